@@ -1,0 +1,168 @@
+#include "apps/PrefsCommand.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SettingMap.hpp"
+#include "platform/store/SqliteSettingsStore.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DataFolder;
+using platform::SettingType;
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+
+struct PrefsOptions {
+    std::string dataDir;
+    std::string key;
+    std::string value;
+    std::string type;
+};
+
+DataFolder dataFolder(const PrefsOptions& options) {
+    std::optional<fs::path> explicitDir;
+    if (!options.dataDir.empty()) explicitDir = fs::path(options.dataDir);
+    return DataFolder::resolve(explicitDir);
+}
+
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+bool storeExists(const DataFolder& folder) {
+    std::error_code ec;
+    return fs::exists(folder.settingsFile(), ec);
+}
+
+int list(const PrefsOptions& options) {
+    DataFolder folder = dataFolder(options);
+    if (!storeExists(folder)) return kOk;
+    platform::Log log(true);
+    platform::SqliteSettingsStore store(folder.settingsFile(), log);
+    for (const auto& entry : store.entries()) {
+        printLine(entry.key + "\t" + std::string(platform::settingTypeName(entry.type)) + "\t" + entry.value);
+    }
+    return kOk;
+}
+
+int get(const PrefsOptions& options) {
+    DataFolder folder = dataFolder(options);
+    std::optional<platform::StoredSetting> found;
+    if (storeExists(folder)) {
+        platform::Log log(true);
+        platform::SqliteSettingsStore store(folder.settingsFile(), log);
+        for (auto& entry : store.entries()) {
+            if (entry.key == options.key) found = std::move(entry);
+        }
+    }
+    if (!found) {
+        std::cerr << "prefs get: no stored setting \"" << options.key << "\" in " << folder.settingsFile().string()
+                  << "\n";
+        return kFailed;
+    }
+    printLine(found->value);
+    return kOk;
+}
+
+// The value as the type says, or nullopt with the reason on standard error.
+std::optional<platform::SettingValue> parseValue(const PrefsOptions& options) {
+    auto type = platform::parseSettingType(options.type);
+    if (!type) {
+        std::cerr << "prefs set: unknown type \"" << options.type << "\"; use int, float or text\n";
+        return std::nullopt;
+    }
+    switch (*type) {
+    case SettingType::Int:
+        if (auto v = platform::parseSettingInt(options.value)) return platform::SettingValue(*v);
+        std::cerr << "prefs set: \"" << options.value
+                  << "\" is not an int (a whole number from -2147483648 to 2147483647); nothing was written\n";
+        return std::nullopt;
+    case SettingType::Float:
+        if (auto v = platform::parseSettingFloat(options.value)) return platform::SettingValue(*v);
+        std::cerr << "prefs set: \"" << options.value
+                  << "\" is not a float (a finite 32-bit number with a decimal point \".\", such as 0.75 or "
+                     "1e-3); nothing was written\n";
+        return std::nullopt;
+    case SettingType::Text:
+        return platform::SettingValue(options.value);
+    }
+    return std::nullopt;
+}
+
+int set(const PrefsOptions& options) {
+    std::optional<platform::SettingValue> value = parseValue(options);
+    if (!value) return kRefused;
+
+    DataFolder folder = dataFolder(options);
+    platform::Log log(true);
+    if (!folder.ensureExists(log)) return kFailed;
+    platform::SqliteSettingsStore store(folder.settingsFile(), log);
+    SettingType newType = platform::settingTypeOf(*value);
+    for (const auto& entry : store.entries()) {
+        if (entry.key == options.key && entry.type != newType) {
+            std::cerr << "prefs set: \"" << options.key << "\" was " << platform::settingTypeName(entry.type)
+                      << " and is now " << platform::settingTypeName(newType) << "\n";
+        }
+    }
+    if (const int* i = std::get_if<int>(&*value)) {
+        store.setInt(options.key, *i);
+    } else if (const float* f = std::get_if<float>(&*value)) {
+        store.setFloat(options.key, *f);
+    } else {
+        store.setString(options.key, std::get<std::string>(*value));
+    }
+    if (!store.usingFile() || !store.allSaved()) {
+        std::cerr << "prefs set: \"" << options.key << "\" could not be saved to " << store.file().string() << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
+void addDataOption(CLI::App& command, PrefsOptions& options) {
+    command.add_option("--data", options.dataDir,
+                       "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else "
+                       "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)");
+}
+
+}  // namespace
+
+void addPrefsCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<PrefsOptions>();
+    CLI::App* prefs = app.add_subcommand("prefs", "Inspect and repair the stored settings (progress, cash, options)");
+    prefs->require_subcommand(1);
+
+    CLI::App* listCommand = prefs->add_subcommand("list", "Print every stored setting as key<TAB>type<TAB>value, sorted");
+    addDataOption(*listCommand, *options);
+    listCommand->callback([options, &exitCode] { exitCode = list(*options); });
+
+    CLI::App* getCommand = prefs->add_subcommand("get", "Print the value of one stored setting");
+    getCommand->add_option("key", options->key, "Setting key")->required();
+    addDataOption(*getCommand, *options);
+    getCommand->callback([options, &exitCode] { exitCode = get(*options); });
+
+    CLI::App* setCommand = prefs->add_subcommand("set", "Store one setting; the value must fit its type");
+    setCommand->add_option("key", options->key, "Setting key")->required();
+    setCommand->add_option("value", options->value, "Value: a 32-bit integer, a float such as 0.75, or any text")
+        ->required();
+    setCommand->add_option("--type", options->type, "Value type: int, float or text")->required();
+    addDataOption(*setCommand, *options);
+    setCommand->callback([options, &exitCode] { exitCode = set(*options); });
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,41 @@
+#include "platform/core/Random.hpp"
+
+#include <algorithm>
+
+namespace outpost::platform {
+
+Random::Random(std::uint32_t seed) { initState(seed); }
+
+void Random::initState(std::uint32_t seed) {
+    state_[0] = seed;
+    for (std::uint32_t i = 1; i < 4; ++i) {
+        state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
+    }
+}
+
+std::uint32_t Random::nextUInt() {
+    std::uint32_t t = state_[0] ^ (state_[0] << 11);
+    state_[0] = state_[1];
+    state_[1] = state_[2];
+    state_[2] = state_[3];
+    state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
+    return state_[3];
+}
+
+float Random::value() { return static_cast<float>(nextUInt() & 0x7FFFFFu) / 8388607.0f; }
+
+float Random::range(float min, float max) {
+    float t = value();
+    float r = min + (max - min) * t;
+    // Keep rounding from stepping outside the closed range.
+    return std::clamp(r, std::min(min, max), std::max(min, max));
+}
+
+int Random::range(int min, int maxExclusive) {
+    if (maxExclusive <= min) return min;
+    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - static_cast<std::int64_t>(min));
+    auto offset = static_cast<std::int64_t>(nextUInt() % span);
+    return static_cast<int>(static_cast<std::int64_t>(min) + offset);
+}
+
+}  // namespace outpost::platform

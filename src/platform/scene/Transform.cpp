@@ -1,0 +1,109 @@
+#include "platform/scene/Transform.hpp"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.hpp"
+
+namespace outpost::platform {
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touch();
+}
+
+void Transform::setLocalRotation(Quat q) {
+    localRotation_ = q;
+    touch();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touch();
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
+
+void Transform::setRotation(Quat q) { setLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
+
+void Transform::setPositionAndRotation(Vec3 p, Quat q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    Vec3 p = localPosition_ + localRotation_ * Vec3::scale(localScale_, local);
+    return parent_ ? parent_->transformPoint(p) : p;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
+    Vec3 unrotated = localRotation_.inverse() * (p - localPosition_);
+    auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
+    Vec3 direction = worldTarget - position();
+    if (direction.sqrMagnitude() > 0.0f) {
+        setRotation(Quat::lookRotation(direction, worldUp));
+    }
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) {
+        return;
+    }
+    Vec3 p = position();
+    Quat q = rotation();
+    if (parent_) {
+        std::erase(parent_->children_, this);
+    }
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+    }
+    if (worldPositionStays) {
+        setPositionAndRotation(p, q);
+    }
+    touch();
+    owner_.refreshActiveInHierarchy();
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* node = this;
+    while (!path.empty() && node) {
+        std::size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        auto it = std::find_if(node->children_.begin(), node->children_.end(),
+                               [&](const Transform* c) { return c->owner_.name == name; });
+        node = it == node->children_.end() ? nullptr : *it;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(node);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) {
+        t = t->parent_;
+    }
+    return *t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint64_t Transform::version() const { return version_ + (parent_ ? parent_->version() : 0); }
+
+}  // namespace outpost::platform

@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent, and its place in
+// the object tree. Children are kept in order, since scenes address them by index.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Quat.hpp"
+#include "platform/core/Vec3.hpp"
+
+namespace outpost::platform {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    [[nodiscard]] GameObject& gameObject() const { return owner_; }
+
+    [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
+    [[nodiscard]] Quat localRotation() const { return localRotation_; }
+    [[nodiscard]] Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p);
+    void setLocalRotation(Quat q);
+    void setLocalScale(Vec3 s);
+
+    [[nodiscard]] Vec3 position() const;
+    [[nodiscard]] Quat rotation() const;
+    void setPosition(Vec3 p);
+    void setRotation(Quat q);
+    void setPositionAndRotation(Vec3 p, Quat q);
+    [[nodiscard]] Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+
+    [[nodiscard]] Vec3 forward() const { return rotation() * Vec3::forward(); }
+    [[nodiscard]] Vec3 right() const { return rotation() * Vec3::right(); }
+    [[nodiscard]] Vec3 up() const { return rotation() * Vec3::up(); }
+
+    [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
+    [[nodiscard]] Vec3 inverseTransformPoint(Vec3 world) const;
+    [[nodiscard]] Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    [[nodiscard]] Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+    void translate(Vec3 worldOffset) { setPosition(position() + worldOffset); }
+    // Turns by Euler angles about the object's own axes.
+    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
+    void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
+
+    [[nodiscard]] Transform* parent() const { return parent_; }
+    // Re-parents, keeping the world pose when worldPositionStays.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] Transform& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by a path of child names separated by '/', inactive ones included.
+    [[nodiscard]] Transform* find(std::string_view path) const;
+    [[nodiscard]] Transform& root();
+    [[nodiscard]] bool isChildOf(const Transform& ancestor) const;
+
+    // Rises whenever code sets the pose of this object or an ancestor; physics compares it
+    // with what it last wrote to tell moves by code from its own.
+    [[nodiscard]] std::uint64_t version() const;
+
+private:
+    void touch() { ++version_; }
+
+    GameObject& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace outpost::platform

@@ -1,0 +1,342 @@
+#include "platform/scene/World.hpp"
+
+#include <algorithm>
+
+#include "platform/physics/Physics.hpp"
+#include "platform/store/MemorySettingsStore.hpp"
+
+namespace outpost::platform {
+
+World::World(WorldOptions options)
+    : log_(options.echoLog),
+      random_(options.seed),
+      scheduler_(time_, log_),
+      scenes_(*this),
+      physics_(std::make_unique<Physics>(*this)),
+      store_(std::make_unique<MemorySettingsStore>()),
+      developerMode_(options.developerMode) {}
+
+World::~World() {
+    // Handles held outside the world (static instance fields) must read as empty from now on.
+    for (auto& object : objects_) {
+        object->token_->alive = false;
+        for (auto& c : object->components_) {
+            c->token_->alive = false;
+        }
+    }
+    scheduler_.clear();
+}
+
+World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+    if (--world_.buildDepth_ > 0) {
+        return;
+    }
+    // Waking a component may add more; those join the same pass.
+    for (std::size_t i = 0; i < world_.pendingWake_.size(); ++i) {
+        Component* c = world_.pendingWake_[i];
+        if (c->gameObject().activeInHierarchy()) {
+            world_.wake(*c);
+        }
+    }
+    world_.pendingWake_.clear();
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.transform().setParent(&parent->transform(), false);
+    }
+    return object;
+}
+
+GameObject& World::instantiate(const Template& tpl, Vec3 position, Quat rotation, GameObject* parent) {
+    BuildScope scope(*this);
+    return tpl(*this, position, rotation, parent);
+}
+
+void World::destroy(GameObject& object, float delay) {
+    if (delay > 0.0f) {
+        Ref<GameObject> target = object.ref();
+        scheduler_.schedule(nullptr, {}, [this, target] {
+            if (GameObject* o = target.get()) {
+                destroy(*o);
+            }
+        }, delay, -1.0f);
+        return;
+    }
+    if (std::find(toDestroy_.begin(), toDestroy_.end(), &object) == toDestroy_.end()) {
+        toDestroy_.push_back(&object);
+    }
+}
+
+void World::destroy(Component& component) {
+    if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), &component) ==
+        componentsToDestroy_.end()) {
+        componentsToDestroy_.push_back(&component);
+    }
+}
+
+void World::keepAcrossScenes(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+GameObject* World::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->activeInHierarchy() && o->name == name) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->activeInHierarchy() && o->tag == tag) {
+            return o.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (o->activeInHierarchy() && o->tag == tag) {
+            found.push_back(o.get());
+        }
+    }
+    return found;
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (!o->transform().parent()) {
+            roots.push_back(o.get());
+        }
+    }
+    return roots;
+}
+
+void World::setStore(std::unique_ptr<SettingsStore> store) { store_ = std::move(store); }
+
+void World::post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void World::runFor(double seconds, float frameSeconds) {
+    const auto frames = static_cast<long>(seconds / frameSeconds + 0.5);
+    for (long i = 0; i < frames; ++i) {
+        runFrame(frameSeconds);
+    }
+}
+
+void World::runFrame(float realSeconds) {
+    time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+
+    runPosted();
+    runStarts();
+    runFixedSteps();
+    runStarts();
+    runHook<&Component::update>(updateList_);
+    scheduler_.run();
+    runHook<&Component::lateUpdate>(lateList_);
+    sweepDestroyed();
+    scenes_.endOfFrame();
+}
+
+void World::runPosted() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedMutex_);
+        work.swap(posted_);
+    }
+    for (auto& w : work) {
+        w();
+    }
+}
+
+void World::runStarts() {
+    // start() may add components; those wait in the list for their own turn.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c && c->isActiveAndEnabled()) {
+            pendingStart_[i] = nullptr;
+            c->started_ = true;
+            c->start();
+        }
+    }
+    std::erase(pendingStart_, nullptr);
+}
+
+void World::runFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    fixedAccumulator_ += time_.deltaTime;
+    const float frameDelta = time_.deltaTime;
+    const double frameTime = time_.time;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    while (fixedAccumulator_ >= step) {
+        time_.fixedTime += step;
+        time_.time = time_.fixedTime;
+        runHook<&Component::fixedUpdate>(fixedList_);
+        physics_->step(time_.fixedDeltaTime);
+        fixedAccumulator_ -= step;
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+    time_.time = frameTime;
+}
+
+template <auto Hook>
+void World::runHook(std::vector<Component*>& list) {
+    // Components added during the walk are appended and first run on a later pass.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) {
+            (c->*Hook)();
+        }
+    }
+}
+
+void World::registerComponent(Component& component) {
+    all_.push_back(&component);
+    if (component.hooks_.fixedUpdate) {
+        fixedList_.push_back(&component);
+    }
+    if (component.hooks_.update) {
+        updateList_.push_back(&component);
+    }
+    if (component.hooks_.lateUpdate) {
+        lateList_.push_back(&component);
+    }
+    pendingStart_.push_back(&component);
+    if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) {
+        pendingWake_.push_back(&component);
+    } else {
+        wake(component);
+    }
+}
+
+void World::wake(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.awake();
+    }
+    if (component.enabled_ && component.owner_->activeInHierarchy_) {
+        component.onEnable();
+    }
+}
+
+void World::activate(Component& component) {
+    if (!component.awoken_) {
+        wake(component);
+    } else if (component.enabled_) {
+        component.onEnable();
+    }
+}
+
+void World::deactivate(Component& component) {
+    if (component.awoken_ && component.enabled_) {
+        component.onDisable();
+    }
+    scheduler_.stopAll(&component);
+}
+
+void World::collectTree(GameObject& object, std::vector<GameObject*>& out) const {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) {
+        collectTree(child->gameObject(), out);
+    }
+}
+
+void World::sweepDestroyed() {
+    // Destroy calls made by onDestroy land in the same sweep.
+    while (!toDestroy_.empty() || !componentsToDestroy_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentsToDestroy_);
+        for (Component* c : components) {
+            if (!c->destroyed_) {
+                c->destroyed_ = true;
+                if (c->isActiveAndEnabled()) {
+                    c->onDisable();
+                }
+                if (c->awoken_) {
+                    c->onDestroy();
+                }
+                c->token_->alive = false;
+                scheduler_.cancelAll(c);
+                scheduler_.stopAll(c);
+                listsDirty_ = true;
+            }
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(toDestroy_);
+        for (GameObject* o : objects) {
+            if (o->token_->alive) {
+                destroyNow(*o);
+            }
+        }
+        compactLists();
+    }
+}
+
+void World::destroyNow(GameObject& object) {
+    std::vector<GameObject*> tree;
+    collectTree(object, tree);
+    for (GameObject* o : tree) {
+        o->destroyed_ = true;
+        for (auto& c : o->components_) {
+            if (c->destroyed_) {
+                continue;
+            }
+            c->destroyed_ = true;
+            if (c->isActiveAndEnabled()) {
+                c->onDisable();
+            }
+            if (c->awoken_) {
+                c->onDestroy();
+            }
+            c->token_->alive = false;
+            scheduler_.cancelAll(c.get());
+            scheduler_.stopAll(c.get());
+        }
+        o->token_->alive = false;
+    }
+    object.transform().setParent(nullptr, false);
+    listsDirty_ = true;
+}
+
+void World::compactLists() {
+    if (!listsDirty_) {
+        return;
+    }
+    listsDirty_ = false;
+    auto gone = [](const Component* c) { return c->destroyed_; };
+    for (auto* list : {&all_, &fixedList_, &updateList_, &lateList_, &pendingStart_, &pendingWake_}) {
+        std::erase_if(*list, gone);
+    }
+    for (auto& o : objects_) {
+        std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+    }
+    std::erase_if(objects_, [](const auto& o) { return !o->token_->alive; });
+}
+
+void World::clearScene() {
+    for (GameObject* root : rootObjects()) {
+        if (!root->persistent_ && root->token_->alive) {
+            destroyNow(*root);
+        }
+    }
+    toDestroy_.clear();
+    compactLists();
+}
+
+}  // namespace outpost::platform

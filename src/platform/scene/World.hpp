@@ -1,0 +1,159 @@
+#pragma once
+// One running game or laboratory: its objects, clock, delayed work, physics, random
+// generator, settings store and log. Everything process-wide lives in or is reset with the
+// world, so tests and parallel runs share nothing. A world runs on one thread; other threads
+// hand it work through post().
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/SceneManager.hpp"
+#include "platform/scene/Template.hpp"
+#include "platform/time/Scheduler.hpp"
+#include "platform/time/Time.hpp"
+
+namespace outpost::platform {
+
+class Physics;
+class SettingsStore;
+
+struct WorldOptions {
+    std::uint32_t seed = 0;
+    bool echoLog = false;
+    // A development build running in the desktop editor.
+    bool developerMode = false;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // While a scope is open, components added get awake/onEnable only when the outermost
+    // scope closes, so a tree is complete before any of its components runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Template& tpl, Vec3 position = {}, Quat rotation = {}, GameObject* parent = nullptr);
+    // Removes the object and its descendants at the end of the frame (or after delay seconds).
+    void destroy(GameObject& object, float delay = 0.0f);
+    void destroy(Component& component);
+    void keepAcrossScenes(GameObject& object);
+
+    // The first active object with that name, tag or component.
+    [[nodiscard]] GameObject* find(std::string_view name) const;
+    [[nodiscard]] GameObject* findWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    [[nodiscard]] T* findObjectOfType() const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> findObjectsOfType() const;
+    [[nodiscard]] std::vector<GameObject*> rootObjects() const;
+    [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+
+    void runFrame(float realSeconds);
+    void runFor(double seconds, float frameSeconds = 1.0f / 60.0f);
+
+    // Queues work from any thread; it runs on the world's thread at the start of the next frame.
+    void post(std::function<void()> work);
+
+    [[nodiscard]] Time& time() { return time_; }
+    [[nodiscard]] Random& random() { return random_; }
+    [[nodiscard]] Log& log() { return log_; }
+    [[nodiscard]] const Log& log() const { return log_; }
+    [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+    [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    [[nodiscard]] Physics& physics() { return *physics_; }
+    [[nodiscard]] SettingsStore& store() { return *store_; }
+    void setStore(std::unique_ptr<SettingsStore> store);
+    [[nodiscard]] bool developerMode() const { return developerMode_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    void registerComponent(Component& component);
+    void wake(Component& component);
+    void activate(Component& component);
+    void deactivate(Component& component);
+    void runPosted();
+    void runStarts();
+    void runFixedSteps();
+    template <auto Hook>
+    void runHook(std::vector<Component*>& list);
+    void sweepDestroyed();
+    void destroyNow(GameObject& object);
+    void compactLists();
+    void clearScene();
+    void collectTree(GameObject& object, std::vector<GameObject*>& out) const;
+
+    Log log_;
+    Time time_;
+    Random random_;
+    Scheduler scheduler_;
+    SceneManager scenes_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<SettingsStore> store_;
+    bool developerMode_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> all_;
+    std::vector<Component*> fixedList_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingWake_;
+    std::vector<GameObject*> toDestroy_;
+    std::vector<Component*> componentsToDestroy_;
+    int buildDepth_ = 0;
+    bool listsDirty_ = false;
+    double fixedAccumulator_ = 0.0;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+template <class T>
+T* World::findObjectOfType() const {
+    for (Component* c : all_) {
+        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && c->gameObject().activeInHierarchy()) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> found;
+    for (Component* c : all_) {
+        if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && c->gameObject().activeInHierarchy()) {
+            found.push_back(t);
+        }
+    }
+    return found;
+}
+
+inline Ref<GameObject> makeRef(GameObject& object) { return object.ref(); }
+
+}  // namespace outpost::platform

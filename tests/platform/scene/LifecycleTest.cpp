@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.hpp"
+
+namespace outpost::platform {
+namespace {
+
+using testing::TestWorld;
+
+// Records every hook it receives, in order, into a shared journal.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::vector<std::string>& journal, std::string id = "r") : journal_(journal), id_(std::move(id)) {}
+    void awake() override { note("awake"); }
+    void onEnable() override { note("onEnable"); }
+    void start() override { note("start"); }
+    void fixedUpdate() override { note("fixedUpdate"); }
+    void update() override { note("update"); }
+    void lateUpdate() override { note("lateUpdate"); }
+    void onDisable() override { note("onDisable"); }
+    void onDestroy() override { note("onDestroy"); }
+
+private:
+    void note(const char* hook) { journal_.push_back(id_ + "." + hook); }
+    std::vector<std::string>& journal_;
+    std::string id_;
+};
+
+TEST(Lifecycle, CreationEnableFirstFrameDisableDestroyInOrder) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    GameObject& object = world.createObject("o");
+    object.addComponent<Recorder>(journal);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
+
+    journal.clear();
+    world.runFrame(0.02f);  // exactly one fixed step
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.start", "r.fixedUpdate", "r.update", "r.lateUpdate"}));
+
+    journal.clear();
+    object.setActive(false);
+    world.runFrame(0.02f);
+    object.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.onDisable", "r.onEnable"}));
+
+    journal.clear();
+    world.destroy(object);
+    world.runFrame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.update", "r.lateUpdate", "r.onDisable", "r.onDestroy"}));
+}
+
+TEST(Lifecycle, TemplateTreeIsCompleteBeforeAnyAwake) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    Template tpl = [&](World& w, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
+        GameObject& root = w.createObject("root", parent);
+        root.transform().setPositionAndRotation(position, rotation);
+        root.addComponent<Recorder>(journal, "root");
+        GameObject& child = w.createObject("child", &root);
+        child.addComponent<Recorder>(journal, "child");
+        EXPECT_TRUE(journal.empty());
+        return root;
+    };
+    GameObject& made = world.instantiate(tpl, {1, 2, 3});
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.awake", "root.onEnable", "child.awake", "child.onEnable"}));
+    EXPECT_EQ(made.transform().find("child")->gameObject().name, "child");
+    EXPECT_EQ(made.transform().child(0).position(), (Vec3{1, 2, 3}));
+}
+
+TEST(Lifecycle, ComponentEnabledLaterStartsOnTheFrameItFirstRuns) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    auto& late = world.createObject("o").addComponent<Recorder>(journal);
+    late.setEnabled(false);
+    world.frames(3);
+    journal.clear();
+    late.setEnabled(true);
+    world.runFrame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.onEnable", "r.start", "r.fixedUpdate", "r.update", "r.lateUpdate"}));
+}
+
+TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    GameObject& parent = world.createObject("parent");
+    parent.setActive(false);
+    world.createObject("child", &parent).addComponent<Recorder>(journal);
+    world.frames(2);
+    EXPECT_TRUE(journal.empty());
+    parent.setActive(true);
+    world.runFrame(0.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable", "r.start", "r.update", "r.lateUpdate"}));
+}
+
+class Probe : public Component {};
+
+TEST(Lifecycle, DestroyedObjectRefEmptiesAtEndOfFrameAndDestroyRunsOnce) {
+    TestWorld world;
+    std::vector<std::string> journal;
+    GameObject& object = world.createObject("o");
+    GameObject& child = world.createObject("c", &object);
+    child.addComponent<Recorder>(journal);
+    Ref<GameObject> ref = object.ref();
+    Ref<Recorder> childRef = makeRef(*child.getComponent<Recorder>());
+
+    world.destroy(object);
+    world.destroy(object);
+    EXPECT_TRUE(ref);  // still there for the rest of this frame
+    world.runFrame(0.0f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.onDestroy"), 1);
+    EXPECT_EQ(world.find("o"), nullptr);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(Lifecycle, FindByNameTagAndPathSkipsInactive) {
+    TestWorld world;
+    GameObject& a = world.createObject("a");
+    a.tag = "Player";
+    GameObject& b = world.createObject("b", &a);
+    world.createObject("c", &b);
+    EXPECT_EQ(world.find("b"), &b);
+    EXPECT_EQ(world.findWithTag("Player"), &a);
+    EXPECT_EQ(a.transform().find("b/c")->gameObject().name, "c");
+    EXPECT_EQ(a.transform().find("b/x"), nullptr);
+    b.setActive(false);
+    EXPECT_EQ(world.find("c"), nullptr);
+    EXPECT_NE(a.transform().find("b/c"), nullptr);  // paths reach inactive children
+}
+
+TEST(Lifecycle, WorldsCreatedOneAfterTheOtherShareNoState) {
+    static Ref<Probe> instance;  // as a static `instance` field of a component would be
+    float firstDraw = 0.0f;
+    {
+        TestWorld first({.seed = 7});
+        instance = makeRef(first.createObject("p").addComponent<Probe>());
+        first.time().timeScale = 0.0f;
+        firstDraw = first.random().value();
+        first.frames(5);
+    }
+    EXPECT_FALSE(instance);
+    TestWorld second({.seed = 7});
+    EXPECT_EQ(second.time().timeScale, 1.0f);
+    EXPECT_EQ(second.time().frameCount, 0);
+    EXPECT_EQ(second.objectCount(), 0u);
+    EXPECT_EQ(second.random().value(), firstDraw);
+}
+
+}  // namespace
+}  // namespace outpost::platform
