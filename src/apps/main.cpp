@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-
 int main(int argc, char** argv) {
     CLI::App app{"Outpost: a touch-screen shooter and a quadcopter laboratory on one engine"};
     app.require_subcommand(0, 1);

@@ -13,13 +13,13 @@ namespace {
 
 LogLevel fromSpdlog(spdlog::level::level_enum level) {
     switch (level) {
-    case spdlog::level::warn:
-        return LogLevel::Warning;
-    case spdlog::level::err:
-    case spdlog::level::critical:
-        return LogLevel::Error;
-    default:
-        return LogLevel::Info;
+        case spdlog::level::warn:
+            return LogLevel::Warning;
+        case spdlog::level::err:
+        case spdlog::level::critical:
+            return LogLevel::Error;
+        default:
+            return LogLevel::Info;
     }
 }
 

@@ -20,8 +20,7 @@ public:
     Ref(T* target, std::shared_ptr<const LifeToken> token) : target_(target), token_(std::move(token)) {}
     // A handle to a base of T, or to T from a handle of a derived class.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
 
     [[nodiscard]] T* get() const { return token_ && token_->alive ? target_ : nullptr; }
     T* operator->() const { return get(); }

@@ -103,7 +103,8 @@ private:
     template <class T>
     void scheduleCall(void (T::*method)(), float delay, float interval) {
         T* self = static_cast<T*>(this);
-        scheduler().schedule(this, InvokeKey::of(method), [self, method] { (self->*method)(); }, delay, interval);
+        scheduler().schedule(
+            this, InvokeKey::of(method), [self, method] { (self->*method)(); }, delay, interval);
     }
     [[nodiscard]] Scheduler& scheduler() const;
 
@@ -118,9 +119,6 @@ private:
 
 // A checked handle to a component or an object, e.g. `instance = makeRef(*this);`.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-Ref<T> makeRef(T& component) {
-    return {&component, component.lifeToken()};
-}
+requires std::is_base_of_v<Component, T> Ref<T> makeRef(T& component) { return {&component, component.lifeToken()}; }
 
 }  // namespace outpost::platform

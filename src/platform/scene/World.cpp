@@ -60,11 +60,14 @@ GameObject& World::instantiate(const Template& tpl, Vec3 position, Quat rotation
 void World::destroy(GameObject& object, float delay) {
     if (delay > 0.0f) {
         Ref<GameObject> target = object.ref();
-        scheduler_.schedule(nullptr, {}, [this, target] {
-            if (GameObject* o = target.get()) {
-                destroy(*o);
-            }
-        }, delay, -1.0f);
+        scheduler_.schedule(
+            nullptr, {},
+            [this, target] {
+                if (GameObject* o = target.get()) {
+                    destroy(*o);
+                }
+            },
+            delay, -1.0f);
         return;
     }
     if (std::find(toDestroy_.begin(), toDestroy_.end(), &object) == toDestroy_.end()) {
@@ -73,8 +76,7 @@ void World::destroy(GameObject& object, float delay) {
 }
 
 void World::destroy(Component& component) {
-    if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), &component) ==
-        componentsToDestroy_.end()) {
+    if (std::find(componentsToDestroy_.begin(), componentsToDestroy_.end(), &component) == componentsToDestroy_.end()) {
         componentsToDestroy_.push_back(&component);
     }
 }
@@ -141,6 +143,7 @@ void World::runFrame(float realSeconds) {
     ++time_.frameCount;
 
     runPosted();
+    input_.beginFrame();
     runStarts();
     runFixedSteps();
     runStarts();

@@ -14,6 +14,8 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/media/MediaState.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Template.hpp"
@@ -83,6 +85,8 @@ public:
     [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] Physics& physics() { return *physics_; }
+    [[nodiscard]] Input& input() { return input_; }
+    [[nodiscard]] MediaState& media() { return media_; }
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     [[nodiscard]] bool developerMode() const { return developerMode_; }
@@ -112,6 +116,8 @@ private:
     Random random_;
     Scheduler scheduler_;
     SceneManager scenes_;
+    Input input_;
+    MediaState media_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
     bool developerMode_;

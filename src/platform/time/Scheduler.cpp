@@ -153,12 +153,12 @@ bool Scheduler::ready(const Wait& wait) const {
         return false;
     }
     switch (wait.kind) {
-    case WaitKind::ScaledSeconds:
-        return clock_.time >= wait.until;
-    case WaitKind::RealSeconds:
-        return clock_.unscaledTime >= wait.until;
-    default:
-        return true;
+        case WaitKind::ScaledSeconds:
+            return clock_.time >= wait.until;
+        case WaitKind::RealSeconds:
+            return clock_.unscaledTime >= wait.until;
+        default:
+            return true;
     }
 }
 

@@ -12,9 +12,9 @@ struct Time {
 
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
-    double time = 0.0;            // scaled seconds since the world started
-    double unscaledTime = 0.0;    // real seconds since the world started
-    double fixedTime = 0.0;       // scaled seconds at the start of the current fixed step
+    double time = 0.0;          // scaled seconds since the world started
+    double unscaledTime = 0.0;  // real seconds since the world started
+    double fixedTime = 0.0;     // scaled seconds at the start of the current fixed step
     long frameCount = 0;
     bool inFixedStep = false;
 };

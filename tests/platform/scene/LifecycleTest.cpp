@@ -14,7 +14,8 @@ using testing::TestWorld;
 // Records every hook it receives, in order, into a shared journal.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>& journal, std::string id = "r") : journal_(journal), id_(std::move(id)) {}
+    explicit Recorder(std::vector<std::string>& journal, std::string id = "r")
+        : journal_(journal), id_(std::move(id)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("onEnable"); }
     void start() override { note("start"); }
@@ -80,7 +81,8 @@ TEST(Lifecycle, ComponentEnabledLaterStartsOnTheFrameItFirstRuns) {
     journal.clear();
     late.setEnabled(true);
     world.runFrame(0.02f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"r.onEnable", "r.start", "r.fixedUpdate", "r.update", "r.lateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"r.onEnable", "r.start", "r.fixedUpdate", "r.update", "r.lateUpdate"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {

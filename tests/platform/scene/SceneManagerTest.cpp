@@ -19,9 +19,8 @@ private:
 class SceneManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.scenes().registerScene(0, "first", [this](World& w) {
-            w.createObject("fromFirst").addComponent<Counter>(destroyed);
-        });
+        world.scenes().registerScene(
+            0, "first", [this](World& w) { w.createObject("fromFirst").addComponent<Counter>(destroyed); });
         world.scenes().registerScene(1, "second", [](World& w) { w.createObject("fromSecond"); });
         world.scenes().loadSceneNow(0);
     }

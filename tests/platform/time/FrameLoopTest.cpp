@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "support/TestWorld.hpp"
@@ -19,6 +20,7 @@ public:
 };
 
 struct ScaleCase {
+    const char* name;
     float timeScale;
     int expectedSteps;
 };
@@ -35,8 +37,9 @@ TEST_P(FixedSteps, Over600FramesOfOneSixtieth) {
 
 // 10 s of real time is 500 steps of 0.02 s at full speed.
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
-                         ::testing::Values(ScaleCase{1.0f, 500}, ScaleCase{0.5f, 250}, ScaleCase{0.005f, 2},
-                                           ScaleCase{0.0f, 0}));
+                         ::testing::Values(ScaleCase{"Full", 1.0f, 500}, ScaleCase{"Half", 0.5f, 250},
+                                           ScaleCase{"BulletCamera", 0.005f, 2}, ScaleCase{"Frozen", 0.0f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrameLoop, LongFramesAreClampedToAThirdOfASecond) {
     TestWorld world;
