@@ -88,19 +88,19 @@ std::optional<platform::SettingValue> parseValue(const PrefsOptions& options) {
         return std::nullopt;
     }
     switch (*type) {
-    case SettingType::Int:
-        if (auto v = platform::parseSettingInt(options.value)) return platform::SettingValue(*v);
-        std::cerr << "prefs set: \"" << options.value
-                  << "\" is not an int (a whole number from -2147483648 to 2147483647); nothing was written\n";
-        return std::nullopt;
-    case SettingType::Float:
-        if (auto v = platform::parseSettingFloat(options.value)) return platform::SettingValue(*v);
-        std::cerr << "prefs set: \"" << options.value
-                  << "\" is not a float (a finite 32-bit number with a decimal point \".\", such as 0.75 or "
-                     "1e-3); nothing was written\n";
-        return std::nullopt;
-    case SettingType::Text:
-        return platform::SettingValue(options.value);
+        case SettingType::Int:
+            if (auto v = platform::parseSettingInt(options.value)) return platform::SettingValue(*v);
+            std::cerr << "prefs set: \"" << options.value
+                      << "\" is not an int (a whole number from -2147483648 to 2147483647); nothing was written\n";
+            return std::nullopt;
+        case SettingType::Float:
+            if (auto v = platform::parseSettingFloat(options.value)) return platform::SettingValue(*v);
+            std::cerr << "prefs set: \"" << options.value
+                      << "\" is not a float (a finite 32-bit number with a decimal point \".\", such as 0.75 or "
+                         "1e-3); nothing was written\n";
+            return std::nullopt;
+        case SettingType::Text:
+            return platform::SettingValue(options.value);
     }
     return std::nullopt;
 }
@@ -135,9 +135,11 @@ int set(const PrefsOptions& options) {
 }
 
 void addDataOption(CLI::App& command, PrefsOptions& options) {
-    command.add_option("--data", options.dataDir,
-                       "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else "
-                       "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)");
+    command
+        .add_option("--data", options.dataDir,
+                    "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else "
+                    "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)")
+        ->type_name("DIR");
 }
 
 }  // namespace
@@ -147,20 +149,22 @@ void addPrefsCommand(CLI::App& app, int& exitCode) {
     CLI::App* prefs = app.add_subcommand("prefs", "Inspect and repair the stored settings (progress, cash, options)");
     prefs->require_subcommand(1);
 
-    CLI::App* listCommand = prefs->add_subcommand("list", "Print every stored setting as key<TAB>type<TAB>value, sorted");
+    CLI::App* listCommand =
+        prefs->add_subcommand("list", "Print every stored setting as key<TAB>type<TAB>value, sorted");
     addDataOption(*listCommand, *options);
     listCommand->callback([options, &exitCode] { exitCode = list(*options); });
 
     CLI::App* getCommand = prefs->add_subcommand("get", "Print the value of one stored setting");
-    getCommand->add_option("key", options->key, "Setting key")->required();
+    getCommand->add_option("key", options->key, "Setting key")->type_name("KEY")->required();
     addDataOption(*getCommand, *options);
     getCommand->callback([options, &exitCode] { exitCode = get(*options); });
 
     CLI::App* setCommand = prefs->add_subcommand("set", "Store one setting; the value must fit its type");
-    setCommand->add_option("key", options->key, "Setting key")->required();
+    setCommand->add_option("key", options->key, "Setting key")->type_name("KEY")->required();
     setCommand->add_option("value", options->value, "Value: a 32-bit integer, a float such as 0.75, or any text")
+        ->type_name("VALUE")
         ->required();
-    setCommand->add_option("--type", options->type, "Value type: int, float or text")->required();
+    setCommand->add_option("--type", options->type, "Value type: int, float or text")->type_name("TYPE")->required();
     addDataOption(*setCommand, *options);
     setCommand->callback([options, &exitCode] { exitCode = set(*options); });
 }

@@ -4,15 +4,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/AnalyticsCommand.hpp"
+#include "apps/PrefsCommand.hpp"
+
 int main(int argc, char** argv) {
     CLI::App app{"Outpost: a touch-screen shooter and a quadcopter laboratory on one engine"};
     app.require_subcommand(0, 1);
     int exitCode = 0;
+    outpost::apps::addPrefsCommand(app, exitCode);
+    outpost::apps::addAnalyticsCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Help exits 0; every usage error exits 2, as command-line tools report them.
+        return app.exit(e) == 0 ? 0 : 2;
     }
     if (app.get_subcommands().empty()) {
         std::cout << app.help();

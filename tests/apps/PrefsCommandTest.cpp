@@ -23,7 +23,7 @@ std::string slurp(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct Run {
+struct Outcome {
     int status = -1;
     std::string out;
     std::string err;
@@ -40,7 +40,7 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // Runs `outpost prefs ARGS... --data <data>` with OUTPOST_DATA pointing elsewhere.
-    Run prefs(std::vector<std::string> args, bool withData = true) {
+    Outcome prefs(std::vector<std::string> args, bool withData = true) {
         std::vector<std::string> argv{OUTPOST_BINARY, "prefs"};
         argv.insert(argv.end(), args.begin(), args.end());
         if (withData) {
@@ -57,12 +57,13 @@ protected:
             dup2(err, 2);
             setenv("OUTPOST_DATA", (root / "env-data").c_str(), 1);
             std::vector<char*> raw;
-            for (auto& a : argv) raw.push_back(a.data());
+            for (auto& a : argv)
+                raw.push_back(a.data());
             raw.push_back(nullptr);
             execv(raw[0], raw.data());
             _exit(127);
         }
-        Run run;
+        Outcome run;
         int status = 0;
         waitpid(child, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -82,7 +83,7 @@ TEST_F(Prefs, SetThenListAndGetShowTheStoredValues) {
     EXPECT_EQ(prefs({"set", "low", "-7", "--type", "int"}).status, 0);
     EXPECT_EQ(prefs({"set", "third", "0.1", "--type", "float"}).status, 0);
 
-    Run list = prefs({"list"});
+    Outcome list = prefs({"list"});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out,
               "TargetTime\ttext\t05/17/2024 13:02:11\n"
@@ -92,14 +93,14 @@ TEST_F(Prefs, SetThenListAndGetShowTheStoredValues) {
               "third\tfloat\t0.1\n");
     EXPECT_EQ(list.err, "");
 
-    Run get = prefs({"get", "senstivity"});
+    Outcome get = prefs({"get", "senstivity"});
     EXPECT_EQ(get.status, 0);
     EXPECT_EQ(get.out, "0.75\n");
     EXPECT_TRUE(fs::exists(data / "settings.sqlite3"));
 }
 
 TEST_F(Prefs, GetOfAnAbsentKeyFailsWithAMessage) {
-    Run get = prefs({"get", "cash"});
+    Outcome get = prefs({"get", "cash"});
     EXPECT_EQ(get.status, 1);
     EXPECT_EQ(get.out, "");
     EXPECT_NE(get.err.find("cash"), std::string::npos);
@@ -114,11 +115,10 @@ TEST_F(Prefs, TheDataFolderComesFromTheEnvironmentWithoutDashDashData) {
 
 TEST_F(Prefs, ABadValueForItsTypeIsRefusedWithStatusTwoAndNothingWritten) {
     const std::vector<std::pair<std::string, std::string>> bad{
-        {"abc", "int"},   {"1.5", "int"},   {"2147483648", "int"}, {"", "int"},
-        {"1,5", "float"}, {"1e40", "float"}, {"abc", "float"},     {"nan", "float"},
-        {"1", "double"}};
+        {"abc", "int"},    {"1.5", "int"},   {"2147483648", "int"}, {"", "int"},    {"1,5", "float"},
+        {"1e40", "float"}, {"abc", "float"}, {"nan", "float"},      {"1", "double"}};
     for (const auto& [value, type] : bad) {
-        Run run = prefs({"set", "cash", value, "--type", type});
+        Outcome run = prefs({"set", "cash", value, "--type", type});
         EXPECT_EQ(run.status, 2) << value << " as " << type;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(type == "double" ? type : value), std::string::npos) << run.err;
@@ -131,7 +131,7 @@ TEST_F(Prefs, ABadValueForItsTypeIsRefusedWithStatusTwoAndNothingWritten) {
 }
 
 TEST_F(Prefs, SetWithoutATypeIsAUsageError) {
-    Run run = prefs({"set", "cash", "100"});
+    Outcome run = prefs({"set", "cash", "100"});
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.err.find("--type"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(data));

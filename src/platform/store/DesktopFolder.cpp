@@ -14,8 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -33,7 +35,8 @@ std::optional<fs::path> desktopFromUserDirs(const fs::path& file, const fs::path
         constexpr std::string_view kHome = "$HOME";
         if (text.substr(0, kHome.size()) == kHome) {
             std::string_view rest = text.substr(kHome.size());
-            while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+            while (!rest.empty() && rest.front() == '/')
+                rest.remove_prefix(1);
             if (rest.empty()) return std::nullopt;
             return home / rest;
         }
@@ -68,8 +71,8 @@ fs::path DesktopFolder::resolve(const std::optional<fs::path>& explicitDir, cons
 
 std::optional<fs::path> DesktopFolder::pathFor(std::string_view labName) const {
     auto refuse = [&](std::string_view why) -> std::optional<fs::path> {
-        log_.error("desktop folder: refused the laboratory file name \"" + std::string(labName) + "\": " +
-                   std::string(why));
+        log_.error("desktop folder: refused the laboratory file name \"" + std::string(labName) +
+                   "\": " + std::string(why));
         return std::nullopt;
     };
     if (labName.empty()) return refuse("it is empty");
@@ -127,8 +130,8 @@ bool DesktopFolder::write(std::string_view labName, std::string_view content) co
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
     if (ec) {
-        log_.error("desktop folder: could not create the folder " + file->parent_path().string() + " (" +
-                   ec.message() + ")");
+        log_.error("desktop folder: could not create the folder " + file->parent_path().string() + " (" + ec.message() +
+                   ")");
         return false;
     }
     std::string error;

@@ -4,12 +4,12 @@ namespace outpost::platform {
 
 SettingType settingTypeOf(const SettingValue& value) {
     switch (value.index()) {
-    case 0:
-        return SettingType::Int;
-    case 1:
-        return SettingType::Float;
-    default:
-        return SettingType::Text;
+        case 0:
+            return SettingType::Int;
+        case 1:
+            return SettingType::Float;
+        default:
+            return SettingType::Text;
     }
 }
 
@@ -56,7 +56,8 @@ void SettingMap::set(std::string_view key, SettingValue value) {
 std::vector<StoredSetting> SettingMap::entries() const {
     std::vector<StoredSetting> out;
     out.reserve(values_.size());
-    for (const auto& [key, value] : values_) out.push_back({key, settingTypeOf(value), settingText(value)});
+    for (const auto& [key, value] : values_)
+        out.push_back({key, settingTypeOf(value), settingText(value)});
     return out;
 }
 

@@ -9,12 +9,12 @@ namespace outpost::platform {
 
 std::string_view settingTypeName(SettingType type) {
     switch (type) {
-    case SettingType::Int:
-        return "int";
-    case SettingType::Float:
-        return "float";
-    case SettingType::Text:
-        return "text";
+        case SettingType::Int:
+            return "int";
+        case SettingType::Float:
+            return "float";
+        case SettingType::Text:
+            return "text";
     }
     return "text";
 }

@@ -20,12 +20,12 @@ constexpr int kTypeText = 2;
 
 int typeCode(const SettingValue& value) {
     switch (settingTypeOf(value)) {
-    case SettingType::Int:
-        return kTypeInt;
-    case SettingType::Float:
-        return kTypeFloat;
-    case SettingType::Text:
-        return kTypeText;
+        case SettingType::Int:
+            return kTypeInt;
+        case SettingType::Float:
+            return kTypeFloat;
+        case SettingType::Text:
+            return kTypeText;
     }
     return kTypeText;
 }
@@ -54,21 +54,21 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 std::optional<SettingValue> readValue(sqlite3_stmt* row) {
     int type = sqlite3_column_int(row, 1);
     switch (type) {
-    case kTypeInt: {
-        if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return std::nullopt;
-        sqlite3_int64 v = sqlite3_column_int64(row, 2);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-        return SettingValue(static_cast<int>(v));
-    }
-    case kTypeFloat: {
-        auto v = parseSettingFloat(columnText(row, 2));
-        if (!v) return std::nullopt;
-        return SettingValue(*v);
-    }
-    case kTypeText:
-        return SettingValue(columnText(row, 2));
-    default:
-        return std::nullopt;
+        case kTypeInt: {
+            if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 v = sqlite3_column_int64(row, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+            return SettingValue(static_cast<int>(v));
+        }
+        case kTypeFloat: {
+            auto v = parseSettingFloat(columnText(row, 2));
+            if (!v) return std::nullopt;
+            return SettingValue(*v);
+        }
+        case kTypeText:
+            return SettingValue(columnText(row, 2));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -99,9 +99,7 @@ void SqliteSettingsStore::setInt(std::string_view key, int value) { write(key, v
 
 void SqliteSettingsStore::setFloat(std::string_view key, float value) { write(key, value); }
 
-void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
-    write(key, std::string(value));
-}
+void SqliteSettingsStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
 std::string SqliteSettingsStore::lastError() const {
     return db_ ? std::string(sqlite3_errmsg(db_.get())) : std::string("no database");
@@ -133,7 +131,8 @@ void SqliteSettingsStore::recover(const std::string& reason) {
     recovering_ = true;
     moveAside();
     // Whatever was read before the damage showed is written into the fresh file.
-    for (const auto& entry : cache_.values()) unsaved_.insert(entry.first);
+    for (const auto& entry : cache_.values())
+        unsaved_.insert(entry.first);
     if (aside_.empty()) {
         log_.error(problem + " and could not be moved aside; settings are kept in memory for this run");
     } else if (tryOpen() == OpenResult::Ok) {

@@ -104,11 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NameCase{"geneticData", "geneticData.csv"}, NameCase{"TwiddleTrend", "TwiddleTrend.csv"},
                       NameCase{R"(runs\Stat0.fit #0.5#)", "runs/Stat0.fit #0.5#.csv"},
                       NameCase{R"(runs\Stat2.gen 1.fit #0.6#)", "runs/Stat2.gen 1.fit #0.6#.csv"},
-                      NameCase{R"(a\b\c)", "a/b/c.csv"}, NameCase{R"(a\\.\b)", "a/b.csv"},
-                      NameCase{"a/b", "a/b.csv"}, NameCase{R"(..\x)", nullptr}, NameCase{R"(runs\..\..\x)", nullptr},
-                      NameCase{"..", nullptr}, NameCase{"/etc/passwd", nullptr}, NameCase{R"(\x)", nullptr},
-                      NameCase{R"(C:\x)", nullptr}, NameCase{"c:x", nullptr}, NameCase{"", nullptr},
-                      NameCase{R"(runs\)", nullptr}));
+                      NameCase{R"(a\b\c)", "a/b/c.csv"}, NameCase{R"(a\\.\b)", "a/b.csv"}, NameCase{"a/b", "a/b.csv"},
+                      NameCase{R"(..\x)", nullptr}, NameCase{R"(runs\..\..\x)", nullptr}, NameCase{"..", nullptr},
+                      NameCase{"/etc/passwd", nullptr}, NameCase{R"(\x)", nullptr}, NameCase{R"(C:\x)", nullptr},
+                      NameCase{"c:x", nullptr}, NameCase{"", nullptr}, NameCase{R"(runs\)", nullptr}));
 
 TEST(DesktopFolderFiles, WriteCreatesSubFoldersReplacesAndReadsBack) {
     TempDir dir;

@@ -24,7 +24,8 @@ using testing::TempDir;
 
 std::size_t errorCount(const Log& log) {
     std::size_t n = 0;
-    for (const auto& line : log.lines()) n += line.level == LogLevel::Error ? 1 : 0;
+    for (const auto& line : log.lines())
+        n += line.level == LogLevel::Error ? 1 : 0;
     return n;
 }
 
@@ -70,9 +71,9 @@ TEST_F(SqliteStore, TheFileIsAWriteAheadLoggedTableWithFloatsAsText) {
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(st, 1), 1);
     sqlite3_finalize(st);
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM settings WHERE key = 'senstivity'", -1, &st,
-                                 nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM settings WHERE key = 'senstivity'", -1, &st, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "text");
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "0.75");
@@ -94,7 +95,8 @@ TEST_F(SqliteStore, AWriteThatReturnedSurvivesSigkillRightAfter) {
         store.setFloat("senstivity", 0.75f);
         char done = store.allSaved() ? 'w' : 'x';
         if (write(ready[1], &done, 1) != 1) _exit(1);
-        for (;;) pause();
+        for (;;)
+            pause();
     }
     close(ready[1]);
     char signal = 0;
@@ -141,7 +143,8 @@ TEST_P(DamagedStore, IsMovedAsideLoggedOnceAndAFreshStoreWorks) {
 
 std::string garbage() {
     std::string s;
-    while (s.size() < 4096) s += "this is not a database, just bytes\n";
+    while (s.size() < 4096)
+        s += "this is not a database, just bytes\n";
     return s;
 }
 

@@ -38,7 +38,8 @@ public:
 
     static std::vector<std::string> fileNamesIn(const std::filesystem::path& dir) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
