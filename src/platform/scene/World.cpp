@@ -17,13 +17,12 @@ World::World(WorldOptions options)
       developerMode_(options.developerMode) {}
 
 World::~World() {
-    // Handles held outside the world (static instance fields) must read as empty from now on.
-    for (auto& object : objects_) {
-        object->token_->alive = false;
-        for (auto& c : object->components_) {
-            c->token_->alive = false;
-        }
+    // Every component gets its onDisable and onDestroy, and handles held outside the world
+    // (static instance fields) read as empty from now on.
+    for (GameObject* root : rootObjects()) {
+        destroyNow(*root);
     }
+    compactLists();
     scheduler_.clear();
 }
 

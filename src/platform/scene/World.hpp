@@ -112,6 +112,10 @@ private:
     void collectTree(GameObject& object, std::vector<GameObject*>& out) const;
 
     Log log_;
+    // Declared early so it outlives the objects: a component's worker thread may still post
+    // while that component is being torn down.
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     Time time_;
     Random random_;
     Scheduler scheduler_;
@@ -134,9 +138,6 @@ private:
     int buildDepth_ = 0;
     bool listsDirty_ = false;
     double fixedAccumulator_ = 0.0;
-
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
 };
 
 template <class T>

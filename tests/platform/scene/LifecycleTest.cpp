@@ -32,8 +32,8 @@ private:
 };
 
 TEST(Lifecycle, CreationEnableFirstFrameDisableDestroyInOrder) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject& object = world.createObject("o");
     object.addComponent<Recorder>(journal);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
@@ -55,8 +55,8 @@ TEST(Lifecycle, CreationEnableFirstFrameDisableDestroyInOrder) {
 }
 
 TEST(Lifecycle, TemplateTreeIsCompleteBeforeAnyAwake) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;
-    std::vector<std::string> journal;
     Template tpl = [&](World& w, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
         GameObject& root = w.createObject("root", parent);
         root.transform().setPositionAndRotation(position, rotation);
@@ -73,8 +73,8 @@ TEST(Lifecycle, TemplateTreeIsCompleteBeforeAnyAwake) {
 }
 
 TEST(Lifecycle, ComponentEnabledLaterStartsOnTheFrameItFirstRuns) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;
-    std::vector<std::string> journal;
     auto& late = world.createObject("o").addComponent<Recorder>(journal);
     late.setEnabled(false);
     world.frames(3);
@@ -86,8 +86,8 @@ TEST(Lifecycle, ComponentEnabledLaterStartsOnTheFrameItFirstRuns) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject& parent = world.createObject("parent");
     parent.setActive(false);
     world.createObject("child", &parent).addComponent<Recorder>(journal);
@@ -101,8 +101,8 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
 class Probe : public Component {};
 
 TEST(Lifecycle, DestroyedObjectRefEmptiesAtEndOfFrameAndDestroyRunsOnce) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;
-    std::vector<std::string> journal;
     GameObject& object = world.createObject("o");
     GameObject& child = world.createObject("c", &object);
     child.addComponent<Recorder>(journal);
@@ -138,14 +138,17 @@ TEST(Lifecycle, FindByNameTagAndPathSkipsInactive) {
 TEST(Lifecycle, WorldsCreatedOneAfterTheOtherShareNoState) {
     static Ref<Probe> instance;  // as a static `instance` field of a component would be
     float firstDraw = 0.0f;
+    std::vector<std::string> journal;
     {
         TestWorld first({.seed = 7});
         instance = makeRef(first.createObject("p").addComponent<Probe>());
+        first.createObject("r").addComponent<Recorder>(journal);
         first.time().timeScale = 0.0f;
         firstDraw = first.random().value();
         first.frames(5);
     }
     EXPECT_FALSE(instance);
+    EXPECT_EQ(journal.back(), "r.onDestroy");  // a world going away ends its components properly
     TestWorld second({.seed = 7});
     EXPECT_EQ(second.time().timeScale, 1.0f);
     EXPECT_EQ(second.time().frameCount, 0);

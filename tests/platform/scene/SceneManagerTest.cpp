@@ -24,8 +24,8 @@ protected:
         world.scenes().registerScene(1, "second", [](World& w) { w.createObject("fromSecond"); });
         world.scenes().loadSceneNow(0);
     }
+    int destroyed = 0;  // outlives the world, whose teardown destroys what is left
     TestWorld world;
-    int destroyed = 0;
 };
 
 TEST_F(SceneManagerTest, LoadReplacesTheSceneAtEndOfFrameButKeepsPersistentObjects) {

@@ -1,0 +1,66 @@
+#include "apps/AnalyticsCommand.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/services/AnalyticsEventFile.hpp"
+#include "platform/store/DataFolder.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AnalyticsEventFile;
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+
+struct AnalyticsOptions {
+    std::string dataDir;
+};
+
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int list(const AnalyticsOptions& options) {
+    std::optional<fs::path> explicitDir;
+    if (!options.dataDir.empty()) explicitDir = fs::path(options.dataDir);
+    const fs::path file = platform::DataFolder::resolve(explicitDir).path() / AnalyticsEventFile::kFileName;
+    std::error_code ec;
+    // Nothing logged yet is an empty list, not a reason to create the file.
+    if (!fs::exists(file, ec)) return kOk;
+    platform::Log log(true);
+    AnalyticsEventFile events(file, log);
+    if (!events.isOpen()) return kFailed;
+    for (const auto& event : events.events()) {
+        printLine(event.time + "\t" + std::to_string(event.session) + "\t" + event.userId + "\t" + event.name);
+    }
+    return kOk;
+}
+
+}  // namespace
+
+void addAnalyticsCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<AnalyticsOptions>();
+    CLI::App* analytics = app.add_subcommand("analytics", "Read the analytics events stored on this machine");
+    analytics->require_subcommand(1);
+
+    CLI::App* listCommand = analytics->add_subcommand(
+        "list", "Print every stored event as time<TAB>session<TAB>user id<TAB>name, oldest first");
+    listCommand->add_option("--data", options->dataDir,
+                            "Data folder holding analytics.sqlite3 (default: $OUTPOST_DATA, else "
+                            "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)");
+    listCommand->callback([options, &exitCode] { exitCode = list(*options); });
+}
+
+}  // namespace outpost::apps

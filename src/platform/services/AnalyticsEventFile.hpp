@@ -1,0 +1,62 @@
+#pragma once
+// The SQLite file of stored analytics events, in the order they were logged. Each append is
+// committed (write-ahead log, full synchronisation) before it returns.
+//
+// Failures never reach the caller: they are logged (a run of failing appends once) and the
+// event is dropped, since losing an analytics event costs the player nothing.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.hpp"
+#include "platform/services/AnalyticsEvent.hpp"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace outpost::platform {
+
+class AnalyticsEventFile {
+public:
+    static constexpr std::string_view kFileName = "analytics.sqlite3";
+
+    // Opens or creates the file; its folder must exist.
+    AnalyticsEventFile(std::filesystem::path file, Log& log);
+    AnalyticsEventFile(const AnalyticsEventFile&) = delete;
+    AnalyticsEventFile& operator=(const AnalyticsEventFile&) = delete;
+
+    // Tries again to open a file that could not be opened; true when it is open.
+    bool open();
+    [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+
+    // True when the event is in the file.
+    bool append(const AnalyticsEvent& event);
+    // Oldest first; empty when the file is not open.
+    [[nodiscard]] std::vector<AnalyticsEvent> events() const;
+    // The highest session number stored, 0 for none.
+    [[nodiscard]] std::int64_t lastSession() const;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    bool tryOpen();
+    Statement prepare(const char* sql) const;
+    void close();
+    [[nodiscard]] std::string lastError() const;
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::unique_ptr<sqlite3, Closer> db_;
+    Statement insert_;
+    bool failing_ = false;
+};
+
+}  // namespace outpost::platform

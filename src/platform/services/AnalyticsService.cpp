@@ -1,0 +1,15 @@
+#include "platform/services/AnalyticsService.hpp"
+
+namespace outpost::platform {
+
+std::string_view dependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+}  // namespace outpost::platform

@@ -1,0 +1,17 @@
+#include "platform/services/PlacementAdNetwork.hpp"
+
+namespace outpost::platform {
+
+std::string_view showResultName(ShowResult result) {
+    switch (result) {
+        case ShowResult::Finished:
+            return "Finished";
+        case ShowResult::Skipped:
+            return "Skipped";
+        case ShowResult::Failed:
+            return "Failed";
+    }
+    return "Failed";
+}
+
+}  // namespace outpost::platform

@@ -1,0 +1,55 @@
+#pragma once
+// A stand-in for the first rewarded-video network: answers loads and plays videos on real
+// time as its settings say, raising the events from its own thread through the world's
+// queue, as a real network does. Call it from the world's thread.
+//
+// An event still queued when the network is destroyed is dropped without touching it.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Random.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/services/DelayedPoster.hpp"
+#include "platform/services/RewardedAdNetwork.hpp"
+#include "platform/services/SimulatedAdSettings.hpp"
+
+namespace outpost::platform {
+
+class SimulatedRewardedAdNetwork final : public RewardedAdNetwork {
+public:
+    static constexpr std::string_view kNoFill = "No fill";
+    static constexpr std::string_view kNotInitialized = "The network is not initialized";
+    static constexpr std::string_view kNoUnitId = "Invalid request: no ad unit id";
+
+    SimulatedRewardedAdNetwork(World& world, SimulatedAdSettings settings);
+
+    void initialize(std::string_view appId) override;
+    void setEvents(RewardedAdEvents events) override;
+    void load(const AdRequest& request, std::string_view unitId) override;
+    [[nodiscard]] bool isLoaded() const override { return state_->loaded; }
+    void show() override;
+
+    [[nodiscard]] const std::string& appId() const { return appId_; }
+
+private:
+    // What the queued events change; they hold it weakly so they outlive no network.
+    struct State {
+        RewardedAdEvents events;
+        bool loading = false;
+        bool loaded = false;
+        bool showing = false;
+    };
+
+    void answerLoad(float delaySeconds, bool filled, std::string message);
+    void queue(float delaySeconds, std::function<void(State&)> step);
+
+    World& world_;
+    SimulatedAdSettings settings_;
+    Random random_;
+    std::string appId_;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    DelayedPoster poster_;
+};
+
+}  // namespace outpost::platform

@@ -1,0 +1,174 @@
+// The local analytics backend: it stores events only while collection is enabled, keeps
+// them across runs oldest first, numbers sessions, and never lets a file problem through.
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include "../store/StoreTestSupport.hpp"
+#include "ServiceTestSupport.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/services/LocalAnalytics.hpp"
+
+namespace outpost::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempDir;
+
+std::vector<std::string> names(const std::vector<AnalyticsEvent>& events) {
+    std::vector<std::string> out;
+    out.reserve(events.size());
+    for (const auto& e : events)
+        out.push_back(e.name);
+    return out;
+}
+
+class Analytics : public ::testing::Test {
+protected:
+    LocalAnalytics::Clock clock() {
+        return [this] { return now; };
+    }
+
+    TempDir dir;
+    DataFolder folder{dir / "data"};
+    World world;
+    // 2024-05-01T09:30:00.250Z
+    std::chrono::system_clock::time_point now{std::chrono::seconds(1714555800) + 250ms};
+};
+
+TEST_F(Analytics, StoresEventsOnlyWhileCollectionIsEnabled) {
+    LocalAnalytics analytics(world, folder, clock());
+    EXPECT_FALSE(analytics.collectionEnabled());
+    analytics.logEvent("before");
+    analytics.setCollectionEnabled(true);
+    analytics.logEvent("during");
+    analytics.setCollectionEnabled(false);
+    analytics.logEvent("after");
+    EXPECT_EQ(names(analytics.events()), std::vector<std::string>{"during"});
+}
+
+TEST_F(Analytics, EventsPersistAcrossRunsOldestFirstWithTimeSessionAndUser) {
+    {
+        LocalAnalytics analytics(world, folder, clock());
+        analytics.setCollectionEnabled(true);
+        analytics.setUserId("player-1");
+        analytics.logEvent("store_screen");
+        now += 1s;
+        analytics.logEvent("level_3_completed");
+    }
+    // An earlier clock must not reorder what was logged later.
+    now -= 1h;
+    LocalAnalytics reopened(world, folder, clock());
+    reopened.setCollectionEnabled(true);
+    reopened.logEvent("it's \"quoted\"; DROP TABLE events; --");
+    EXPECT_EQ(reopened.events(), (std::vector<AnalyticsEvent>{
+                                     {"2024-05-01T09:30:00.250Z", 1, "player-1", "store_screen"},
+                                     {"2024-05-01T09:30:01.250Z", 1, "player-1", "level_3_completed"},
+                                     {"2024-05-01T08:30:01.250Z", 2, "", "it's \"quoted\"; DROP TABLE events; --"},
+                                 }));
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "analytics.sqlite3"));
+}
+
+TEST_F(Analytics, AnEventAfterTheSessionTimeoutStartsANewSession) {
+    LocalAnalytics analytics(world, folder, clock());
+    EXPECT_EQ(analytics.sessionTimeout(), 30min);
+    analytics.setSessionTimeout(10s);
+    analytics.setCollectionEnabled(true);
+    analytics.logEvent("a");
+    now += 10s;
+    analytics.logEvent("b");
+    now += 11s;
+    analytics.logEvent("c");
+    std::vector<std::int64_t> sessions;
+    for (const auto& e : analytics.events())
+        sessions.push_back(e.session);
+    EXPECT_EQ(sessions, (std::vector<std::int64_t>{1, 1, 2}));
+}
+
+TEST_F(Analytics, KeepsTheSettingsItIsGiven) {
+    LocalAnalytics analytics(world, folder, clock());
+    EXPECT_EQ(analytics.minimumSessionDuration(), 10s);
+    analytics.setMinimumSessionDuration(20s);
+    analytics.setUserProperty("sign_up_method", "guest");
+    analytics.setUserProperty("sign_up_method", "local");
+    analytics.setUserId("player-2");
+    EXPECT_EQ(analytics.minimumSessionDuration(), 20s);
+    EXPECT_EQ(analytics.userProperties().at("sign_up_method"), "local");
+    EXPECT_EQ(analytics.userId(), "player-2");
+}
+
+TEST_F(Analytics, DependenciesAreReportedOnALaterFrameOnTheWorldsThread) {
+    LocalAnalytics analytics(world, folder, clock());
+    std::optional<DependencyStatus> status;
+    std::thread::id thread;
+    analytics.checkAndFixDependencies([&](DependencyStatus s) {
+        status = s;
+        thread = std::this_thread::get_id();
+    });
+    EXPECT_FALSE(status);
+    world.runFrame(0.02f);
+    EXPECT_EQ(status, DependencyStatus::Available);
+    EXPECT_EQ(thread, std::this_thread::get_id());
+    EXPECT_EQ(dependencyStatusName(DependencyStatus::Available), "Available");
+    EXPECT_EQ(dependencyStatusName(DependencyStatus::UnavailableOther), "UnavailableOther");
+}
+
+TEST_F(Analytics, AFolderThatCannotBeMadeIsLoggedNotThrownAndFixedWhenItCanBe) {
+    testing::writeFile(dir / "data", "a file where the folder should be");
+    LocalAnalytics analytics(world, folder, clock());
+    EXPECT_FALSE(world.log().lines().empty());
+    analytics.setCollectionEnabled(true);
+    analytics.logEvent("lost");
+    EXPECT_TRUE(analytics.events().empty());
+
+    std::optional<DependencyStatus> status;
+    analytics.checkAndFixDependencies([&](DependencyStatus s) { status = s; });
+    world.runFrame(0.02f);
+    EXPECT_EQ(status, DependencyStatus::UnavailableOther);
+
+    std::filesystem::remove(dir / "data");
+    analytics.checkAndFixDependencies([&](DependencyStatus s) { status = s; });
+    world.runFrame(0.02f);
+    EXPECT_EQ(status, DependencyStatus::Available);
+    analytics.logEvent("kept");
+    EXPECT_EQ(names(analytics.events()), std::vector<std::string>{"kept"});
+}
+
+TEST_F(Analytics, AnAnswerQueuedForADestroyedServiceIsDropped) {
+    bool called = false;
+    {
+        LocalAnalytics analytics(world, folder, clock());
+        analytics.checkAndFixDependencies([&](DependencyStatus) { called = true; });
+    }
+    world.runFrame(0.02f);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Analytics, TheFileIsAWriteAheadLoggedEventsTable) {
+    LocalAnalytics analytics(world, folder, clock());
+    analytics.setCollectionEnabled(true);
+    analytics.logEvent("store_screen");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "data" / "analytics.sqlite3").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "wal");
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT time, session, user_id, name FROM events", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), "store_screen");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace outpost::platform
