@@ -1,0 +1,107 @@
+#include "platform/physics/Rigidbody.hpp"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+
+namespace outpost::platform {
+
+namespace {
+
+// Bullet reads zero mass as static; a body always keeps some.
+constexpr float kMinMass = 1e-7f;
+
+}  // namespace
+
+Rigidbody::~Rigidbody() {
+    if (record_) world().physics().removeBody(*this);
+}
+
+void Rigidbody::setMass(float mass) {
+    mass_ = std::max(mass, kMinMass);
+    propsChanged_ = true;
+}
+
+void Rigidbody::setKinematic(bool kinematic) {
+    if (kinematic_ != kinematic) {
+        kinematic_ = kinematic;
+        propsChanged_ = true;
+    }
+}
+
+void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    switch (mode) {
+        case ForceMode::Force:
+            force_ += force;
+            break;
+        case ForceMode::Acceleration:
+            force_ += force * mass_;
+            break;
+        case ForceMode::Impulse:
+            impulse_ += force;
+            break;
+        case ForceMode::VelocityChange:
+            impulse_ += force * mass_;
+            break;
+    }
+}
+
+void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
+    switch (mode) {
+        case ForceMode::Force:
+            torque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            torque_ += inertiaTimes(torque);
+            break;
+        case ForceMode::Impulse:
+            angularImpulse_ += torque;
+            break;
+        case ForceMode::VelocityChange:
+            angularImpulse_ += inertiaTimes(torque);
+            break;
+    }
+}
+
+void Rigidbody::addRelativeForce(Vec3 localForce, ForceMode mode) {
+    addForce(transform().rotation() * localForce, mode);
+}
+
+void Rigidbody::addRelativeTorque(Vec3 localTorque, ForceMode mode) {
+    addTorque(transform().rotation() * localTorque, mode);
+}
+
+void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode) {
+    addForce(force, mode);
+    addTorque(Vec3::cross(worldPosition - worldCenterOfMass(), force), mode);
+}
+
+Vec3 Rigidbody::worldCenterOfMass() const {
+    refreshShape();
+    return transform().position() + transform().rotation() * centerOfMass_;
+}
+
+Vec3 Rigidbody::inertiaTensor() const {
+    refreshShape();
+    return inertia_;
+}
+
+Quat Rigidbody::inertiaTensorRotation() const {
+    refreshShape();
+    return inertiaRotation_;
+}
+
+void Rigidbody::onEnable() { world().physics().addBody(*this); }
+
+void Rigidbody::onDisable() { world().physics().removeBody(*this); }
+
+Vec3 Rigidbody::inertiaTimes(Vec3 a) const {
+    refreshShape();
+    const Quat axes = transform().rotation() * inertiaRotation_;
+    return axes * Vec3::scale(inertia_, axes.inverse() * a);
+}
+
+void Rigidbody::refreshShape() const { world().physics().refreshStructure(); }
+
+}  // namespace outpost::platform

@@ -1,0 +1,62 @@
+#pragma once
+// Scene helpers for the physics tests: boxes and spheres on objects, a component that counts
+// contact callbacks, and running whole physics steps.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Collision.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/physics/SphereCollider.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+
+namespace outpost::platform::testing {
+
+constexpr float kStep = 0.02f;
+
+// One frame of exactly one fixed step per call.
+inline void steps(World& world, int n) {
+    for (int i = 0; i < n; ++i)
+        world.runFrame(kStep);
+}
+
+inline GameObject& staticBox(World& world, const std::string& name, Vec3 position, Vec3 size = Vec3::one()) {
+    GameObject& object = world.createObject(name);
+    object.transform().setPosition(position);
+    object.addComponent<BoxCollider>().size = size;
+    return object;
+}
+
+inline Rigidbody& dynamicBox(World& world, const std::string& name, Vec3 position, Vec3 size = Vec3::one()) {
+    GameObject& object = staticBox(world, name, position, size);
+    return object.addComponent<Rigidbody>();
+}
+
+struct ContactRecorder : Component {
+    int triggers = 0;
+    int collisions = 0;
+    Collider* lastTrigger = nullptr;
+    std::vector<Collision> log;
+
+    void onTriggerEnter(Collider& other) override {
+        ++triggers;
+        lastTrigger = &other;
+    }
+    void onCollisionEnter(const Collision& collision) override {
+        ++collisions;
+        log.push_back(collision);
+    }
+};
+
+inline void expectNear(Vec3 actual, Vec3 expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+}  // namespace outpost::platform::testing
