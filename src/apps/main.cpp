@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/AnalyticsCommand.hpp"
+#include "apps/LabCommand.hpp"
+#include "apps/PlayCommand.hpp"
 #include "apps/PrefsCommand.hpp"
 
 int main(int argc, char** argv) {
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     outpost::apps::addPrefsCommand(app, exitCode);
     outpost::apps::addAnalyticsCommand(app, exitCode);
+    outpost::apps::addPlayCommand(app, exitCode);
+    outpost::apps::addLabCommand(app, exitCode);
 
     try {
         app.parse(argc, argv);

@@ -35,7 +35,7 @@ World::BuildScope::~BuildScope() {
     // Waking a component may add more; those join the same pass.
     for (std::size_t i = 0; i < world_.pendingWake_.size(); ++i) {
         Component* c = world_.pendingWake_[i];
-        if (c->gameObject().activeInHierarchy()) {
+        if (!c->awoken_ && c->gameObject().activeInHierarchy()) {
             world_.wake(*c);
         }
     }
@@ -220,11 +220,11 @@ void World::registerComponent(Component& component) {
         lateList_.push_back(&component);
     }
     pendingStart_.push_back(&component);
-    if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) {
+    if (buildDepth_ > 0) {
         pendingWake_.push_back(&component);
-    } else {
+    } else if (component.gameObject().activeInHierarchy()) {
         wake(component);
-    }
+    }  // else it wakes when its object is first activated
 }
 
 void World::wake(Component& component) {
@@ -239,7 +239,12 @@ void World::wake(Component& component) {
 
 void World::activate(Component& component) {
     if (!component.awoken_) {
-        wake(component);
+        // Inside a build the tree is not complete yet; the closing scope wakes it.
+        if (buildDepth_ > 0) {
+            pendingWake_.push_back(&component);
+        } else {
+            wake(component);
+        }
     } else if (component.enabled_) {
         component.onEnable();
     }

@@ -72,6 +72,22 @@ TEST(Lifecycle, TemplateTreeIsCompleteBeforeAnyAwake) {
     EXPECT_EQ(made.transform().child(0).position(), (Vec3{1, 2, 3}));
 }
 
+TEST(Lifecycle, ShowingAnObjectWhileBuildingWakesItOnceWhenTheBuildEnds) {
+    std::vector<std::string> journal;
+    TestWorld world;
+    {
+        World::BuildScope scope(world);
+        GameObject& panel = world.createObject("panel");
+        panel.setActive(false);
+        panel.addComponent<Recorder>(journal);
+        panel.setActive(true);
+        panel.setActive(false);
+        panel.setActive(true);
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable"}));
+}
+
 TEST(Lifecycle, ComponentEnabledLaterStartsOnTheFrameItFirstRuns) {
     std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
     TestWorld world;

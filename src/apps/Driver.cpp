@@ -1,0 +1,389 @@
+#include "apps/Driver.hpp"
+
+#include <istream>
+#include <ostream>
+
+#include "apps/PlaySession.hpp"
+#include "apps/RecordingAnalytics.hpp"
+#include "combat/LocationDamage.hpp"
+#include "platform/kit/KitEffects.hpp"
+#include "platform/kit/KitNpcDamage.hpp"
+#include "platform/kit/KitPlayer.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/SceneObjects.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/gamePlayManager.hpp"
+#include "shell/levelLoad.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::Vec3;
+
+Json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+
+Json success() { return {{"ok", true}}; }
+
+Json vec(Vec3 v) { return Json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
+
+// The text member of a command, or empty when it is missing or not a text.
+std::string textOf(const Json& command, const char* key) {
+    const auto it = command.find(key);
+    return it != command.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string_view levelName(platform::LogLevel level) {
+    switch (level) {
+        case platform::LogLevel::Warning:
+            return "warning";
+        case platform::LogLevel::Error:
+            return "error";
+        default:
+            return "info";
+    }
+}
+
+Json storedValue(const platform::StoredSetting& entry) {
+    switch (entry.type) {
+        case platform::SettingType::Int:
+            return platform::parseSettingInt(entry.value).value_or(0);
+        case platform::SettingType::Float:
+            return jsonFloat(platform::parseSettingFloat(entry.value).value_or(0.0f));
+        case platform::SettingType::Text:
+            return entry.value;
+    }
+    return nullptr;
+}
+
+platform::KitPlayer* findPlayer(const platform::World& world) {
+    platform::GameObject* root = world.findWithTag(platform::KitPlayer::kTag);
+    return root ? root->getComponent<platform::KitPlayer>() : nullptr;
+}
+
+combat::LocationDamage* bodyPart(const platform::KitNpcDamage& npc, bool head) {
+    for (auto* part : npc.gameObject().getComponentsInChildren<combat::LocationDamage>()) {
+        if (part->headShot.has_value() == head) return part;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Driver::Driver(PlaySession& session, std::istream& in, std::ostream& out)
+    : session_(session), world_(session.world()), in_(in), out_(out) {
+    handlers_ = {{"frames", &Driver::frames},   {"call", &Driver::call}, {"tap", &Driver::tap},
+                 {"shown", &Driver::shown},     {"text", &Driver::text}, {"fill", &Driver::fill},
+                 {"get", &Driver::get},         {"set", &Driver::set},   {"prefs", &Driver::prefs},
+                 {"setpref", &Driver::setpref}, {"log", &Driver::log},   {"events", &Driver::events},
+                 {"enemies", &Driver::enemies}, {"hit", &Driver::hit},   {"player", &Driver::player},
+                 {"state", &Driver::state},     {"load", &Driver::load}, {"quit", &Driver::quit}};
+}
+
+int Driver::run() {
+    std::string line;
+    while (!quitting_ && std::getline(in_, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Text from the game or the input that is not valid UTF-8 is sent with replacement characters.
+        out_ << answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+Json Driver::answer(std::string_view line) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos)
+        return failure("empty line: one JSON command per line");
+    const Json command = Json::parse(line, nullptr, false);
+    if (command.is_discarded()) return failure("not a JSON object: " + std::string(line.substr(0, 80)));
+    if (!command.is_object()) return failure("a command is a JSON object such as {\"cmd\":\"state\"}");
+    const std::string name = textOf(command, "cmd");
+    const auto handler = handlers_.find(name);
+    if (handler == handlers_.end()) {
+        return failure(name.empty() ? "missing \"cmd\"" : "unknown command \"" + name + "\"");
+    }
+    return (this->*handler->second)(command);
+}
+
+Json Driver::sceneState() const {
+    const auto& scene = world_.scenes().activeScene();
+    return {{"ok", true},
+            {"scene", scene.name},
+            {"index", scene.index},
+            {"timeScale", jsonFloat(world_.time().timeScale)},
+            {"time", world_.time().time}};
+}
+
+Json Driver::frames(const Json& command) {
+    const Json n = command.value("n", Json(1));
+    const Json dt = command.value("dt", Json(1.0 / 60.0));
+    if (!n.is_number_integer() || n.get<long long>() < 0) return failure("\"n\" must be a whole number of frames >= 0");
+    if (!dt.is_number() || dt.get<double>() <= 0.0) return failure("\"dt\" must be a number of seconds > 0");
+    for (long long i = n.get<long long>(); i > 0; --i) {
+        world_.runFrame(dt.get<float>());
+    }
+    return sceneState();
+}
+
+Json Driver::call(const Json& command) {
+    const std::string target = textOf(command, "target");
+    const CallBinding* binding = bindings_.call(target);
+    if (!binding) return failure("unknown operation \"" + target + "\"");
+    const std::string error = binding->call(world_, command.value("args", Json::array()));
+    return error.empty() ? success() : failure(error);
+}
+
+platform::GameObject* Driver::object(const Json& command, std::string& error) const {
+    const std::string name = textOf(command, "object");
+    platform::GameObject* found = world_.find(name);
+    if (!found) found = shell::findAnyObject(world_, name);
+    if (!found) error = "no object named \"" + name + "\"";
+    return found;
+}
+
+Json Driver::tap(const Json& command) {
+    std::string error;
+    platform::GameObject* target = object(command, error);
+    if (!target) return failure(error);
+    auto* button = target->getComponent<platform::Button>();
+    if (!button) return failure("\"" + target->name + "\" has no button");
+    if (!target->activeInHierarchy()) return failure("\"" + target->name + "\" is hidden");
+    if (!button->click()) return failure("\"" + target->name + "\" is not interactable");
+    return success();
+}
+
+Json Driver::shown(const Json& command) {
+    std::string error;
+    platform::GameObject* target = object(command, error);
+    if (!target) return failure(error);
+    Json reply = success();
+    reply["shown"] = target->activeInHierarchy();
+    return reply;
+}
+
+Json Driver::text(const Json& command) {
+    std::string error;
+    platform::GameObject* target = object(command, error);
+    if (!target) return failure(error);
+    const auto* label = target->getComponent<platform::Text>();
+    if (!label) return failure("\"" + target->name + "\" has no text");
+    Json reply = success();
+    reply["text"] = label->text;
+    reply["color"] = {jsonFloat(label->color.r), jsonFloat(label->color.g), jsonFloat(label->color.b),
+                      jsonFloat(label->color.a)};
+    return reply;
+}
+
+Json Driver::fill(const Json& command) {
+    std::string error;
+    platform::GameObject* target = object(command, error);
+    if (!target) return failure(error);
+    const auto* image = target->getComponent<platform::Image>();
+    if (!image) return failure("\"" + target->name + "\" has no image");
+    Json reply = success();
+    reply["fill"] = jsonFloat(image->fillAmount());
+    return reply;
+}
+
+Json Driver::get(const Json& command) {
+    const std::string name = textOf(command, "field");
+    const FieldBinding* binding = bindings_.field(name);
+    if (!binding) return failure("unknown field \"" + name + "\"");
+    std::optional<Json> value = binding->get(world_);
+    if (!value) return failure("no live " + name.substr(0, name.find('.')) + " (is its scene running?)");
+    Json reply = success();
+    reply["value"] = std::move(*value);
+    return reply;
+}
+
+Json Driver::set(const Json& command) {
+    const std::string name = textOf(command, "field");
+    const FieldBinding* binding = bindings_.field(name);
+    if (!binding) return failure("unknown field \"" + name + "\"");
+    if (!command.contains("value")) return failure("missing \"value\"");
+    const std::string error = binding->set(world_, command["value"]);
+    return error.empty() ? success() : failure(error);
+}
+
+Json Driver::prefs(const Json& /*command*/) {
+    Json list = Json::array();
+    for (const auto& entry : world_.store().entries()) {
+        list.push_back({{"key", entry.key},
+                        {"type", std::string(platform::settingTypeName(entry.type))},
+                        {"value", storedValue(entry)}});
+    }
+    Json reply = success();
+    reply["prefs"] = std::move(list);
+    return reply;
+}
+
+Json Driver::setpref(const Json& command) {
+    const std::string key = textOf(command, "key");
+    if (key.empty()) return failure("missing \"key\"");
+    const auto type = platform::parseSettingType(textOf(command, "type"));
+    if (!type) return failure("\"type\" must be int, float or text");
+    const Json value = command.value("value", Json());
+    platform::SettingsStore& store = world_.store();
+    switch (*type) {
+        case platform::SettingType::Int:
+            if (!value.is_number_integer()) return failure("an int setting wants a whole number");
+            if (value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+                return failure("an int setting wants a 32-bit whole number");
+            }
+            store.setInt(key, value.get<int>());
+            break;
+        case platform::SettingType::Float:
+            if (!value.is_number()) return failure("a float setting wants a number");
+            store.setFloat(key, value.get<float>());
+            break;
+        case platform::SettingType::Text:
+            if (!value.is_string()) return failure("a text setting wants a text");
+            store.setString(key, value.get<std::string>());
+            break;
+    }
+    return success();
+}
+
+Json Driver::log(const Json& /*command*/) {
+    Json lines = Json::array();
+    for (const auto& line : world_.log().takeNew()) {
+        lines.push_back({{"level", std::string(levelName(line.level))}, {"text", line.text}});
+    }
+    Json reply = success();
+    reply["lines"] = std::move(lines);
+    return reply;
+}
+
+Json Driver::events(const Json& /*command*/) {
+    Json reply = success();
+    reply["events"] = session_.analytics().takeNew();
+    return reply;
+}
+
+std::vector<platform::KitNpcDamage*> Driver::liveEnemies() {
+    for (platform::KitNpcDamage* npc : world_.findObjectsOfType<platform::KitNpcDamage>()) {
+        const auto known = std::find_if(seenEnemies_.begin(), seenEnemies_.end(),
+                                        [npc](const auto& seen) { return seen.get() == npc; });
+        if (known == seenEnemies_.end()) seenEnemies_.push_back(platform::makeRef(*npc));
+    }
+    std::vector<platform::KitNpcDamage*> live;
+    for (const auto& seen : seenEnemies_)
+        live.push_back(seen.get());
+    return live;
+}
+
+platform::KitNpcDamage* Driver::enemy(int id) {
+    const std::vector<platform::KitNpcDamage*> live = liveEnemies();
+    if (id < 1 || id > static_cast<int>(live.size())) return nullptr;
+    return live[static_cast<std::size_t>(id - 1)];
+}
+
+Json Driver::enemies(const Json& /*command*/) {
+    Json list = Json::array();
+    const std::vector<platform::KitNpcDamage*> live = liveEnemies();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        const platform::KitNpcDamage* npc = live[i];
+        if (!npc || !npc->gameObject().activeInHierarchy()) continue;
+        list.push_back({{"id", i + 1},
+                        {"name", npc->gameObject().name},
+                        {"position", vec(npc->transform().position())},
+                        {"hitPoints", jsonFloat(npc->hitPoints)},
+                        {"alive", !npc->dead()}});
+    }
+    Json reply = success();
+    reply["enemies"] = std::move(list);
+    return reply;
+}
+
+Json Driver::hit(const Json& command) {
+    const Json id = command.value("enemy", Json());
+    const Json damage = command.value("damage", Json());
+    const Json distance = command.value("distance", Json());
+    if (!id.is_number_integer()) return failure("\"enemy\" must be an id from \"enemies\"");
+    if (!damage.is_number() || !distance.is_number() || distance.get<double>() < 0.0) {
+        return failure("\"damage\" and \"distance\" (>= 0) must be numbers");
+    }
+    const std::string part = textOf(command, "part");
+    if (part != "head" && part != "body") return failure("\"part\" must be \"head\" or \"body\"");
+    platform::KitNpcDamage* npc = enemy(id.get<int>());
+    if (!npc || !npc->gameObject().activeInHierarchy()) return failure("no live enemy " + id.dump());
+    combat::LocationDamage* struck = bodyPart(*npc, part == "head");
+    if (!struck) return failure("enemy " + id.dump() + " has no " + part);
+
+    platform::KitPlayer* shooter = findPlayer(world_);
+    const Vec3 at = struck->transform().position();
+    Vec3 direction = shooter ? (at - shooter->transform().position()).normalized() : Vec3::forward();
+    if (direction == Vec3::zero()) direction = Vec3::forward();
+    const Vec3 origin = at - direction * distance.get<float>();
+    // As the kit's weapons deliver a hit: the impact marker first, then the body part.
+    if (auto* weapons = world_.findObjectOfType<platform::KitWeaponSet>()) {
+        if (auto* weapon = weapons->current()) weapon->barrelHit = false;
+    }
+    if (auto* effects = world_.findObjectOfType<platform::KitEffects>()) effects->markImpact(at, -direction);
+    struck->ApplyDamage(damage.get<float>(), direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
+    Json reply = success();
+    reply["hitPoints"] = jsonFloat(npc->hitPoints);
+    reply["alive"] = !npc->dead();
+    return reply;
+}
+
+Json Driver::player(const Json& command) {
+    platform::KitPlayer* kitPlayer = findPlayer(world_);
+    if (!kitPlayer) return failure("no live player (is the play scene running?)");
+    if (command.contains("hitPoints")) {
+        if (!command["hitPoints"].is_number()) return failure("\"hitPoints\" must be a number");
+        kitPlayer->hitPoints = command["hitPoints"].get<float>();
+    }
+    Json reply = success();
+    reply["hitPoints"] = jsonFloat(kitPlayer->hitPoints);
+    reply["dead"] = kitPlayer->dead();
+    reply["position"] = vec(kitPlayer->transform().position());
+    return reply;
+}
+
+Json Driver::state(const Json& /*command*/) {
+    Json reply = sceneState();
+    const shell::SharedState& shared = shell::SharedState::of(world_);
+    reply["mode"] = shared.modeNo;
+    reply["cash"] = world_.store().getInt(shell::kCashKey);
+    if (const auto* record = shell::selectLevel::instance.get()) reply["level"] = record->selectedLevel;
+    if (const auto* mission = shell::gamePlayManager::instance.get()) {
+        reply["remainingEnemies"] = mission->remainingEnemies;
+        reply["totalEnemies"] = mission->totalEnemies;
+        reply["IsLevelComplete"] = mission->IsLevelComplete;
+        reply["IsLevelFailed"] = mission->IsLevelFailed;
+        reply["Ispause"] = mission->Ispause;
+    }
+    if (const auto* loader = shell::levelLoad::instance.get()) reply["totalTime"] = jsonFloat(loader->totalTime);
+    if (const auto* kitPlayer = findPlayer(world_)) reply["hitPoints"] = jsonFloat(kitPlayer->hitPoints);
+    return reply;
+}
+
+Json Driver::load(const Json& command) {
+    const Json scene = command.value("scene", Json());
+    auto& scenes = world_.scenes();
+    if (scene.is_string()) {
+        const std::optional<int> index = scenes.indexOf(scene.get<std::string>());
+        // Asked for anyway, so the scene manager logs the refusal as it does for the game's loads.
+        scenes.loadScene(scene.get<std::string>());
+        return index ? success() : failure("no scene named " + scene.dump() + " is registered");
+    }
+    if (!scene.is_number_integer()) return failure("\"scene\" must be an index or a name");
+    const bool known = scenes.hasScene(scene.get<int>());
+    scenes.loadScene(scene.get<int>());
+    return known ? success() : failure("no scene with index " + scene.dump() + " is registered");
+}
+
+Json Driver::quit(const Json& /*command*/) {
+    quitting_ = true;
+    return success();
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,356 @@
+#include "apps/DriverBindings.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "combat/InputControl.hpp"
+#include "combat/LocationDamage.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/gamePlayManager.hpp"
+#include "shell/levelLoad.hpp"
+#include "shell/nextLevelData.hpp"
+#include "shell/ropeOff.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using combat::InputControl;
+using combat::LocationDamage;
+using platform::World;
+using shell::gamePlayManager;
+using shell::levelLoad;
+using shell::selectLevel;
+using shell::SharedState;
+using TextRef = platform::Ref<platform::Text>;
+
+template <class C>
+C* liveInstance(World& /*world*/) {
+    return C::instance.get();
+}
+
+SharedState* sharedState(World& world) { return &SharedState::of(world); }
+
+Json toJson(int value) { return value; }
+Json toJson(float value) { return jsonFloat(value); }
+Json toJson(bool value) { return value; }
+Json toJson(const TextRef& label) { return label ? Json(label->text) : Json(nullptr); }
+
+std::string fromJson(const Json& value, int& out) {
+    if (!value.is_number_integer()) return "wants a whole number";
+    const auto number = value.get<long long>();
+    if (number < INT32_MIN || number > INT32_MAX) return "wants a 32-bit whole number";
+    out = static_cast<int>(number);
+    return {};
+}
+
+std::string fromJson(const Json& value, float& out) {
+    if (!value.is_number()) return "wants a number";
+    out = value.get<float>();
+    return std::isfinite(out) ? std::string() : "wants a finite 32-bit number";
+}
+
+std::string fromJson(const Json& value, bool& out) {
+    if (!value.is_boolean()) return "wants true or false";
+    out = value.get<bool>();
+    return {};
+}
+
+std::string fromJson(const Json& value, TextRef& label) {
+    if (!value.is_string()) return "wants a text";
+    if (!label) return "has no label in this scene";
+    label->text = value.get<std::string>();
+    return {};
+}
+
+std::string notLive(const std::string& className) { return "no live " + className + " (is its scene running?)"; }
+
+void addMission(DriverBindings& b) {
+    const std::string c = "gamePlayManager";
+    auto* at = &liveInstance<gamePlayManager>;
+    for (auto [name, member] : {std::pair{"remainingEnemies", &gamePlayManager::remainingEnemies},
+                                {"totalEnemies", &gamePlayManager::totalEnemies},
+                                {"levelReward", &gamePlayManager::levelReward},
+                                {"headReward", &gamePlayManager::headReward},
+                                {"totalReward", &gamePlayManager::totalReward}}) {
+        b.addField(c, at, name, member);
+    }
+    for (auto [name, member] : {std::pair{"minutes", &gamePlayManager::minutes},
+                                {"seconds", &gamePlayManager::seconds},
+                                {"hitpointTemp", &gamePlayManager::hitpointTemp}}) {
+        b.addField(c, at, name, member);
+    }
+    for (auto [name, member] : {std::pair{"IstimerStop", &gamePlayManager::IstimerStop},
+                                {"IsLevelFailed", &gamePlayManager::IsLevelFailed},
+                                {"IsLevelComplete", &gamePlayManager::IsLevelComplete},
+                                {"Ispause", &gamePlayManager::Ispause},
+                                {"isClickedextraLives", &gamePlayManager::isClickedextraLives},
+                                {"IsLightOn", &gamePlayManager::IsLightOn}}) {
+        b.addField(c, at, name, member);
+    }
+    for (auto [name, member] : {std::pair{"totalEnemiesText", &gamePlayManager::totalEnemiesText},
+                                {"remainingEnemiesText", &gamePlayManager::remainingEnemiesText},
+                                {"headshotText", &gamePlayManager::headshotText},
+                                {"timeTxt", &gamePlayManager::timeTxt},
+                                {"failtext", &gamePlayManager::failtext},
+                                {"timerText", &gamePlayManager::timerText},
+                                {"totalcash", &gamePlayManager::totalcash}}) {
+        b.addField(c, at, name, member);
+    }
+}
+
+void addMissionCalls(DriverBindings& b) {
+    const std::string c = "gamePlayManager";
+    auto* at = &liveInstance<gamePlayManager>;
+    using M = gamePlayManager;
+    for (auto [name, method] : {std::pair{"NPCDeath", &M::NPCDeath},
+                                {"HoskAIDie", &M::HoskAIDie},
+                                {"watchVideo", &M::watchVideo},
+                                {"extraLiveswatchVideo", &M::extraLiveswatchVideo},
+                                {"rewardedVideo", &M::rewardedVideo},
+                                {"dogBrak", &M::dogBrak},
+                                {"wolfSound", &M::wolfSound},
+                                {"windSound", &M::windSound},
+                                {"warSound", &M::warSound},
+                                {"levelCOmpleteEndScreen", &M::levelCOmpleteEndScreen},
+                                {"continueEndscreen", &M::continueEndscreen},
+                                {"levelCompleted", &M::levelCompleted},
+                                {"levelFailedEndScreen", &M::levelFailedEndScreen},
+                                {"FailedcontinueEndscreen", &M::FailedcontinueEndscreen},
+                                {"levelFailed", &M::levelFailed},
+                                {"timescale", &M::timescale},
+                                {"pause_game", &M::pause_game},
+                                {"resume_game", &M::resume_game},
+                                {"Home", &M::Home},
+                                {"PauseHome", &M::PauseHome},
+                                {"NextLevel", &M::NextLevel},
+                                {"Retry", &M::Retry},
+                                {"RetryCompleted", &M::RetryCompleted},
+                                {"closeRateusPanel", &M::closeRateusPanel},
+                                {"rateusLink", &M::rateusLink},
+                                {"rateus", &M::rateus},
+                                {"soldierPos", &M::soldierPos}}) {
+        b.addCall(c, at, name, method);
+    }
+    b.addField("ropeOff", &liveInstance<shell::ropeOff>, "Isstart", &shell::ropeOff::Isstart);
+    b.addCall("ropeOff", &liveInstance<shell::ropeOff>, "ourhands", &shell::ropeOff::ourhands);
+    b.addCall("nextLevelData", &liveInstance<shell::nextLevelData>, "nextLevelDataFunc",
+              &shell::nextLevelData::nextLevelDataFunc);
+}
+
+void addLevelRecord(DriverBindings& b) {
+    const std::string c = "selectLevel";
+    auto* at = &liveInstance<selectLevel>;
+    using S = selectLevel;
+    for (auto [name, member] : {std::pair{"npctoSpawn", &S::npctoSpawn},
+                                {"activeNpc", &S::activeNpc},
+                                {"selectedLevel", &S::selectedLevel},
+                                {"powerOfEnemies", &S::powerOfEnemies},
+                                {"healthPickup", &S::healthPickup},
+                                {"gunPickup", &S::gunPickup},
+                                {"ammoPickup", &S::ammoPickup},
+                                {"TimeofLevel", &S::TimeofLevel}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addField(c, at, "HuntPlayer", &S::HuntPlayer);
+    for (auto [name, method] : {std::pair{"funSelectedLevel", &S::funSelectedLevel},
+                                {"funNpctoSpawn", &S::funNpctoSpawn},
+                                {"funActiveNpc", &S::funActiveNpc},
+                                {"enemiesPowerFunc", &S::enemiesPowerFunc},
+                                {"healthPickupfunc", &S::healthPickupfunc},
+                                {"gunPickupfunc", &S::gunPickupfunc},
+                                {"ammoPickupfunc", &S::ammoPickupfunc},
+                                {"currentLevelfunc", &S::currentLevelfunc},
+                                {"currentLevel1func", &S::currentLevel1func},
+                                {"currentLevel2func", &S::currentLevel2func},
+                                {"timerLevel", &S::timerLevel}}) {
+        b.addCall(c, at, name, method);
+    }
+    b.addCall(c, at, "huntplayerfunc", &S::huntplayerfunc);
+    b.addField("levelLoad", &liveInstance<levelLoad>, "powerofenemies", &levelLoad::powerofenemies);
+    b.addField("levelLoad", &liveInstance<levelLoad>, "totalTime", &levelLoad::totalTime);
+}
+
+void addSharedState(DriverBindings& b) {
+    const std::string c = "menuManager";
+    for (auto [name, member] : {std::pair{"modeNo", &SharedState::modeNo},
+                                {"currentlevel", &SharedState::currentlevel},
+                                {"currentlevel1", &SharedState::currentlevel1},
+                                {"currentlevel2", &SharedState::currentlevel2}}) {
+        b.addField(c, &sharedState, name, member);
+    }
+    b.addField(c, &sharedState, "isAdforCash", &SharedState::isAdforCash);
+    b.addField(c, &sharedState, "IstryGun", &SharedState::IstryGun);
+}
+
+void addInput(DriverBindings& b) {
+    const std::string c = "InputControl";
+    auto* at = &liveInstance<InputControl>;
+    using K = platform::KitInput;
+    for (auto [name, member] : {std::pair{"fireHold", &K::fireHold},
+                                {"firePress", &K::firePress},
+                                {"reloadPress", &K::reloadPress},
+                                {"zoomHold", &K::zoomHold},
+                                {"zoomPress", &K::zoomPress},
+                                {"fireModePress", &K::fireModePress},
+                                {"jumpHold", &K::jumpHold},
+                                {"jumpPress", &K::jumpPress},
+                                {"crouchHold", &K::crouchHold},
+                                {"proneHold", &K::proneHold},
+                                {"sprintHold", &K::sprintHold},
+                                {"forwardHold", &K::forwardHold},
+                                {"leftHold", &K::leftHold},
+                                {"rightHold", &K::rightHold},
+                                {"backHold", &K::backHold},
+                                {"leanLeftHold", &K::leanLeftHold},
+                                {"leanRightHold", &K::leanRightHold},
+                                {"useHold", &K::useHold},
+                                {"usePress", &K::usePress},
+                                {"usePressUp", &K::usePressUp},
+                                {"toggleCameraHold", &K::toggleCameraHold},
+                                {"toggleCameraDown", &K::toggleCameraDown},
+                                {"grenadeHold", &K::grenadeHold},
+                                {"meleePress", &K::meleePress},
+                                {"flashlightPress", &K::flashlightPress},
+                                {"holsterPress", &K::holsterPress},
+                                {"dropPress", &K::dropPress},
+                                {"bulletTimePress", &K::bulletTimePress},
+                                {"deadzonePress", &K::deadzonePress},
+                                {"helpPress", &K::helpPress},
+                                {"menuPress", &K::menuPress},
+                                {"pausePress", &K::pausePress},
+                                {"selectNextPress", &K::selectNextPress},
+                                {"selectPrevPress", &K::selectPrevPress},
+                                {"selectGrenPress", &K::selectGrenPress}}) {
+        b.addField(c, at, name, member);
+    }
+    for (auto [name, member] : {std::pair{"moveXButton", &K::moveXButton},
+                                {"moveYButton", &K::moveYButton},
+                                {"moveX", &K::moveX},
+                                {"moveY", &K::moveY},
+                                {"lookX", &K::lookX},
+                                {"lookY", &K::lookY}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addField(c, at, "IsComplete", &InputControl::IsComplete);
+}
+
+void addInputCalls(DriverBindings& b) {
+    const std::string c = "InputControl";
+    auto* at = &liveInstance<InputControl>;
+    using I = InputControl;
+    for (auto [name, method] : {std::pair{"fire", &I::fire},
+                                {"stop_fire", &I::stop_fire},
+                                {"reload", &I::reload},
+                                {"stop_reload", &I::stop_reload},
+                                {"zoom", &I::zoom},
+                                {"nextWeapon", &I::nextWeapon},
+                                {"stop_nextWeapon", &I::stop_nextWeapon},
+                                {"jump", &I::jump},
+                                {"jump_stop", &I::jump_stop},
+                                {"crounch", &I::crounch},
+                                {"stop_crounch", &I::stop_crounch},
+                                {"use", &I::use},
+                                {"run", &I::run},
+                                {"stop_run", &I::stop_run},
+                                {"senstivityChange", &I::senstivityChange}}) {
+        b.addCall(c, at, name, method);
+    }
+}
+
+void addHitLocation(DriverBindings& b) {
+    const std::string c = "LocationDamage";
+    auto* at = &liveInstance<LocationDamage>;
+    using L = LocationDamage;
+    for (auto [name, member] : {std::pair{"damageMultiplier", &L::damageMultiplier},
+                                {"damageForce", &L::damageForce},
+                                {"sloMoKillChance", &L::sloMoKillChance},
+                                {"sloMoTime", &L::sloMoTime}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addField(c, at, "headShotState", &L::headShotState);
+    b.addField(c, at, "headState", &L::headState);
+    b.addCall(c, at, "headtextOff", &L::headtextOff);
+    b.addCall(c, at, "headtempFunc", &L::headtempFunc);
+}
+
+}  // namespace
+
+Json jsonFloat(float value) {
+    if (!std::isfinite(value)) return nullptr;
+    const std::string text = platform::settingText(value);
+    double wide = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), wide);
+    return wide;
+}
+
+template <class C, class M, class T>
+void DriverBindings::addField(const std::string& className, C* (*locate)(World&), const std::string& name,
+                              T M::*member) {
+    fields_[className + "." + name] = {
+        [locate, member](World& world) -> std::optional<Json> {
+            C* live = locate(world);
+            if (!live) return std::nullopt;
+            return toJson(live->*member);
+        },
+        [locate, member, className, name](World& world, const Json& value) -> std::string {
+            C* live = locate(world);
+            if (!live) return notLive(className);
+            T changed = live->*member;
+            std::string error = fromJson(value, changed);
+            if (!error.empty()) return className + "." + name + " " + error;
+            live->*member = changed;
+            return {};
+        }};
+}
+
+template <class C, class M>
+void DriverBindings::addCall(const std::string& className, C* (*locate)(World&), const std::string& name,
+                             void (M::*method)()) {
+    calls_[className + "." + name] = {[locate, method, className](World& world, const Json&) -> std::string {
+        C* live = locate(world);
+        if (!live) return notLive(className);
+        (live->*method)();
+        return {};
+    }};
+}
+
+template <class C, class M, class A>
+void DriverBindings::addCall(const std::string& className, C* (*locate)(World&), const std::string& name,
+                             void (M::*method)(A)) {
+    calls_[className + "." + name] = {[locate, method, className, name](World& world, const Json& args) -> std::string {
+        C* live = locate(world);
+        if (!live) return notLive(className);
+        if (!args.is_array() || args.size() != 1) return className + "." + name + " takes one argument in \"args\"";
+        A value{};
+        std::string error = fromJson(args[0], value);
+        if (!error.empty()) return className + "." + name + " " + error;
+        (live->*method)(value);
+        return {};
+    }};
+}
+
+DriverBindings::DriverBindings() {
+    addMission(*this);
+    addMissionCalls(*this);
+    addLevelRecord(*this);
+    addSharedState(*this);
+    addInput(*this);
+    addInputCalls(*this);
+    addHitLocation(*this);
+}
+
+const FieldBinding* DriverBindings::field(std::string_view name) const {
+    auto it = fields_.find(name);
+    return it == fields_.end() ? nullptr : &it->second;
+}
+
+const CallBinding* DriverBindings::call(std::string_view name) const {
+    auto it = calls_.find(name);
+    return it == calls_.end() ? nullptr : &it->second;
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,165 @@
+#include "apps/LabCommand.hpp"
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
+#include "scenes/LabFlight.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::Vec3;
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+
+struct FlyOptions {
+    std::string to = "0,5,0";
+    std::string look;
+    double seconds = 40.0;
+    double settle = 10.0;
+    std::uint32_t seed = 0;
+    std::string config;
+    std::string trace;
+    bool json = false;
+};
+
+// "X,Y,Z" with three plain numbers.
+std::optional<Vec3> parsePoint(const std::string& text) {
+    std::istringstream in(text);
+    std::string part;
+    float xyz[3]{};
+    int count = 0;
+    while (std::getline(in, part, ',')) {
+        const std::optional<float> v = platform::parseFloat(part);
+        if (!v || count == 3) return std::nullopt;
+        xyz[count++] = *v;
+    }
+    if (count != 3) return std::nullopt;
+    return Vec3{xyz[0], xyz[1], xyz[2]};
+}
+
+std::string formatPoint(Vec3 v) {
+    return platform::formatFloat(v.x) + "," + platform::formatFloat(v.y) + "," + platform::formatFloat(v.z);
+}
+
+// The flight as the options ask for it, or nullopt with the reason on standard error.
+std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options) {
+    scenes::LabFlightOptions flight;
+    const std::optional<Vec3> to = parsePoint(options.to);
+    const std::optional<Vec3> look = options.look.empty() ? std::optional<Vec3>{} : parsePoint(options.look);
+    if (!to || (!options.look.empty() && !look)) {
+        std::cerr << "lab fly: points are written X,Y,Z, such as 8,6,6\n";
+        return std::nullopt;
+    }
+    flight.point = *to;
+    flight.lookingPoint = look;
+    flight.seconds = options.seconds;
+    flight.settle = options.settle;
+    flight.seed = options.seed;
+    if (!options.config.empty()) {
+        platform::Log log(true);
+        std::optional<scenes::DroneConfig> drone = scenes::loadDroneConfig(options.config, flight.drone, log);
+        if (!drone) return std::nullopt;
+        flight.drone = *drone;
+    }
+    return flight;
+}
+
+void writeTraceRow(std::ostream& out, const scenes::FlightSample& s) {
+    out << platform::formatFloat(static_cast<float>(s.time)) << ',' << formatPoint(s.position) << ','
+        << platform::formatFloat(s.heading);
+    for (float c : s.commands)
+        out << ',' << platform::formatFloat(c);
+    out << ',' << formatPoint(s.heldPoint) << '\n';
+}
+
+void printSummary(const scenes::LabFlightResult& r, const FlyOptions& options) {
+    const std::string window = "from " + platform::formatFloat(static_cast<float>(options.settle)) + " s";
+    std::cout << "final position: " << formatPoint(r.finalPosition) << "\n"
+              << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
+              << "largest distance " << window << ": " << platform::formatFloat(r.maxError) << " m\n"
+              << "largest heading error " << window << ": " << platform::formatFloat(r.maxHeadingError) << "\n"
+              << "touched the ground: " << (r.touchedGround ? "yes" : "no") << "\n"
+              << "simulated seconds per wall second: "
+              << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+}
+
+void printJson(const scenes::LabFlightResult& r) {
+    const nlohmann::json summary = {
+        {"final_position", {r.finalPosition.x, r.finalPosition.y, r.finalPosition.z}},
+        {"rms_error", r.rmsError},
+        {"max_error", r.maxError},
+        {"max_heading_error", r.maxHeadingError},
+        {"touched_ground", r.touchedGround},
+        {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
+    };
+    std::cout << summary.dump() << "\n";
+}
+
+int fly(const FlyOptions& options) {
+    const std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
+    if (!flight) return kFailed;
+    std::ofstream trace;
+    if (!options.trace.empty()) {
+        trace.open(options.trace, std::ios::binary | std::ios::trunc);
+        if (!trace) {
+            std::cerr << "lab fly: cannot write the trace to " << options.trace << "\n";
+            return kFailed;
+        }
+        trace << "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z\n";
+    }
+    std::function<void(const scenes::FlightSample&)> row;
+    if (trace.is_open()) row = [&trace](const scenes::FlightSample& s) { writeTraceRow(trace, s); };
+    const scenes::LabFlightResult result = scenes::flyLab(*flight, row);
+    if (trace.is_open() && !trace.flush()) {
+        std::cerr << "lab fly: the trace to " << options.trace << " could not be written in full\n";
+        return kFailed;
+    }
+    if (options.json) {
+        printJson(result);
+    } else {
+        printSummary(result, options);
+    }
+    return kOk;
+}
+
+}  // namespace
+
+void addLabCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<FlyOptions>();
+    CLI::App* lab = app.add_subcommand("lab", "The quadcopter laboratory");
+    lab->require_subcommand(1);
+
+    CLI::App* flyCommand = lab->add_subcommand(
+        "fly", "Fly one drone, created at rest at (0, 5, 0), headless, and summarise how well it held its point");
+    flyCommand->add_option("--to", options->to, "Point to hold, X,Y,Z")->type_name("X,Y,Z")->capture_default_str();
+    flyCommand->add_option("--look", options->look, "Point to face, X,Y,Z (default: 1000 along +x from --to)")
+        ->type_name("X,Y,Z");
+    flyCommand->add_option("--seconds", options->seconds, "Simulated seconds to fly")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    flyCommand->add_option("--settle", options->settle, "Errors count from this simulated second on")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    flyCommand->add_option("--seed", options->seed, "Seed of the shared random generator")->capture_default_str();
+    flyCommand->add_option("--config", options->config, "TOML file whose [drone] table overrides the drone settings")
+        ->type_name("FILE");
+    flyCommand->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
+        ->type_name("FILE.csv");
+    flyCommand->add_flag("--json", options->json, "Print the summary as one JSON object");
+    flyCommand->callback([options, &exitCode] { exitCode = fly(*options); });
+}
+
+}  // namespace outpost::apps

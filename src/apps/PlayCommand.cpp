@@ -1,0 +1,112 @@
+#include "apps/PlayCommand.hpp"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/Driver.hpp"
+#include "apps/PlaySession.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/SceneObjects.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/gamePlayManager.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Real seconds beyond the level's time limit after which a headless run gives up: the arrival
+// scene, the end screens and a kit restart after the player's death all fit well inside.
+constexpr double kSpareSeconds = 120.0;
+
+struct PlayRun {
+    int cashBefore = 0;
+    int unlockedBefore = 0;
+};
+
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+bool missionOver(const shell::gamePlayManager* mission) {
+    return mission && (shell::isShown(mission->levelComplete) || shell::isShown(mission->levelFail));
+}
+
+std::string outcome(const shell::gamePlayManager* mission) {
+    if (!mission) return "no mission";
+    if (shell::isShown(mission->levelComplete)) return "won";
+    if (shell::isShown(mission->levelFail)) return "lost";
+    return "unfinished";
+}
+
+void printSummary(platform::World& world, int level, const PlayRun& before) {
+    const auto* mission = shell::gamePlayManager::instance.get();
+    const int kills = mission ? mission->totalEnemies - mission->remainingEnemies : 0;
+    const int total = mission ? mission->totalEnemies : 0;
+    const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
+    printLine("level " + std::to_string(level) + ": " + outcome(mission) + ", kills " + std::to_string(kills) + "/" +
+              std::to_string(total) + ", cash " + std::to_string(before.cashBefore) + " -> " +
+              std::to_string(world.store().getInt(shell::kCashKey)) + ", " + std::string(counter) + " " +
+              std::to_string(before.unlockedBefore) + " -> " + std::to_string(world.store().getInt(counter)));
+}
+
+// Plays with no one at the controls until the mission ends, the menu is asked for, or time
+// runs out well past the level's limit.
+int playHeadless(PlaySession& session, int level) {
+    platform::World& world = session.world();
+    const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
+    const PlayRun before{world.store().getInt(shell::kCashKey), world.store().getInt(counter)};
+    const double limit = shell::levelRow(level)->TimeofLevel + kSpareSeconds;
+    for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
+        world.runFrame(kFrameSeconds);
+        if (session.menuRefused()) {
+            printLine("the game asked for the menu scene, which does not exist yet; stopping");
+            break;
+        }
+        if (missionOver(shell::gamePlayManager::instance.get())) break;
+    }
+    printSummary(world, level, before);
+    return kOk;
+}
+
+int play(const PlayOptions& options) {
+    PlaySession session(options);
+    if (!session.ready()) return kFailed;
+    if (!session.startLevel(options.level)) {
+        std::cerr << "play: there is no level " << options.level << "; levels run from 1 to " << shell::kLevelCount
+                  << "\n";
+        return kFailed;
+    }
+    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    return playHeadless(session, options.level);
+}
+
+}  // namespace
+
+void addPlayCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* command = app.add_subcommand("play", "Start a level without the menu and play it headless");
+    command->add_option("--level", options->level, "Level to play, 1 to 60: mode 1, 2 and 3 hold 20 each (default 1)")
+        ->check(CLI::Range(1, shell::kLevelCount));
+    command
+        ->add_option_function<std::string>(
+            "--data", [options](const std::string& dir) { options->dataDir = dir; },
+            "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else $XDG_DATA_HOME/outpost, else "
+            "~/.local/share/outpost)")
+        ->type_name("DIR");
+    command->add_option("--seed", options->seed, "Seed of the shared random generator");
+    command->add_flag("--driver", options->driver,
+                      "Read one JSON command per line on standard input and answer each with one JSON line");
+    command->callback([options, &exitCode] { exitCode = play(*options); });
+}
+
+}  // namespace outpost::apps

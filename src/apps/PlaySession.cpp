@@ -1,0 +1,54 @@
+#include "apps/PlaySession.hpp"
+
+#include <string>
+
+#include "apps/RecordingAnalytics.hpp"
+#include "platform/services/LocalAnalytics.hpp"
+#include "platform/services/SimulatedRewardedAdNetwork.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SqliteSettingsStore.hpp"
+#include "scenes/PlayScene.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/GameServices.hpp"
+#include "shell/LevelStart.hpp"
+#include "shell/SharedState.hpp"
+
+namespace outpost::apps {
+
+PlaySession::PlaySession(const PlayOptions& options)
+    : world_(std::make_unique<platform::World>(platform::WorldOptions{options.seed, true, false})) {
+    const platform::DataFolder folder = platform::DataFolder::resolve(options.dataDir);
+    ready_ = folder.ensureExists(world_->log());
+    if (!ready_) return;
+    world_->setStore(std::make_unique<platform::SqliteSettingsStore>(folder.settingsFile(), world_->log()));
+
+    shell::GameServices& services = shell::GameServices::of(*world_);
+    auto analytics = std::make_unique<RecordingAnalytics>(std::make_unique<platform::LocalAnalytics>(*world_, folder));
+    analytics_ = analytics.get();
+    services.analytics = std::move(analytics);
+    platform::SimulatedAdSettings videos;
+    videos.seed = options.seed;
+    services.rewardedVideos = std::make_unique<platform::SimulatedRewardedAdNetwork>(*world_, videos);
+    scenes::registerPlayScene(*world_);
+}
+
+PlaySession::~PlaySession() {
+    // The services hand work to the world from their own threads; they must stop before the
+    // world's queue goes.
+    if (ready_) {
+        shell::GameServices& services = shell::GameServices::of(*world_);
+        services.rewardedVideos.reset();
+        services.analytics.reset();
+    }
+}
+
+bool PlaySession::startLevel(int level) { return shell::startLevel(*world_, level); }
+
+bool PlaySession::menuRefused() {
+    const int requests = shell::SharedState::of(*world_).menuRequests;
+    const bool fresh = requests > menuRequestsSeen_;
+    menuRequestsSeen_ = requests;
+    return fresh && !world_->scenes().hasScene(shell::kMenuSceneIndex);
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,49 @@
+#pragma once
+// One run of the game from the command line: a world with the settings store of the data
+// folder, the outside services and the game's scenes, started on the level asked for.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/scene/World.hpp"
+
+namespace outpost::apps {
+
+class RecordingAnalytics;
+
+struct PlayOptions {
+    int level = 1;
+    std::optional<std::filesystem::path> dataDir;
+    std::uint32_t seed = 0;
+    bool driver = false;
+};
+
+class PlaySession {
+public:
+    explicit PlaySession(const PlayOptions& options);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    [[nodiscard]] platform::World& world() { return *world_; }
+    [[nodiscard]] RecordingAnalytics& analytics() { return *analytics_; }
+    // False when the data folder could not be created (logged).
+    [[nodiscard]] bool ready() const { return ready_; }
+
+    // Fills the shared state for the level and asks for the play scene; false for a level
+    // outside 1..60.
+    bool startLevel(int level);
+    // True when the game has asked for the menu scene since the previous call while there is
+    // no menu scene: the request was refused and only logged.
+    bool menuRefused();
+
+private:
+    std::unique_ptr<platform::World> world_;
+    RecordingAnalytics* analytics_ = nullptr;
+    int menuRequestsSeen_ = 0;
+    bool ready_ = false;
+};
+
+}  // namespace outpost::apps

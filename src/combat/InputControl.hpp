@@ -1,0 +1,57 @@
+#pragma once
+// The touch input of the player: fills the kit's input record every frame from the
+// on-screen stick, the on-screen buttons' handlers and the named input buttons, so a phone
+// and a device with keys or a game pad both drive the kit's player. It also keeps the look
+// sensitivity slider and the stored sensitivity in step. Sits on the player's root beside
+// KitPlayer; it listens to its own slider's change event.
+
+#include <string_view>
+
+#include "platform/core/Ref.hpp"
+#include "platform/kit/KitInput.hpp"
+
+namespace outpost::platform {
+class KitPlayer;
+class OnScreenStick;
+class Slider;
+}  // namespace outpost::platform
+
+namespace outpost::combat {
+
+inline constexpr std::string_view kSenstivityKey = "senstivity";
+
+class InputControl : public platform::KitInput {
+public:
+    static inline platform::Ref<InputControl> instance;
+
+    platform::Ref<platform::OnScreenStick> joystick;
+    platform::Ref<platform::Slider> sliderSenstivity;
+    bool IsComplete = false;
+    platform::Ref<platform::KitPlayer> player;
+
+    void start() override;
+    void update() override;
+
+    void fire() { fireHold = true; }
+    void stop_fire() { fireHold = false; }
+    void reload() { reloadPress = true; }
+    void stop_reload() { reloadPress = false; }
+    void zoom() { zoomHold = !zoomHold; }
+    void nextWeapon() { selectNextPress = true; }
+    void stop_nextWeapon() { selectNextPress = false; }
+    void jump() { jumpPress = true; }
+    void jump_stop() { jumpPress = false; }
+    void crounch() { crouchHold = true; }
+    void stop_crounch() { crouchHold = false; }
+    void use() { useHold = !useHold; }
+    void run() { forwardHold = sprintHold = true; }
+    void stop_run() { forwardHold = sprintHold = false; }
+    void senstivityChange();
+
+private:
+    void applySprintRule(float h, float v);
+    void pollMovement(float h, float v);
+    void pollButtons();
+};
+
+}  // namespace outpost::combat

@@ -1,0 +1,124 @@
+#include "combat/LocationDamage.hpp"
+
+#include "platform/kit/KitAudio.hpp"
+#include "platform/kit/KitNpcAi.hpp"
+#include "platform/kit/KitNpcDamage.hpp"
+#include "platform/kit/KitPlayer.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
+#include "platform/media/Renderer.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Collision.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "shell/SceneObjects.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/gamePlayManager.hpp"
+
+namespace outpost::combat {
+
+using platform::KitNpcDamage;
+using platform::Vec3;
+
+namespace {
+
+// Volume, blend, pitch and the distances of the head-shot sound.
+constexpr float kHeadShotVolume = 0.6f;
+constexpr float kHeadShotBlend = 0.0f;
+constexpr float kHeadShotPitch = 1.0f;
+constexpr float kHeadShotMinDistance = 1.0f;
+constexpr float kHeadShotMaxDistance = 500.0f;
+
+std::string shaderNamed(platform::World& world, std::string_view name) {
+    const std::string* found = world.media().materials.findShader(name);
+    return found ? *found : std::string();
+}
+
+// Whether the NPC of a body part is alive (true), dead (false) or unknown (no NPC wired).
+std::optional<bool> npcAliveOf(const LocationDamage& part) {
+    if (!part.AIComponent) return std::nullopt;
+    return part.AIComponent->enabled();
+}
+
+}  // namespace
+
+void LocationDamage::onEnable() {
+    instance = platform::makeRef(*this);
+    shader1 = shaderNamed(world(), kXrayShader);
+    shader2 = shaderNamed(world(), kStandardShader);
+    if (auto* body = getComponent<platform::Rigidbody>()) thisRigidBody = platform::makeRef(*body);
+    headShotState = false;
+}
+
+void LocationDamage::onCollisionEnter(const platform::Collision& collision) {
+    if (npcAliveOf(*this) != true || !collision.collider) return;
+    const auto* other = collision.collider->gameObject().getComponent<LocationDamage>();
+    if (!other || npcAliveOf(*other) != false) return;
+    if (auto* mine = getComponent<platform::Collider>()) world().physics().ignoreCollision(*mine, *collision.collider);
+}
+
+void LocationDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, platform::Transform* attacker,
+                                 bool isPlayer, bool isExplosion) {
+    KitNpcDamage* npc = receiver();
+    if (!npc) {
+        logError("An NPC body part was hit without a reference to its NPC component");
+        return;
+    }
+    const float dealt = isPlayer ? damage * damageMultiplier : damage;
+    npc->applyDamage(dealt, attackDir, attackerPos, attacker, isPlayer, isExplosion, thisRigidBody.get(), damageForce);
+    if (isPlayer && isHeadShot(*npc, attackerPos, isExplosion)) headShotKill();
+}
+
+void LocationDamage::headtextOff() {
+    const auto* mission = shell::gamePlayManager::instance.get();
+    if (!mission) return;
+    shell::setShown(mission->headScore, false);
+    if (mission->headshotText) mission->headshotText->gameObject().setActive(false);
+}
+
+void LocationDamage::headtempFunc() {
+    if (!AIComponent) return;
+    platform::Transform& root = AIComponent->transform();
+    if (root.childCount() > 0 && root.child(0).childCount() > 1) {
+        if (auto* model = root.child(0).child(1).gameObject().getComponent<platform::Renderer>()) {
+            model->material.shader = shader2;
+        }
+    }
+    if (root.childCount() > 1) root.child(1).gameObject().setActive(false);
+}
+
+KitNpcDamage* LocationDamage::receiver() const { return AIComponent ? AIComponent->npcDamage() : nullptr; }
+
+bool LocationDamage::isHeadShot(const KitNpcDamage& npc, Vec3 attackerPos, bool isExplosion) const {
+    return headShot && !headShotState && npc.hitPoints <= 0.0f &&
+           Vec3::distance(transform().position(), attackerPos) < kHeadShotRange && !isExplosion;
+}
+
+void LocationDamage::headShotKill() {
+    if (sloMoKillChance >= random().value()) {
+        if (platform::KitPlayer* player = AIComponent->player()) player->startBulletTime(sloMoTime);
+    }
+    headShotState = true;
+    const platform::KitWeaponSet* weapons = AIComponent->playerWeapons.get();
+    if (weapons && weapons->actionBulletRunning()) {
+        headState = true;
+        lastEnemy = gameObject().ref();
+        return;
+    }
+    showHeadShot();
+}
+
+void LocationDamage::showHeadShot() {
+    platform::KitAudio::playClipAt(world(), *headShot, transform().position(), kHeadShotVolume, kHeadShotBlend,
+                                   kHeadShotPitch, kHeadShotMinDistance, kHeadShotMaxDistance);
+    if (const auto* mission = shell::gamePlayManager::instance.get()) {
+        if (mission->headshotText) mission->headshotText->gameObject().setActive(true);
+        shell::setShown(mission->headScore, true);
+        shell::setShown(mission->bodyScore, false);
+    }
+    invoke(&LocationDamage::headtextOff, kHeadTextSeconds);
+    platform::SettingsStore& store = world().store();
+    store.setInt(shell::kHeadRewardKey, store.getInt(shell::kHeadRewardKey) + kHeadShotReward);
+}
+
+}  // namespace outpost::combat

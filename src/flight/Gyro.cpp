@@ -1,0 +1,50 @@
+#include "flight/Gyro.hpp"
+
+#include "flight/droneMovementController.hpp"
+#include "flight/rotor.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Time.hpp"
+
+namespace outpost::flight {
+
+using platform::Vec3;
+
+void Gyro::start() {
+    const auto& controller = *getComponent<droneMovementController>();
+    helixV1 = controller.helixV1;
+    helixV2 = controller.helixV2;
+    helixO1 = controller.helixO1;
+    helixO2 = controller.helixO2;
+    const Vec3 front = (helixV1->transform().position() + helixO1->transform().position()) * 0.5f;
+    const Vec3 back = (helixV2->transform().position() + helixO2->transform().position()) * 0.5f;
+    distanceBetweenHelixes = Vec3::distance(front, back);
+    nPitch.emplace(random());
+    nPitchSpeed.emplace(random());
+    nPitchAcc.emplace(random());
+    nRoll.emplace(random());
+    nRollSpeed.emplace(random());
+    nRollAcc.emplace(random());
+}
+
+void Gyro::fixedUpdate() {
+    const float dt = time().deltaTime;
+    const float v1 = helixV1->transform().position().y;
+    const float v2 = helixV2->transform().position().y;
+    const float o1 = helixO1->transform().position().y;
+    const float o2 = helixO2->transform().position().y;
+    const float pr = (v2 + o2) * 0.5f - (v1 + o1) * 0.5f;
+    differentiate(pr, dt, lastPitch, pitchVel, lastPitchVel, pitchAcc);
+    pitch = pr / distanceBetweenHelixes;
+    const float rr = (o1 + v2) * 0.5f - (v1 + o2) * 0.5f;
+    differentiate(rr, dt, lastRoll, rollVel, lastRollVel, rollAcc);
+    roll = rr / distanceBetweenHelixes;
+}
+
+void Gyro::differentiate(float raw, float dt, float& last, float& vel, float& lastVel, float& acc) {
+    vel = (raw - last) / dt;
+    acc = (vel - lastVel) / dt;
+    last = raw;
+    lastVel = vel;
+}
+
+}  // namespace outpost::flight

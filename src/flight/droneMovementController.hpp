@@ -1,0 +1,125 @@
+#pragma once
+// The drone's flight controller: every physics step it turns the route it is told to follow
+// into set-points, closes six cascaded PID loops on the noisy sensors, adds their outputs to
+// four persistent rotor commands, clamps them, powers the rotors and turns the body by the
+// rotors' net torque.
+
+#include <memory>
+
+#include "flight/PID.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Vec3.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace outpost::platform {
+class GameObject;
+}  // namespace outpost::platform
+
+namespace outpost::flight {
+
+class Accelerometer;
+class Barometer;
+class GPS;
+class Gyro;
+class Magnetometer;
+class lineDrawer;
+class rotor;
+
+class droneMovementController : public platform::Component {
+public:
+    platform::Ref<Gyro> gyro;
+    platform::Ref<Accelerometer> acc;
+    platform::Ref<Barometer> bar;
+    platform::Ref<GPS> gps;
+    platform::Ref<Magnetometer> mag;
+    platform::Ref<rotor> helixV1;
+    platform::Ref<rotor> helixV2;
+    platform::Ref<rotor> helixO1;
+    platform::Ref<rotor> helixO2;
+    // Shared with the optimiser individual that built them, if any.
+    std::shared_ptr<PID> yawPID;
+    std::shared_ptr<PID> rollPID;
+    std::shared_ptr<PID> pitchPID;
+    std::shared_ptr<PID> yPID;
+    std::shared_ptr<PID> zPID;
+    std::shared_ptr<PID> xPID;
+    float idealPitch = 0.0f;
+    float idealRoll = 0.0f;
+    float idealYaw = 0.0f;
+    float targetX = 0.0f;
+    float targetY = 10.0f;
+    float targetZ = 0.0f;
+    platform::Ref<platform::GameObject> target;
+    platform::Vec3 routePosition;
+    platform::Vec3 lookingAtPoint;
+    bool stayOnFixedPoint = false;
+    bool testing = false;
+    float constVertVel = 0.0f;
+    float constVertAcc = 0.0f;
+    float constAxisVel = 0.0f;
+    float constAxisAcc = 0.0f;
+    float constYawVel = 0.0f;
+    float constHorizVel = 0.0f;
+    float constHorizAcc = 0.0f;
+    float pV1 = 0.0f;
+    float pV2 = 0.0f;
+    float pO1 = 0.0f;
+    float pO2 = 0.0f;
+    platform::Ref<lineDrawer> linedrawer;
+    int ticket1 = 0;
+    int ticket2 = 0;
+    int ticket3 = 0;
+    int ticket4 = 0;
+    float startAfter = 0.1f;
+
+    void start() override;
+    void fixedUpdate() override;
+
+    void setRoutePos(platform::Vec3 v) { routePosition = v; }
+    void setLookingPoint(platform::Vec3 v) { lookingAtPoint = v; }
+    void followTarget(bool b) { stayOnFixedPoint = b; }
+    void setKs(std::shared_ptr<PID> yPID, std::shared_ptr<PID> zPID, std::shared_ptr<PID> xPID,
+               std::shared_ptr<PID> pitchPID, std::shared_ptr<PID> rollPID, std::shared_ptr<PID> yawPID);
+    void setConsts(float vVel, float vAcc, float aVel, float aAcc, float yVel, float orVel, float orAcc);
+
+    void modifyAllRotorsRotation(float i);
+    void modifyPitchRotorsRotation(float i);
+    void modifyRollRotorsRotation(float i);
+    void modifyPairsRotorsRotation(float i);
+
+    static float denormalizePower(float p);
+    static float denormalizeTorque(float p);
+    static float denormalize(float p, float lBound, float uBound) { return (uBound - lBound) * p + lBound; }
+    // NaN becomes 0, so a diverged loop cannot poison the commands.
+    static float keepOnRange01(float x);
+    static float torqueGeneratedBy(const rotor& r);
+    // Turns the body directly, clockwise seen from above for a positive amount.
+    void applyTorque(float amount);
+
+    void yStabilization(float targetAltitude);
+    void pitchStabilization(float idealPitch);
+    void rollStabilization(float idealRoll);
+    // Returns the unwrapped heading difference after the correction.
+    float yawStabilization(float idealYaw);
+    float zStabilization(float targetZ);
+    float xStabilization(float targetX);
+
+private:
+    [[nodiscard]] bool gainsSupplied() const;
+    void createDefaultPIDs();
+    void updateSetPoints();
+    void drawSpokes();
+    void powerRotors();
+    // The position loops fade out while the drone faces away from its looking point.
+    float headingFade();
+
+    [[nodiscard]] float kvv() const;
+    [[nodiscard]] float kva() const;
+    [[nodiscard]] float kav() const;
+    [[nodiscard]] float kaa() const;
+    [[nodiscard]] float kyv() const;
+    [[nodiscard]] float khv() const;
+    [[nodiscard]] float kha() const;
+};
+
+}  // namespace outpost::flight

@@ -1,0 +1,79 @@
+#include "platform/kit/KitNpcAi.hpp"
+
+#include <algorithm>
+
+#include "platform/kit/KitNpcDamage.hpp"
+#include "platform/kit/KitPlayer.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
+#include "platform/scene/World.hpp"
+
+namespace outpost::platform {
+
+namespace {
+// A patrol point counts as reached this close, so float steps never circle it.
+constexpr float kArrivalDistance = 0.2f;
+// Hunters stop a little inside their reach, so a player who steps back is still in range.
+constexpr float kStopFraction = 0.8f;
+
+float flatDistance(Vec3 a, Vec3 b) { return Vec3::distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z}); }
+}  // namespace
+
+void KitNpcAi::start() {
+    if (playerWeapons) return;
+    if (GameObject* found = world().findWithTag(KitPlayer::kTag)) {
+        if (auto* weapons = found->getComponentInChildren<KitWeaponSet>(true)) playerWeapons = makeRef(*weapons);
+    }
+}
+
+void KitNpcAi::update() {
+    const float seconds = time().deltaTime;
+    if (seconds <= 0.0f) return;
+    attackCooldown_ = std::max(attackCooldown_ - seconds, 0.0f);
+    KitPlayer* target = player();
+    const bool targetAlive = target && !target->dead();
+    if (targetAlive && flatDistance(target->transform().position(), transform().position()) <= sightRange) alert();
+    if (huntPlayer && targetAlive) {
+        hunt(*target, seconds);
+    } else {
+        patrol(seconds);
+    }
+}
+
+KitNpcDamage* KitNpcAi::npcDamage() const { return getComponent<KitNpcDamage>(); }
+
+KitPlayer* KitNpcAi::player() const { return playerWeapons ? playerWeapons->player() : nullptr; }
+
+void KitNpcAi::patrol(float seconds) {
+    if (patrolRoute.empty()) return;
+    routeIndex_ %= patrolRoute.size();
+    if (flatDistance(patrolRoute[routeIndex_], transform().position()) < kArrivalDistance) {
+        routeIndex_ = (routeIndex_ + 1) % patrolRoute.size();
+    }
+    walkTowards(patrolRoute[routeIndex_], walkSpeed, seconds, 0.0f);
+}
+
+void KitNpcAi::hunt(KitPlayer& target, float seconds) {
+    const Vec3 goal = target.transform().position();
+    if (flatDistance(goal, transform().position()) > attackRange) {
+        walkTowards(goal, runSpeed, seconds, attackRange * kStopFraction);
+        return;
+    }
+    face(goal);
+    if (attackCooldown_ <= 0.0f) {
+        target.applyDamage(attackDamage);
+        attackCooldown_ = attackInterval;
+    }
+}
+
+void KitNpcAi::walkTowards(Vec3 point, float speed, float seconds, float stopDistance) {
+    face(point);
+    const float step = std::min(speed * seconds, flatDistance(point, transform().position()) - stopDistance);
+    if (step > 0.0f) transform().translate(transform().forward() * step);
+}
+
+void KitNpcAi::face(Vec3 point) {
+    const Vec3 flat = Vec3::projectOnPlane(point - transform().position(), Vec3::up());
+    if (flat.sqrMagnitude() > 1e-8f) transform().setRotation(Quat::lookRotation(flat));
+}
+
+}  // namespace outpost::platform

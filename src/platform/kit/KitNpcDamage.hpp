@@ -1,0 +1,45 @@
+#pragma once
+// An NPC's hit points, on the NPC's root object beside KitNpcAi. applyDamage subtracts the
+// damage; the hit that takes hitPoints to 0 or below kills the NPC, in this order before
+// applyDamage returns: the AI is switched off, the mission's NPCDeath() runs (KitMission),
+// dieSound plays on the root's AudioSource, and the carried drop (a template, set by the
+// spawner or the scene) is created where the NPC stood. Later in the same frame the body
+// tips over away from the shot; it stays corpseSeconds and is removed. A hurt NPC that lives starts to hunt. Hits
+// on a dead NPC change nothing but push the struck part when its body is dynamic.
+
+#include <optional>
+
+#include "platform/core/Vec3.hpp"
+#include "platform/media/AudioClip.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Template.hpp"
+
+namespace outpost::platform {
+
+class Rigidbody;
+class Transform;
+
+class KitNpcDamage : public Component {
+public:
+    float hitPoints = 100.0f;
+    std::optional<AudioClip> dieSound;
+    Template drop;
+    float corpseSeconds = 10.0f;
+
+    // hitBody: the struck part's body, pushed along attackDir by bodyForce (an impulse) once
+    // the NPC is dead; null for none. The attacker arguments are those the weapon reported.
+    void applyDamage(float damage, Vec3 attackDir, Vec3 attackerPos, Transform* attacker, bool isPlayer,
+                     bool isExplosion, Rigidbody* hitBody, float bodyForce);
+
+    [[nodiscard]] bool dead() const { return dead_; }
+
+private:
+    void die(Vec3 attackDir);
+    void dropPickup();
+    void fall();
+
+    bool dead_ = false;
+    Vec3 fallAxis_{};
+};
+
+}  // namespace outpost::platform

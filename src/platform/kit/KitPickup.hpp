@@ -1,0 +1,27 @@
+#pragma once
+// Something the player takes by walking onto it: within radius of the object tagged
+// "Player", a health pickup heals the KitPlayer by amount and a weapon pickup makes kit slot
+// weaponSlot of the player's KitWeaponSet carried; then the pickup is removed. A health
+// pickup is left lying while it would be wasted: the player is at full health, or below 1
+// hit point and so beyond healing.
+
+#include "platform/scene/Component.hpp"
+
+namespace outpost::platform {
+
+class KitPickup : public Component {
+public:
+    enum class Kind { Health, Weapon };
+
+    Kind kind = Kind::Health;
+    float amount = 50.0f;
+    int weaponSlot = 0;
+    float radius = 1.5f;
+
+    void fixedUpdate() override;
+
+private:
+    [[nodiscard]] bool giveTo(GameObject& player) const;
+};
+
+}  // namespace outpost::platform

@@ -1,0 +1,27 @@
+#pragma once
+// The player as the kit assembles it, for scenes and tests to instantiate. The template
+// builds:
+//   "Player" (tag "Player"): KitPlayer, KitWalker, KitEffects
+//     "Main Camera" (tag "MainCamera", at eyeHeight): Camera, AudioListener, KitCamera
+//       "weaponObj": KitWeaponSet
+//         one child per weapon, named after it: KitWeapon
+// Kit slot 0 is the empty hands; the carried weapons follow from slot 1 (haveWeapon set),
+// then the others (not carried until bought or picked up). The game adds its input
+// component (a KitInput) to the root after instantiating, before the first frame.
+
+#include <vector>
+
+#include "platform/kit/KitWeaponSettings.hpp"
+#include "platform/scene/Template.hpp"
+
+namespace outpost::platform {
+
+struct KitPlayerRig {
+    float eyeHeight = 1.6f;
+    std::vector<KitWeaponSettings> carried{KitWeaponSettings::pistol(), KitWeaponSettings::rifle()};
+    std::vector<KitWeaponSettings> others;
+
+    [[nodiscard]] Template makeTemplate() const;
+};
+
+}  // namespace outpost::platform

@@ -1,0 +1,61 @@
+#pragma once
+// One weapon of the player's KitWeaponSet, a child of the set's object. It is shown while it
+// is the current weapon and can be selected only while haveWeapon (carried) is set. Held
+// fire shoots one hit-scan ray per fireInterval along the camera's forward axis through
+// Physics::raycast: where it strikes, KitEffects moves its impact marker, and a KitBodyPart
+// on the struck collider receives the hit (damage, direction, the shooter's position and
+// transform, isPlayer true, isExplosion false). An empty magazine, or the reload latch,
+// starts a reload. showAction is the finishing-shot hook the game calls after every NPC
+// death: when the mission has no enemy left, the last shot did not strike an object tagged
+// "barrel", and bullet and bulletPos are set, it creates a copy of bullet at bulletPos.
+
+#include <string_view>
+
+#include <string_view>
+
+#include "platform/core/Ref.hpp"
+#include "platform/kit/KitWeaponSettings.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/Template.hpp"
+
+namespace outpost::platform {
+
+class GameObject;
+class KitWeaponSet;
+
+class KitWeapon : public Component {
+public:
+    static constexpr std::string_view kBarrelTag = "barrel";
+
+    KitWeaponSettings settings;
+
+    bool haveWeapon = false;
+    bool showAimingCrosshair = true;
+    // The last shot struck an object tagged "barrel".
+    bool barrelHit = false;
+
+    // The finishing-shot object and the point it starts from.
+    Template bullet;
+    Ref<GameObject> bulletPos;
+
+    void start() override;
+    void update() override;
+
+    void showAction();
+
+    [[nodiscard]] int bulletsLeft() const { return bulletsLeft_; }
+    [[nodiscard]] bool reloading() const { return reloadLeft_ > 0.0f; }
+
+private:
+    [[nodiscard]] KitWeaponSet* set() const;
+    void startReload();
+    void advanceReload(float seconds);
+    void shoot(const KitWeaponSet& set);
+    void strike(const KitWeaponSet& set);
+
+    int bulletsLeft_ = 0;
+    float cooldown_ = 0.0f;
+    float reloadLeft_ = 0.0f;
+};
+
+}  // namespace outpost::platform

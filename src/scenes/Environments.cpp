@@ -1,0 +1,218 @@
+#include "scenes/Environments.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Mathf.hpp"
+#include "platform/kit/KitEnemySpawner.hpp"
+#include "platform/media/Light.hpp"
+#include "platform/media/MeshRenderer.hpp"
+#include "platform/media/ParticleSystem.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/scene/World.hpp"
+#include "scenes/LevelContent.hpp"
+#include "scenes/NpcTemplates.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/levelLoad.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::scenes {
+
+namespace {
+
+using platform::GameObject;
+using platform::Quat;
+using platform::Vec3;
+using platform::World;
+using StartPoint = Environments::StartPoint;
+
+constexpr float kGroundSize = 300.0f;
+constexpr int kSpawnPoints = 10;
+constexpr float kSpawnRadius = 45.0f;
+constexpr float kPatrolRadius = 6.0f;
+
+struct OpenMapDef {
+    std::string name;
+    std::string spawnerName;
+    std::vector<NpcDef> kinds;
+    std::vector<StartPoint> starts;
+    // Turns the ring of spawn points and the props, so the two maps differ.
+    float turnDegrees;
+};
+
+Vec3 onCircle(float radius, float degrees, float height = 0.0f) {
+    const float radians = degrees * platform::Mathf::kDeg2Rad;
+    return {radius * std::sin(radians), height, radius * std::cos(radians)};
+}
+
+// Faces the centre of the map from where it stands.
+Quat facingCentre(Vec3 from) { return Quat::lookRotation(Vec3{-from.x, 0.0f, -from.z}); }
+
+GameObject& box(World& world, const std::string& name, GameObject& parent, Vec3 position, Vec3 size) {
+    GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition(position);
+    object.addComponent<platform::BoxCollider>().size = size;
+    object.addComponent<platform::MeshRenderer>();
+    return object;
+}
+
+void addGround(World& world, GameObject& root) {
+    box(world, "ground", root, {0.0f, -0.5f, 0.0f}, {kGroundSize, 1.0f, kGroundSize});
+}
+
+void addProps(World& world, GameObject& root, float turn) {
+    for (int i = 0; i < 6; ++i) {
+        box(world, "crate" + std::to_string(i), root,
+            onCircle(18.0f + 4.0f * static_cast<float>(i % 3), turn + 60.0f * static_cast<float>(i), 1.0f),
+            {2.0f, 2.0f, 2.0f});
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject& barrel =
+            box(world, "barrel" + std::to_string(i), root,
+                onCircle(12.0f, turn + 30.0f + 120.0f * static_cast<float>(i), 0.6f), {0.8f, 1.2f, 0.8f});
+        barrel.tag = "barrel";
+        GameObject& fire = world.createObject("barrelFire", &barrel);
+        fire.addComponent<platform::ParticleSystem>();
+        fire.setActive(false);
+    }
+}
+
+// A level-record view the spawner reads while it spawns.
+void hookSpawnerToRecord(platform::KitEnemySpawner& spawner) {
+    spawner.npcHitPoints = [] {
+        const shell::levelLoad* loader = shell::levelLoad::instance.get();
+        return loader ? static_cast<float>(loader->powerofenemies) : 100.0f;
+    };
+    spawner.levelDrops = [] {
+        const shell::selectLevel* record = shell::selectLevel::instance.get();
+        if (!record) return platform::KitEnemySpawner::Drops{};
+        return platform::KitEnemySpawner::Drops{record->healthPickup, record->gunPickup, record->ammoPickup};
+    };
+    spawner.levelNumber = [] {
+        const shell::selectLevel* record = shell::selectLevel::instance.get();
+        return record ? record->selectedLevel : 0;
+    };
+}
+
+GameObject& addSpawner(World& world, GameObject& root, const OpenMapDef& def) {
+    GameObject& manager = world.createObject(def.spawnerName, &root);
+    auto& spawner = manager.addComponent<platform::KitEnemySpawner>();
+    for (const NpcDef& kind : def.kinds)
+        spawner.npcTemplates.push_back(makeNpcTemplate(kind));
+    for (int i = 0; i < kSpawnPoints; ++i) {
+        const float degrees = def.turnDegrees + 360.0f * static_cast<float>(i) / kSpawnPoints;
+        GameObject& point = world.createObject("spawnPoint" + std::to_string(i), &manager);
+        const Vec3 at = onCircle(kSpawnRadius, degrees);
+        point.transform().setPositionAndRotation(at, facingCentre(at));
+        for (int stop = 0; stop < 3; ++stop) {
+            GameObject& patrol = world.createObject("patrol" + std::to_string(stop), &point);
+            patrol.transform().setPosition(at + onCircle(kPatrolRadius, degrees + 120.0f * static_cast<float>(stop)));
+        }
+        spawner.spawnPoints.push_back(point.ref());
+    }
+    spawner.gunDrops = makeGunDrops();
+    spawner.healthDrop = makeHealthDrop();
+    spawner.fallbackDrop = makeFallbackDrop();
+    hookSpawnerToRecord(spawner);
+    return manager;
+}
+
+GameObject& buildOpenMap(World& world, const OpenMapDef& def, Environments::Object& spawnerField) {
+    GameObject& root = world.createObject(def.name);
+    addGround(world, root);
+    addProps(world, root, def.turnDegrees);
+    spawnerField = addSpawner(world, root, def).ref();
+    root.setActive(false);
+    return root;
+}
+
+std::vector<StartPoint> centreStarts(float turn) {
+    std::vector<StartPoint> starts;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at = onCircle(5.0f, turn + 90.0f * static_cast<float>(i));
+        starts.push_back({at, Quat::euler(0.0f, turn + 90.0f * static_cast<float>(i), 0.0f)});
+    }
+    return starts;
+}
+
+// Ground markings only: nothing here stands in anyone's way.
+GameObject& modeExtras(World& world, const std::string& name, const std::string& prop) {
+    GameObject& extras = world.createObject(name);
+    GameObject& marking = world.createObject(prop, &extras);
+    marking.transform().setLocalPosition({0.0f, 0.01f, -8.0f});
+    marking.addComponent<platform::MeshRenderer>();
+    extras.setActive(false);
+    return extras;
+}
+
+// Enemies of one mode-2 level stand in an arc ahead of the player's start, soldiers and
+// dogs by turns; the level's number of enemies comes from its catalogue row.
+GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, StartPoint& start) {
+    GameObject& content = world.createObject("M2levels" + std::to_string(index), &parent);
+    const float turn = 18.0f * static_cast<float>(index);
+    start = {onCircle(30.0f, turn + 180.0f), Quat::euler(0.0f, turn, 0.0f)};
+    auto& placer = content.addComponent<LevelContent>();
+    placer.healthDrop = makeHealthDrop();
+    placer.gunDrops = makeGunDrops();
+    const platform::Template soldier = makeNpcTemplate(NpcDef::soldier());
+    const platform::Template dog = makeNpcTemplate(NpcDef::dog());
+    const int count = shell::levelRow(shell::firstLevelOfMode(2) + index)->npctoSpawn;
+    for (int i = 0; i < count; ++i) {
+        const float spread = count > 1 ? -50.0f + 100.0f * static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
+        const Vec3 at = start.position + onCircle(28.0f + 3.0f * static_cast<float>(i % 3), turn + spread);
+        placer.enemies.push_back({i % 3 == 2 ? dog : soldier, at, facingCentre(at - start.position)});
+    }
+    box(world, "cover", content, start.position + onCircle(8.0f, turn), {3.0f, 1.5f, 1.0f});
+    content.setActive(false);
+    return content;
+}
+
+GameObject& buildModeTwo(World& world, Environments& built) {
+    GameObject& root = world.createObject("modes1");
+    addGround(world, root);
+    for (int i = 0; i < shell::kLevelsPerMode; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        built.M2levels[slot] = buildModeTwoLevel(world, root, i, built.playerPosM2[slot]).ref();
+    }
+    root.setActive(false);
+    return root;
+}
+
+void addSpotLight(World& world) {
+    GameObject& light = world.createObject("Spot Light");
+    light.transform().setPosition({0.0f, 12.0f, 0.0f});
+    light.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
+    light.addComponent<platform::Light>().intensity = 2.0f;
+}
+
+}  // namespace
+
+void Environments::wire(shell::levelLoad& loader) const {
+    loader.SpawnpointsManager1 = SpawnpointsManager1;
+    loader.SpawnpointsManager3 = SpawnpointsManager3;
+    loader.playerPosM1 = playerPosM1;
+    loader.playerPosM3 = playerPosM3;
+    loader.playerPosM2 = playerPosM2;
+    loader.M2levels = M2levels;
+    loader.modes = modes;
+    loader.Mod1 = Mod1;
+    loader.Mod3 = Mod3;
+}
+
+Environments buildEnvironments(World& world) {
+    const OpenMapDef forest{
+        "modes0", "SpawnpointsManager1", {NpcDef::soldier(), NpcDef::commando()}, centreStarts(0.0f), 0.0f};
+    const OpenMapDef snow{"modes2", "SpawnpointsManager3", {NpcDef::wolf()}, centreStarts(45.0f), 18.0f};
+    Environments built;
+    built.modes[0] = buildOpenMap(world, forest, built.SpawnpointsManager1).ref();
+    built.modes[1] = buildModeTwo(world, built).ref();
+    built.modes[2] = buildOpenMap(world, snow, built.SpawnpointsManager3).ref();
+    built.playerPosM1 = forest.starts;
+    built.playerPosM3 = snow.starts;
+    built.Mod1 = modeExtras(world, "Mod1", "helipad").ref();
+    built.Mod3 = modeExtras(world, "Mod3", "campfire").ref();
+    addSpotLight(world);
+    return built;
+}
+
+}  // namespace outpost::scenes

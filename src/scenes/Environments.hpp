@@ -1,0 +1,37 @@
+#pragma once
+// The three environments of the play scene, all hidden until the set-up shows the one the
+// level is played in: two open maps with player starts and a spawner at the rim (soldiers
+// in mode 1, wolves in mode 3), and the mode-2 ground with its twenty level contents.
+
+#include <array>
+#include <vector>
+
+#include "shell/levelLoad.hpp"
+
+namespace outpost::platform {
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::scenes {
+
+// What the set-up is wired to, under the loader's field names.
+struct Environments {
+    using Object = shell::levelLoad::Object;
+    using StartPoint = shell::levelLoad::StartPoint;
+
+    Object SpawnpointsManager1;
+    Object SpawnpointsManager3;
+    std::vector<StartPoint> playerPosM1;
+    std::vector<StartPoint> playerPosM3;
+    std::array<StartPoint, 20> playerPosM2{};
+    std::array<Object, 20> M2levels;
+    std::array<Object, 3> modes;
+    Object Mod1;
+    Object Mod3;
+
+    void wire(shell::levelLoad& loader) const;
+};
+
+Environments buildEnvironments(platform::World& world);
+
+}  // namespace outpost::scenes

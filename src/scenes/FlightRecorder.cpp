@@ -1,0 +1,78 @@
+#include "scenes/FlightRecorder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "flight/Accelerometer.hpp"
+#include "flight/Barometer.hpp"
+#include "flight/Gyro.hpp"
+#include "flight/Magnetometer.hpp"
+#include "flight/droneMovementController.hpp"
+#include "platform/physics/Collision.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Time.hpp"
+
+namespace outpost::scenes {
+
+using platform::Vec3;
+
+namespace {
+
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+bool finite(Vec3 v) { return finite({v.x, v.y, v.z}); }
+
+}  // namespace
+
+float FlightRecorder::rmsError() const {
+    return samples_ > 0 ? static_cast<float>(std::sqrt(squaredErrors_ / static_cast<double>(samples_))) : 0.0f;
+}
+
+void FlightRecorder::start() { controller_ = platform::makeRef(*getComponent<flight::droneMovementController>()); }
+
+void FlightRecorder::fixedUpdate() {
+    const flight::droneMovementController& c = *controller_;
+    FlightSample sample;
+    sample.time = time().fixedTime - time().fixedDeltaTime;
+    sample.position = transform().position();
+    sample.heading = c.mag->getYawINT();
+    sample.commands = {c.pV1, c.pV2, c.pO1, c.pO2};
+    sample.heldPoint = c.routePosition;
+
+    const float error = Vec3::distance(sample.position, sample.heldPoint);
+    if (reachedAt < 0.0 && error <= reachRadius) reachedAt = sample.time;
+    if (sample.time >= settle) {
+        squaredErrors_ += static_cast<double>(error) * error;
+        ++samples_;
+        maxError = std::max(maxError, error);
+        maxHeadingError = std::max(maxHeadingError, headingError(sample.heading));
+    }
+    const auto& k = sample.commands;
+    allFinite = allFinite && finite(sample.position) && finite({k[0], k[1], k[2], k[3]}) && sensorsFinite();
+    if (trace) trace(sample);
+}
+
+float FlightRecorder::headingError(float heading) const {
+    float e = std::abs(heading - controller_->mag->getYawToCenterOn(controller_->lookingAtPoint));
+    return e > 1.0f ? 2.0f - e : e;
+}
+
+bool FlightRecorder::sensorsFinite() const {
+    // A noisy read is finite exactly when the raw values in its window are.
+    const flight::droneMovementController& c = *controller_;
+    const flight::Gyro& g = *c.gyro;
+    const flight::Barometer& b = *c.bar;
+    const flight::Magnetometer& m = *c.mag;
+    return finite({g.pitch, g.pitchVel, g.pitchAcc, g.roll, g.rollVel, g.rollAcc, b.height, b.verticalSpeed,
+                   b.verticalAcc, m.yaw, m.yawVel}) &&
+           finite(c.acc->LocalLinearVelocity) && finite(c.acc->LocalLinearAcceleration);
+}
+
+void FlightRecorder::onCollisionEnter(const platform::Collision& collision) {
+    if (collision.gameObject == ground.get()) touchedGround = true;
+}
+
+}  // namespace outpost::scenes

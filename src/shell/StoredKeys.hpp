@@ -1,0 +1,27 @@
+#pragma once
+// The stored keys the game shell reads and writes, and the defaults a first run starts from.
+
+#include <string_view>
+
+namespace outpost::platform {
+class SettingsStore;
+}  // namespace outpost::platform
+
+namespace outpost::shell {
+
+inline constexpr std::string_view kCashKey = "cash";
+inline constexpr std::string_view kNextLevelKey = "nextLevel";
+inline constexpr std::string_view kModeAnimKey = "modeAnim";
+inline constexpr std::string_view kCutsceneKey = "cutscene";
+inline constexpr std::string_view kHeadRewardKey = "headReward";
+inline constexpr std::string_view kRateUsPanelNotShowKey = "rateUspanelNotShow";
+inline constexpr std::string_view kSoundOnKey = "IsSoundOn";
+
+// "mode1levels", "mode2levels" or "mode3levels"; empty for any other mode.
+std::string_view modeLevelsKey(int mode);
+
+// What the menu writes on its first frame: unlock counters at 1, sound on, 100 cash, each only
+// when its key is absent.
+void applyFirstRunDefaults(platform::SettingsStore& store);
+
+}  // namespace outpost::shell

@@ -1,0 +1,168 @@
+#pragma once
+// The mission controller of the play scene: lighting and ambient sounds, the arrival scene,
+// the enemy count, the countdown with its warning and time-out, the low-health warning and
+// the revive offer, then the end screens with their rewards and unlocks, the pause panel and
+// the buttons that leave the mission.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.hpp"
+#include "platform/kit/KitMission.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace outpost::platform {
+class Animator;
+class AudioSource;
+class GameObject;
+class Image;
+class KitPlayer;
+class KitWeapon;
+class KitWeaponSet;
+class Text;
+}  // namespace outpost::platform
+
+namespace outpost::shell {
+
+class gamePlayManager : public platform::Component, public platform::KitMission {
+public:
+    template <class T>
+    using Ref = platform::Ref<T>;
+    using Object = Ref<platform::GameObject>;
+    using Label = Ref<platform::Text>;
+
+    static constexpr float kFullHitPoints = 300.0f;
+    static constexpr std::string_view kDefaultStoreLink = "https://play.google.com/store/apps/details?id=outpost";
+
+    static inline Ref<gamePlayManager> instance;
+
+    int remainingEnemies = 0;
+    int totalEnemies = 0;
+    Label totalEnemiesText;
+    Label remainingEnemiesText;
+    Object bodyScore;
+    Label headshotText;
+    Object headScore;
+    Object healthParticle;
+    Object imapctBlood;
+    Ref<platform::Image> healthImage;
+    Object gamePlayUi;
+    Object HoskUi;
+    Object minimapUi;
+    float minutes = 0.0f;
+    float seconds = 0.0f;
+    Label timeTxt;
+    bool IstimerStop = false;
+    Ref<platform::Image> continueImg;
+    bool IsLevelFailed = false;
+    bool IsLevelComplete = false;
+    bool Ispause = false;
+    Label failtext;
+    Label timerText;
+    Object timerSound;
+    Object healthlowSound;
+    std::array<Ref<platform::AudioSource>, 4> Musics;
+    Object extralive;
+    bool isClickedextraLives = false;
+    Object rewardedpanel;
+    std::array<std::string, 4> gameSkyboxes;
+    bool IsLightOn = false;
+    std::vector<Object> barrels;
+    Object comingSoldier;
+    Ref<platform::AudioSource> dog_bark;
+    Ref<platform::AudioSource> wolf_sound;
+    Ref<platform::AudioSource> wind_sound;
+    Object weaponObj;
+    Ref<platform::KitWeaponSet> weaponSet;
+    Object zoombtn;
+    Object airDropBtn;
+    float hitpointTemp = 0.0f;
+
+    Object endscreenUi;
+    Object failedendscreenUi;
+    Object levelComplete;
+    Object levelFail;
+    std::array<Label, 3> CompletedRewardTexts;
+    std::array<Label, 3> FailedRewardTexts;
+    int levelReward = 0;
+    int headReward = 0;
+    int totalReward = 0;
+    Object levelPause;
+    Label totalcash;
+    Object rateusPanel;
+    Object soldier;
+    Object pos;
+    Ref<platform::Animator> winloseAnimator;
+    // Where rateusLink sends the player: the game's store listing.
+    std::string storeLink{kDefaultStoreLink};
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void NPCDeath() override;
+    [[nodiscard]] int enemiesRemaining() const override { return remainingEnemies; }
+    void HoskAIDie();
+
+    void watchVideo();
+    void extraLiveswatchVideo();
+    void rewardedVideo();
+
+    void dogBrak();
+    void wolfSound();
+    void windSound();
+    void warSound();
+
+    void levelCOmpleteEndScreen();
+    void continueEndscreen();
+    void levelCompleted();
+    void levelFailedEndScreen();
+    void FailedcontinueEndscreen();
+    void levelFailed();
+    void timescale();
+
+    void pause_game();
+    void resume_game();
+    void Home();
+    void PauseHome();
+    void NextLevel();
+    void Retry();
+    void RetryCompleted();
+    void closeRateusPanel();
+    void rateusLink();
+    void rateus();
+    void soldierPos();
+
+    // The kit's player, or null before the first frame and when the scene has none.
+    [[nodiscard]] platform::KitPlayer* player() const;
+
+private:
+    void findWeapons();
+    void setLighting();
+    void setDayLighting(int draw);
+    void showFirstLevelBarrels();
+    void updateZoomButton();
+    void updateLowHealth(float hitPoints);
+    void showTime();
+    void countDown();
+    void timeUp();
+    void checkReviveTimeout();
+    void offerRevive(float hitPoints);
+    void releaseControls();
+    void bodyScoreOff();
+    void crosshairOff();
+    void unlockNextLevel();
+    void payReward(int reward, const std::array<Label, 3>& texts);
+    void goHome();
+    void openLink(std::string_view link);
+    [[nodiscard]] platform::KitWeapon* currentWeapon() const;
+    [[nodiscard]] int selectedLevel() const;
+    [[nodiscard]] int modeNo() const;
+    platform::Routine arrival();
+    platform::Routine rating();
+
+    Ref<platform::KitPlayer> player_;
+};
+
+}  // namespace outpost::shell

@@ -1,0 +1,61 @@
+#include "shell/levelLoad.hpp"
+
+#include "platform/kit/KitEnemySpawner.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/SceneObjects.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::shell {
+
+void levelLoad::onEnable() {
+    instance = platform::makeRef(*this);
+    time().timeScale = 1.0f;
+    const selectLevel* record = selectLevel::instance.get();
+    if (!record) {
+        logError("levelLoad: no level record to set the play scene up from");
+        return;
+    }
+    powerofenemies = record->powerOfEnemies;
+    totalTime = static_cast<float>(record->TimeofLevel);
+    const int level = record->selectedLevel;
+    switch (modeOfLevel(level)) {
+        case 1:
+            openMap(*record, playerPosM1, 1, Mod1, SpawnpointsManager1);
+            break;
+        case 2:
+            setShown(modes[1], true);
+            setShown(M2levels[static_cast<std::size_t>(level - 21)], true);
+            placePlayer(playerPosM2[static_cast<std::size_t>(level - 21)]);
+            break;
+        case 3:
+            openMap(*record, playerPosM3, 3, Mod3, SpawnpointsManager3);
+            break;
+        default:
+            break;
+    }
+}
+
+void levelLoad::openMap(const selectLevel& record, const std::vector<StartPoint>& starts, int mode,
+                        const Object& extras, const Object& spawnerObject) {
+    if (!starts.empty())
+        placePlayer(starts[static_cast<std::size_t>(random().range(0, static_cast<int>(starts.size())))]);
+    setShown(modes[static_cast<std::size_t>(mode - 1)], true);
+    setShown(extras, true);
+    platform::KitEnemySpawner* spawner =
+        spawnerObject ? spawnerObject->getComponent<platform::KitEnemySpawner>() : nullptr;
+    if (!spawner) return;
+    spawner->NpcsToSpawn = record.npctoSpawn;
+    spawner->maxActiveNpcs = record.activeNpc;
+    log(std::string("player value:") + (record.HuntPlayer ? "True" : "False"));
+    spawner->huntPlayer = record.HuntPlayer;
+}
+
+void levelLoad::placePlayer(const StartPoint& start) {
+    if (!playerMain) return;
+    playerMain->transform().setPosition(start.position);
+    playerMain->transform().setRotation(start.rotation);
+}
+
+}  // namespace outpost::shell

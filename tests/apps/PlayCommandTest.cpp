@@ -1,0 +1,221 @@
+// `outpost play` and its automation driver, run as a child process.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::string err;
+};
+
+class Play : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "outpost-play-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // Runs `outpost play ARGS... --data <root>/data` with input on standard input.
+    Outcome play(std::vector<std::string> args, const std::string& input = "") {
+        std::vector<std::string> argv{OUTPOST_BINARY, "play", "--data", (root / "data").string()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::ofstream(root / "stdin") << input;
+        pid_t child = fork();
+        if (child == 0) {
+            int in = open((root / "stdin").c_str(), O_RDONLY);
+            int out = open((root / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int err = open((root / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(in, 0);
+            dup2(out, 1);
+            dup2(err, 2);
+            std::vector<char*> raw;
+            for (auto& a : argv)
+                raw.push_back(a.data());
+            raw.push_back(nullptr);
+            execv(raw[0], raw.data());
+            _exit(127);
+        }
+        Outcome run;
+        int status = 0;
+        waitpid(child, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::istringstream out(slurp(root / "stdout"));
+        for (std::string line; std::getline(out, line);)
+            run.lines.push_back(line);
+        run.err = slurp(root / "stderr");
+        return run;
+    }
+
+    // The driver's answers to the commands, one parsed object per command.
+    std::vector<Json> drive(const std::vector<std::string>& commands, int level = 1) {
+        std::string input;
+        for (const auto& c : commands)
+            input += c + "\n";
+        Outcome run = play({"--driver", "--level", std::to_string(level)}, input);
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::vector<Json> answers;
+        for (const auto& line : run.lines) {
+            Json answer = Json::parse(line, nullptr, false);
+            EXPECT_TRUE(answer.is_object()) << "not a JSON object: " << line;
+            answers.push_back(answer);
+        }
+        EXPECT_EQ(answers.size(), commands.size());
+        answers.resize(commands.size());
+        return answers;
+    }
+
+    fs::path root;
+};
+
+TEST_F(Play, HeadlessRunPlaysTheLevelToItsEndAndSumsItUp) {
+    Outcome run = play({"--level", "2", "--seed", "3"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0].rfind("level 2: lost, kills 0/3, cash 100 -> 100, mode1levels 1 -> 1", 0), 0u)
+        << run.lines[0];
+    EXPECT_NE(run.err.find("player value:True"), std::string::npos);
+}
+
+TEST_F(Play, RefusesALevelOutsideTheCatalogue) {
+    EXPECT_NE(play({"--level", "61"}).status, 0);
+    EXPECT_NE(play({"--level", "0"}).status, 0);
+}
+
+TEST_F(Play, BadLinesAreAnsweredAndTheGameGoesOn) {
+    const auto answers =
+        drive({"this is not json", "[1,2]", "{\"n\":3}", "{\"cmd\":\"fly\"}",
+               "{\"cmd\":\"get\",\"field\":\"gamePlayManager.nope\"}",
+               "{\"cmd\":\"call\",\"target\":\"nobody.nothing\"}", "{\"cmd\":\"tap\",\"object\":\"noSuchObject\"}",
+               "{\"cmd\":\"frames\",\"n\":-1}", "{\"cmd\":\"frames\",\"n\":2}"});
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i) {
+        EXPECT_EQ(answers[i]["ok"], false) << i;
+        EXPECT_TRUE(answers[i]["error"].is_string()) << i;
+    }
+    EXPECT_EQ(answers.back()["ok"], true);
+    EXPECT_EQ(answers.back()["scene"], "envirnment1");
+    EXPECT_EQ(answers.back()["index"], 2);
+}
+
+TEST_F(Play, FieldsReadAndWriteTheLiveComponents) {
+    const auto answers =
+        drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"get\",\"field\":\"selectLevel.selectedLevel\"}",
+               "{\"cmd\":\"get\",\"field\":\"menuManager.modeNo\"}",
+               "{\"cmd\":\"set\",\"field\":\"gamePlayManager.remainingEnemies\",\"value\":7}",
+               "{\"cmd\":\"get\",\"field\":\"gamePlayManager.remainingEnemies\"}",
+               "{\"cmd\":\"set\",\"field\":\"gamePlayManager.remainingEnemies\",\"value\":\"x\"}",
+               "{\"cmd\":\"set\",\"field\":\"levelLoad.totalTime\",\"value\":29.5}",
+               "{\"cmd\":\"get\",\"field\":\"levelLoad.totalTime\"}"},
+              12);
+    EXPECT_EQ(answers[1]["value"], 12);
+    EXPECT_EQ(answers[2]["value"], 1);
+    EXPECT_EQ(answers[3]["ok"], true);
+    EXPECT_EQ(answers[4]["value"], 7);
+    EXPECT_EQ(answers[5]["ok"], false);
+    EXPECT_EQ(answers[7]["value"], 29.5);
+}
+
+TEST_F(Play, ButtonsCallsAndTheirTraces) {
+    const auto answers =
+        drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"tap\",\"object\":\"NextLevel\"}",
+               "{\"cmd\":\"tap\",\"object\":\"pause_game\"}", "{\"cmd\":\"shown\",\"object\":\"levelPause\"}",
+               "{\"cmd\":\"events\"}", "{\"cmd\":\"call\",\"target\":\"gamePlayManager.resume_game\"}",
+               "{\"cmd\":\"text\",\"object\":\"timeTxt\"}", "{\"cmd\":\"fill\",\"object\":\"healthImage\"}",
+               "{\"cmd\":\"events\"}"},
+              22);
+    EXPECT_EQ(answers[1]["ok"], false);
+    EXPECT_NE(answers[1]["error"].get<std::string>().find("hidden"), std::string::npos);
+    EXPECT_EQ(answers[2]["ok"], true);
+    EXPECT_EQ(answers[3]["shown"], true);
+    EXPECT_EQ(answers[4]["events"], Json::array({"level_22_paused"}));
+    EXPECT_EQ(answers[5]["ok"], true);
+    EXPECT_EQ(answers[6]["text"], "6:40");
+    EXPECT_EQ(answers[7]["fill"], 1.0);
+    EXPECT_EQ(answers[8]["events"], Json::array());
+}
+
+TEST_F(Play, EnemiesCanBeHitWhereTheKitHitsThem) {
+    const auto answers =
+        drive({"{\"cmd\":\"frames\",\"n\":3}", "{\"cmd\":\"enemies\"}",
+               "{\"cmd\":\"hit\",\"enemy\":1,\"part\":\"body\",\"damage\":10,\"distance\":20}",
+               "{\"cmd\":\"hit\",\"enemy\":1,\"part\":\"head\",\"damage\":500,\"distance\":5}", "{\"cmd\":\"state\"}",
+               "{\"cmd\":\"prefs\"}", "{\"cmd\":\"hit\",\"enemy\":99,\"part\":\"head\",\"damage\":5,\"distance\":5}",
+               "{\"cmd\":\"hit\",\"enemy\":2,\"part\":\"toe\",\"damage\":5,\"distance\":5}"},
+              21);
+    ASSERT_EQ(answers[1]["enemies"].size(), 2u);
+    EXPECT_EQ(answers[1]["enemies"][0]["hitPoints"], 60.0);
+    EXPECT_EQ(answers[2]["hitPoints"], 50.0);
+    EXPECT_EQ(answers[3]["alive"], false);
+    EXPECT_EQ(answers[4]["remainingEnemies"], 1);
+    const Json& prefs = answers[5]["prefs"];
+    const auto reward =
+        std::find_if(prefs.begin(), prefs.end(), [](const Json& p) { return p["key"] == "headReward"; });
+    ASSERT_NE(reward, prefs.end());
+    EXPECT_EQ((*reward)["value"], 200);
+    EXPECT_EQ(answers[6]["ok"], false);
+    EXPECT_EQ(answers[7]["ok"], false);
+}
+
+TEST_F(Play, StoredSettingsAndThePlayer) {
+    const auto answers =
+        drive({"{\"cmd\":\"setpref\",\"key\":\"cash\",\"type\":\"int\",\"value\":1234}",
+               "{\"cmd\":\"setpref\",\"key\":\"cash\",\"type\":\"int\",\"value\":1.5}",
+               "{\"cmd\":\"setpref\",\"key\":\"senstivity\",\"type\":\"float\",\"value\":0.75}",
+               "{\"cmd\":\"setpref\",\"key\":\"x\",\"type\":\"date\",\"value\":1}", "{\"cmd\":\"prefs\"}",
+               "{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"player\",\"hitPoints\":50}", "{\"cmd\":\"player\"}"});
+    EXPECT_EQ(answers[0]["ok"], true);
+    EXPECT_EQ(answers[1]["ok"], false);
+    EXPECT_EQ(answers[2]["ok"], true);
+    EXPECT_EQ(answers[3]["ok"], false);
+    const Json expected = {{"key", "cash"}, {"type", "int"}, {"value", 1234}};
+    const Json& prefs = answers[4]["prefs"];
+    EXPECT_NE(std::find(prefs.begin(), prefs.end(), expected), prefs.end()) << prefs.dump();
+    EXPECT_EQ(answers[7]["hitPoints"], 50.0);
+}
+
+TEST_F(Play, TheMenuIsOnlyLoggedUnderTheDriver) {
+    const auto answers = drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"tap\",\"object\":\"pause_game\"}",
+                                "{\"cmd\":\"tap\",\"object\":\"PauseHome\"}", "{\"cmd\":\"frames\",\"n\":2}",
+                                "{\"cmd\":\"log\"}", "{\"cmd\":\"load\",\"scene\":1}",
+                                "{\"cmd\":\"load\",\"scene\":\"envirnment1\"}", "{\"cmd\":\"frames\",\"n\":1}"},
+                               24);
+    EXPECT_EQ(answers[2]["ok"], true);
+    EXPECT_EQ(answers[3]["scene"], "envirnment1");
+    const std::string log = answers[4]["lines"].dump();
+    EXPECT_NE(log.find("Scene with build index 1 couldn't be loaded because it is not registered"), std::string::npos);
+    EXPECT_EQ(answers[5]["ok"], false);
+    EXPECT_EQ(answers[6]["ok"], true);
+    EXPECT_EQ(answers[7]["timeScale"], 1.0);
+}
+
+TEST_F(Play, QuitEndsTheDriver) {
+    Outcome run = play({"--driver"}, "{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"{\"ok\":true}"});
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The next-level button after a won mission: the chain of levels and modes.
+
+#include <gtest/gtest.h>
+
+#include "PlaySceneFixture.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::testing {
+namespace {
+
+using shell::SharedState;
+
+struct Advance {
+    int from;
+    int to;
+    int mode;
+    int SharedState::*counter;
+    int counterValue;
+};
+
+class LevelAdvance : public PlaySceneTest, public ::testing::WithParamInterface<Advance> {};
+
+TEST_P(LevelAdvance, NextLevelLoadsTheFollowingLevelOfTheChain) {
+    const Advance step = GetParam();
+    start(step.from);
+    mission().levelCompleted();
+    ASSERT_TRUE(tap("NextLevel"));
+    frames(2);
+    const shell::selectLevel& record = *shell::selectLevel::instance;
+    EXPECT_EQ(record.selectedLevel, step.to);
+    EXPECT_EQ(SharedState::of(*world).modeNo, step.mode);
+    EXPECT_EQ(SharedState::of(*world).*step.counter, step.counterValue);
+    EXPECT_EQ(stored(shell::kCutsceneKey), 0);
+    EXPECT_EQ(mission().totalEnemies, record.npctoSpawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chain, LevelAdvance,
+                         ::testing::Values(Advance{9, 10, 1, &SharedState::currentlevel, 10},
+                                           Advance{20, 41, 3, &SharedState::currentlevel2, 1},
+                                           Advance{40, 1, 1, &SharedState::currentlevel, 1},
+                                           Advance{60, 21, 2, &SharedState::currentlevel1, 1},
+                                           Advance{33, 34, 2, &SharedState::currentlevel1, 14}));
+
+TEST_F(PlaySceneTest, LevelTenLeadsToLevelElevenWithItsRow) {
+    start(9);
+    mission().levelCompleted();
+    tap("NextLevel");
+    frames(2);
+    const shell::selectLevel& record = *shell::selectLevel::instance;
+    EXPECT_EQ(record.npctoSpawn, 11);
+    EXPECT_EQ(record.activeNpc, 2);
+    EXPECT_EQ(record.powerOfEnemies, 150);
+    EXPECT_EQ(record.TimeofLevel, 600);
+}
+
+TEST_F(PlaySceneTest, FromModeOneToModeThreeKeepsTheModeOneCounter) {
+    start(20);
+    mission().levelCompleted();
+    tap("NextLevel");
+    frames(2);
+    EXPECT_EQ(SharedState::of(*world).currentlevel, 20);
+}
+
+class TenthLevel : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TenthLevel, ReturnsToTheModeScreenWithTheNextModeHighlighted) {
+    const auto [level, highlighted] = GetParam();
+    start(level);
+    mission().levelCompleted();
+    ASSERT_TRUE(tap("NextLevel"));
+    frames(2);
+    EXPECT_EQ(stored(shell::kModeAnimKey), highlighted);
+    EXPECT_EQ(stored(shell::kNextLevelKey), 1);
+    EXPECT_EQ(SharedState::of(*world).menuRequests, 1);
+    // Until the menu scene exists the request is only logged and the mission stays up.
+    EXPECT_TRUE(world->logged("Scene with build index 1 couldn't be loaded because it is not registered"));
+    EXPECT_EQ(world->scenes().activeScene().index, 2);
+    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TenthLevel, ::testing::Values(std::pair{10, 3}, std::pair{30, 1}, std::pair{50, 2}));
+
+TEST_F(PlaySceneTest, RetryReplaysTheSameLevel) {
+    start(14);
+    mission().levelFailed();
+    ASSERT_TRUE(tap("Retry"));
+    frames(2);
+    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, 14);
+    EXPECT_FALSE(mission().IsLevelFailed);
+}
+
+}  // namespace
+}  // namespace outpost::testing

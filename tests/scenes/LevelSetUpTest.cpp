@@ -1,0 +1,68 @@
+// The play scene's set-up from the level record: environments, starts, the spawner.
+
+#include <gtest/gtest.h>
+
+#include "PlaySceneFixture.hpp"
+#include "platform/kit/KitEnemySpawner.hpp"
+#include "platform/kit/KitNpcDamage.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::testing {
+namespace {
+
+class HuntFlag : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(HuntFlag, SpawnerHuntsOnEveryLevelButFifty) {
+    const auto [level, hunts] = GetParam();
+    start(level);
+    const auto& manager = level <= 20 ? loader().SpawnpointsManager1 : loader().SpawnpointsManager3;
+    EXPECT_EQ(manager->getComponent<platform::KitEnemySpawner>()->huntPlayer, hunts);
+    EXPECT_TRUE(world->logged(hunts ? "player value:True" : "player value:False"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HuntFlag,
+                         ::testing::Values(std::pair{50, false}, std::pair{49, true}, std::pair{51, true},
+                                           std::pair{7, true}));
+
+TEST_F(PlaySceneTest, OpenMapsGiveTheSpawnerTheLevelsLimits) {
+    start(8);
+    const auto* spawner = loader().SpawnpointsManager1->getComponent<platform::KitEnemySpawner>();
+    EXPECT_EQ(spawner->NpcsToSpawn, 11);
+    EXPECT_EQ(spawner->maxActiveNpcs, 3);
+    EXPECT_GE(spawner->spawnPoints.size(), 8u);
+    EXPECT_EQ(loader().powerofenemies, 150);
+    EXPECT_TRUE(shown("modes0"));
+    EXPECT_TRUE(shown("Mod1"));
+    EXPECT_FALSE(shown("modes1"));
+    EXPECT_FALSE(shown("modes2"));
+}
+
+class ModeTwoLevel : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
+    const int level = GetParam();
+    start(level);
+    const auto index = static_cast<std::size_t>(level - 21);
+    EXPECT_EQ(loader().playerMain->transform().position(), loader().playerPosM2[index].position);
+    for (std::size_t i = 0; i < loader().M2levels.size(); ++i) {
+        EXPECT_EQ(loader().M2levels[i]->activeInHierarchy(), i == index) << i;
+    }
+    EXPECT_TRUE(shown("modes1"));
+    EXPECT_FALSE(shown("modes0"));
+    const auto placed = loader().M2levels[index]->getComponentsInChildren<platform::KitNpcDamage>();
+    EXPECT_EQ(static_cast<int>(placed.size()), shell::levelRow(level)->npctoSpawn);
+    EXPECT_EQ(placed.front()->hitPoints, static_cast<float>(shell::levelRow(level)->powerOfEnemies));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ModeTwoLevel, ::testing::Values(21, 27, 31, 40));
+
+TEST_F(PlaySceneTest, ModeTwoStartsDoNotDependOnTheDraw) {
+    start(25, 1);
+    const platform::Vec3 first = loader().playerMain->transform().position();
+    start(25, 99);
+    EXPECT_EQ(loader().playerMain->transform().position(), first);
+}
+
+}  // namespace
+}  // namespace outpost::testing

@@ -1,0 +1,200 @@
+// The mission run: revive offer, countdown warning and time-out, the last kill, lighting,
+// the airdrop button and the arrival scene.
+
+#include <gtest/gtest.h>
+
+#include "PlaySceneFixture.hpp"
+#include "combat/InputControl.hpp"
+#include "combat/LocationDamage.hpp"
+#include "platform/kit/KitNpcDamage.hpp"
+#include "platform/media/AudioSource.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/HoldButton.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/ropeOff.hpp"
+
+namespace outpost::testing {
+namespace {
+
+using platform::Color;
+
+TEST_F(PlaySceneTest, ReviveOpensWhenHitPointsFallToTenAndNotBefore) {
+    start(3);
+    player().hitPoints = 12.0f;
+    frames(1);
+    EXPECT_FALSE(shown("rewardedpanel"));
+    player().hitPoints = 10.0f;
+    frames(1);
+    EXPECT_TRUE(shown("rewardedpanel"));
+    EXPECT_FALSE(shown("HoskUi"));
+    EXPECT_EQ(player().hitPoints, 300.0f);
+    EXPECT_EQ(mission().hitpointTemp, 10.0f);
+    EXPECT_EQ(world->time().timeScale, 0.0f);
+}
+
+TEST_F(PlaySceneTest, ReviveNeverOpensAtZeroHitPoints) {
+    start(3);
+    player().hitPoints = 0.0f;
+    frames(10);
+    EXPECT_FALSE(shown("rewardedpanel"));
+    EXPECT_EQ(player().hitPoints, 0.0f);
+}
+
+TEST_F(PlaySceneTest, ReviveCountdownRunsOutInRealTimeAndFailsTheMission) {
+    start(3);
+    player().hitPoints = 5.0f;
+    frames(1);
+    frames(4 * 60);
+    EXPECT_FALSE(mission().IsLevelFailed);
+    frames(62);
+    EXPECT_TRUE(mission().IsLevelFailed);
+    EXPECT_EQ(object("failtext").getComponent<platform::Text>()->text, "LEVEL FAILED!");
+    EXPECT_TRUE(shown("failedendscreenUi"));
+    EXPECT_FALSE(shown("rewardedpanel"));
+}
+
+TEST_F(PlaySceneTest, VideoRewardReturnsToTheMissionWithTheExtraLife) {
+    start(3);
+    mission().isClickedextraLives = true;
+    player().hitPoints = 8.0f;
+    frames(1);
+    mission().rewardedVideo();
+    EXPECT_EQ(player().hitPoints, 240.0f);
+    EXPECT_EQ(world->time().timeScale, 1.0f);
+    EXPECT_FALSE(shown("rewardedpanel"));
+    EXPECT_TRUE(shown("HoskUi"));
+}
+
+struct Warning {
+    float secondsLeft;
+    bool warns;
+};
+
+class CountdownWarning : public PlaySceneTest, public ::testing::WithParamInterface<Warning> {};
+
+TEST_P(CountdownWarning, HoldsBetweenOneAndThirtySeconds) {
+    const Warning w = GetParam();
+    start(2);
+    loader().totalTime = w.secondsLeft + kFrame;
+    frames(1);
+    EXPECT_EQ(object("timerText").getComponent<platform::Text>()->color == Color::red(), w.warns);
+    EXPECT_EQ(shown("timerSound"), w.warns);
+    EXPECT_EQ(mission().Musics[0]->volume == 0.1f, w.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsLeft, CountdownWarning,
+                         ::testing::Values(Warning{29.5f, true}, Warning{0.5f, false}, Warning{45.0f, false}));
+
+TEST_F(PlaySceneTest, TimeOutWithNoEnemyLeftCompletesWithoutTheVictoryScreen) {
+    start(1);
+    const int cash = stored(shell::kCashKey);
+    mission().remainingEnemies = 0;
+    loader().totalTime = 0.01f;
+    frames(3);
+    EXPECT_TRUE(shown("levelComplete"));
+    EXPECT_FALSE(shown("endscreenUi"));
+    EXPECT_FALSE(mission().IsLevelFailed);
+    EXPECT_EQ(stored(shell::kCashKey), cash + 500);
+}
+
+TEST_F(PlaySceneTest, TimeOutWithEnemiesLeftFails) {
+    start(1);
+    loader().totalTime = 0.01f;
+    frames(3);
+    EXPECT_EQ(object("failtext").getComponent<platform::Text>()->text, "TIMES UP!");
+    EXPECT_TRUE(shown("failedendscreenUi"));
+    frames(3 * 60 + 2);
+    EXPECT_TRUE(shown("levelFail"));
+}
+
+TEST_F(PlaySceneTest, TimeShowsMinutesAndRoundedSeconds) {
+    start(1);
+    for (auto [left, text] :
+         {std::pair{300.0f, "5:00"}, {727.0f, "12:07"}, {2000.0f, "33:20"}, {59.6f, "1:00"}, {9.6f, "0:10"}}) {
+        loader().totalTime = left;
+        mission().IstimerStop = true;
+        frames(1);
+        EXPECT_EQ(object("timeTxt").getComponent<platform::Text>()->text, text) << left;
+    }
+}
+
+class LastKill : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<float, bool>> {};
+
+TEST_P(LastKill, CompletesOnlyAboveTenHitPoints) {
+    const auto [hitPoints, completes] = GetParam();
+    start(1);
+    frames(90);
+    auto* npc = world->findObjectOfType<platform::KitNpcDamage>();
+    ASSERT_NE(npc, nullptr);
+    mission().remainingEnemies = 1;
+    player().hitPoints = hitPoints;
+    npc->gameObject().transform().find("body")->gameObject().getComponent<combat::LocationDamage>()->ApplyDamage(
+        1000.0f, platform::Vec3::forward(), player().transform().position(), &player().transform(), true, false);
+    EXPECT_EQ(mission().remainingEnemies, 0);
+    EXPECT_EQ(mission().IsLevelComplete, completes);
+    frames(70);
+    EXPECT_EQ(shown("endscreenUi"), completes);
+}
+
+INSTANTIATE_TEST_SUITE_P(HitPoints, LastKill,
+                         ::testing::Values(std::pair{10.0f, false}, std::pair{5.0f, false}, std::pair{11.0f, true}));
+
+class AirdropButton : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(AirdropButton, IsHiddenOnTheFirstThreeLevelsOfEveryMode) {
+    start(GetParam().first);
+    EXPECT_EQ(shown("airDropBtn"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AirdropButton,
+                         ::testing::Values(std::pair{1, false}, std::pair{3, false}, std::pair{4, true},
+                                           std::pair{20, true}, std::pair{21, false}, std::pair{23, false},
+                                           std::pair{24, true}, std::pair{43, false}, std::pair{44, true},
+                                           std::pair{60, true}));
+
+TEST_F(PlaySceneTest, ArrivalFreezesTimeForTenRealSecondsThenHandsOver) {
+    start(2, 1, true);
+    EXPECT_TRUE(shown("comingSoldier"));
+    EXPECT_EQ(world->time().timeScale, 0.0f);
+    EXPECT_TRUE(mission().IstimerStop);
+    frames(9 * 60);
+    EXPECT_FALSE(shell::ropeOff::instance->Isstart);
+    frames(62);
+    EXPECT_TRUE(shell::ropeOff::instance->Isstart);
+    EXPECT_EQ(world->time().timeScale, 1.0f);
+    EXPECT_FALSE(mission().IstimerStop);
+    EXPECT_TRUE(shown("canvasUi"));
+    EXPECT_FALSE(shown("rope"));
+}
+
+TEST_F(PlaySceneTest, ArrivalIsOnlyForModeOne) {
+    start(22, 1, true);
+    EXPECT_FALSE(shown("comingSoldier"));
+    EXPECT_EQ(stored(shell::kCutsceneKey), 0);
+    EXPECT_TRUE(shell::ropeOff::instance->Isstart);
+}
+
+}  // namespace
+}  // namespace outpost::testing
+
+namespace outpost::testing {
+namespace {
+
+TEST_F(PlaySceneTest, HeldControlsLatchTheInputUntilReleased) {
+    start(2);
+    auto* input = combat::InputControl::instance.get();
+    ASSERT_NE(input, nullptr);
+    auto* fire = object("fire").getComponent<scenes::HoldButton>();
+    ASSERT_TRUE(fire->press());
+    EXPECT_TRUE(input->fireHold);
+    frames(3);
+    EXPECT_TRUE(input->fireHold);
+    fire->release();
+    EXPECT_FALSE(input->fireHold);
+    ASSERT_TRUE(tap("zoombtn"));
+    EXPECT_TRUE(input->zoomHold);
+}
+
+}  // namespace
+}  // namespace outpost::testing

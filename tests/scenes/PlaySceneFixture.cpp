@@ -1,0 +1,45 @@
+#include "PlaySceneFixture.hpp"
+
+#include "platform/scene/World.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "scenes/PlayScene.hpp"
+#include "shell/LevelStart.hpp"
+#include "shell/SceneObjects.hpp"
+#include "shell/StoredKeys.hpp"
+
+namespace outpost::testing {
+
+void PlaySceneTest::start(int level, std::uint32_t seed, bool arrival) {
+    world = std::make_unique<TestWorld>(platform::WorldOptions{seed, false, developerMode});
+    scenes::registerPlayScene(*world);
+    ASSERT_TRUE(shell::startLevel(*world, level));
+    if (!arrival) world->store().setInt(shell::kCutsceneKey, 0);
+    // One frame publishes the record and builds the scene; the next runs its first frame.
+    frames(2);
+    ASSERT_TRUE(shell::gamePlayManager::instance);
+}
+
+shell::gamePlayManager& PlaySceneTest::mission() const { return *shell::gamePlayManager::instance; }
+
+shell::levelLoad& PlaySceneTest::loader() const { return *shell::levelLoad::instance; }
+
+platform::KitPlayer& PlaySceneTest::player() const { return *mission().player(); }
+
+platform::GameObject& PlaySceneTest::object(std::string_view name) const {
+    platform::GameObject* found = world->find(name);
+    if (!found) found = shell::findAnyObject(*world, name);
+    EXPECT_NE(found, nullptr) << name;
+    return *found;
+}
+
+bool PlaySceneTest::shown(std::string_view name) const { return object(name).activeInHierarchy(); }
+
+bool PlaySceneTest::tap(std::string_view name) const {
+    auto* button = object(name).getComponent<platform::Button>();
+    return button && button->click();
+}
+
+int PlaySceneTest::stored(std::string_view key) const { return world->store().getInt(key); }
+
+}  // namespace outpost::testing

@@ -1,0 +1,40 @@
+#pragma once
+// A play scene started as the menu starts a level, for tests that drive whole missions.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "platform/kit/KitPlayer.hpp"
+#include "shell/gamePlayManager.hpp"
+#include "shell/levelLoad.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::testing {
+
+class PlaySceneTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // Starts the level on a fresh world and runs until the player has control, or, with
+    // arrival, until the arrival scene has begun.
+    void start(int level, std::uint32_t seed = 1, bool arrival = false);
+
+    [[nodiscard]] shell::gamePlayManager& mission() const;
+    [[nodiscard]] shell::levelLoad& loader() const;
+    [[nodiscard]] platform::KitPlayer& player() const;
+    [[nodiscard]] platform::GameObject& object(std::string_view name) const;
+    [[nodiscard]] bool shown(std::string_view name) const;
+    // Taps the button of the shown object of that name; false when it refuses.
+    bool tap(std::string_view name) const;
+    [[nodiscard]] int stored(std::string_view key) const;
+    void frames(int n, float seconds = kFrame) const { world->frames(n, seconds); }
+
+    // A development build in the desktop editor, for the worlds start() makes.
+    bool developerMode = false;
+    std::unique_ptr<TestWorld> world;
+};
+
+}  // namespace outpost::testing
