@@ -270,19 +270,7 @@ void World::sweepDestroyed() {
         std::vector<Component*> components;
         components.swap(componentsToDestroy_);
         for (Component* c : components) {
-            if (!c->destroyed_) {
-                c->destroyed_ = true;
-                if (c->isActiveAndEnabled()) {
-                    c->onDisable();
-                }
-                if (c->awoken_) {
-                    c->onDestroy();
-                }
-                c->token_->alive = false;
-                scheduler_.cancelAll(c);
-                scheduler_.stopAll(c);
-                listsDirty_ = true;
-            }
+            endComponent(*c);
         }
         std::vector<GameObject*> objects;
         objects.swap(toDestroy_);
@@ -300,24 +288,30 @@ void World::destroyNow(GameObject& object) {
     collectTree(object, tree);
     for (GameObject* o : tree) {
         o->destroyed_ = true;
-        for (auto& c : o->components_) {
-            if (c->destroyed_) {
-                continue;
-            }
-            c->destroyed_ = true;
-            if (c->isActiveAndEnabled()) {
-                c->onDisable();
-            }
-            if (c->awoken_) {
-                c->onDestroy();
-            }
-            c->token_->alive = false;
-            scheduler_.cancelAll(c.get());
-            scheduler_.stopAll(c.get());
+        // By index: an onDestroy may add components to the object being ended.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            endComponent(*o->components_[i]);
         }
         o->token_->alive = false;
     }
     object.transform().setParent(nullptr, false);
+    listsDirty_ = true;
+}
+
+void World::endComponent(Component& component) {
+    if (component.destroyed_) {
+        return;
+    }
+    component.destroyed_ = true;
+    if (component.awoken_) {
+        if (component.isActiveAndEnabled()) {
+            component.onDisable();
+        }
+        component.onDestroy();
+    }
+    component.token_->alive = false;
+    scheduler_.cancelAll(&component);
+    scheduler_.stopAll(&component);
     listsDirty_ = true;
 }
 

@@ -107,6 +107,7 @@ private:
     void runHook(std::vector<Component*>& list);
     void sweepDestroyed();
     void destroyNow(GameObject& object);
+    void endComponent(Component& component);
     void compactLists();
     void clearScene();
     void collectTree(GameObject& object, std::vector<GameObject*>& out) const;
