@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/Bot.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
 #include "platform/scene/World.hpp"
@@ -59,14 +60,15 @@ void printSummary(platform::World& world, int level, const PlayRun& before) {
               std::to_string(before.unlockedBefore) + " -> " + std::to_string(world.store().getInt(counter)));
 }
 
-// Plays with no one at the controls until the mission ends, the menu is asked for, or time
-// runs out well past the level's limit.
-int playHeadless(PlaySession& session, int level) {
+// Plays with no one at the controls, or the bot when there is one, until the mission ends,
+// the menu is asked for, or time runs out well past the level's limit.
+int playHeadless(PlaySession& session, int level, Bot* bot) {
     platform::World& world = session.world();
     const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
     const PlayRun before{world.store().getInt(shell::kCashKey), world.store().getInt(counter)};
     const double limit = shell::levelRow(level)->TimeofLevel + kSpareSeconds;
     for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
+        if (bot) bot->act();
         world.runFrame(kFrameSeconds);
         if (session.menuRefused()) {
             printLine("the game asked for the menu scene, which does not exist yet; stopping");
@@ -75,6 +77,7 @@ int playHeadless(PlaySession& session, int level) {
         if (missionOver(shell::gamePlayManager::instance.get())) break;
     }
     printSummary(world, level, before);
+    if (bot) printLine("bot: head shots " + std::to_string(bot->headShots()));
     return kOk;
 }
 
@@ -87,7 +90,8 @@ int play(const PlayOptions& options) {
         return kFailed;
     }
     if (options.driver) return Driver(session, std::cin, std::cout).run();
-    return playHeadless(session, options.level);
+    Bot bot(session.world());
+    return playHeadless(session, options.level, options.bot ? &bot : nullptr);
 }
 
 }  // namespace
@@ -106,6 +110,7 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("--seed", options->seed, "Seed of the shared random generator");
     command->add_flag("--driver", options->driver,
                       "Read one JSON command per line on standard input and answer each with one JSON line");
+    command->add_flag("--bot", options->bot, "Let a simple bot play the mission")->excludes("--driver");
     command->callback([options, &exitCode] { exitCode = play(*options); });
 }
 

@@ -18,6 +18,8 @@ struct PlayOptions {
     std::optional<std::filesystem::path> dataDir;
     std::uint32_t seed = 0;
     bool driver = false;
+    // Let the simple bot play the mission (headless runs only).
+    bool bot = false;
 };
 
 class PlaySession {

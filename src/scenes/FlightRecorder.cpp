@@ -43,7 +43,7 @@ void FlightRecorder::fixedUpdate() {
     sample.heldPoint = c.routePosition;
 
     const float error = Vec3::distance(sample.position, sample.heldPoint);
-    if (reachedAt < 0.0 && error <= reachRadius) reachedAt = sample.time;
+    if (reachedAt < 0.0 && error <= kReachRadius) reachedAt = sample.time;
     if (sample.time >= settle) {
         squaredErrors_ += static_cast<double>(error) * error;
         ++samples_;

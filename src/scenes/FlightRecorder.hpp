@@ -32,10 +32,11 @@ struct FlightSample {
 
 class FlightRecorder : public platform::Component {
 public:
+    // The first time the drone comes this close to its held point is kept in reachedAt.
+    static constexpr float kReachRadius = 0.5f;
+
     // Errors count from this time on.
     double settle = 10.0;
-    // The first time the drone comes this close to its held point is kept in reachedAt.
-    float reachRadius = 0.5f;
     platform::Ref<platform::GameObject> ground;
     std::function<void(const FlightSample&)> trace;
 

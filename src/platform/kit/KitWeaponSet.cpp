@@ -19,13 +19,11 @@ constexpr std::array kSlotLatches{&KitInput::selectWeap1Press, &KitInput::select
 }  // namespace
 
 void KitWeaponSet::start() {
-    if (!carried(firstWeapon)) {
-        firstWeapon = 0;
-        for (int slot = 1; slot < static_cast<int>(weaponOrder.size()) && firstWeapon == 0; ++slot) {
-            if (carried(slot)) firstWeapon = slot;
-        }
-    }
     currentWeapon = firstWeapon;
+    for (int slot = 1; !carried(currentWeapon) && slot < static_cast<int>(weaponOrder.size()); ++slot) {
+        currentWeapon = slot;
+    }
+    if (!carried(currentWeapon)) currentWeapon = 0;
     showCurrent();
 }
 

@@ -4,7 +4,7 @@
 // and 2 the two weapons carried from the start. On its first frame the set holds
 // firstWeapon (or, if that one is not carried, the first carried slot), so whatever decides
 // the starting weapon writes firstWeapon before then. Afterwards the input record selects:
-// the next carried weapon when selectNextPress goes up, the previous one when
+// the next carried weapon when selectNextPress turns true, the previous one when
 // selectPrevPress does, slot n on selectWeapNPress (slot 10 on selectWeap0Press). Only the
 // current weapon's object is shown. The set also keeps the finishing-shot object its
 // weapons create, so others can ask whether it is running, and shows crosshair while the

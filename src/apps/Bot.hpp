@@ -1,0 +1,57 @@
+#pragma once
+// A simple player for headless runs of a mission: it turns to the nearest enemy it can see,
+// closes in and fires at its head, reloads an empty weapon (or a partly used one while no enemy is in
+// sight), walks to a health pack when hurt and otherwise towards the nearest enemy while
+// none is in sight, and takes the revive offer. It works the controls a player has: the
+// touch handlers, the on-screen stick and the camera's touch drag. Call act() before every
+// frame; it finds the scene's objects afresh each time, so it carries on across a restarted
+// level.
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Ref.hpp"
+#include "platform/core/Vec3.hpp"
+
+namespace outpost::platform {
+class KitCamera;
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::combat {
+class InputControl;
+class LocationDamage;
+}  // namespace outpost::combat
+
+namespace outpost::apps {
+
+class Bot {
+public:
+    // Below this many hit points the bot goes for health packs.
+    static constexpr float kHurtHitPoints = 150.0f;
+    // It fires at enemies nearer than this: within head-shot range, with a margin for their walk.
+    static constexpr float kFiringRange = 12.0f;
+
+    explicit Bot(platform::World& world) : world_(world) {}
+
+    void act();
+
+    // The heads the player has shot so far in this run.
+    [[nodiscard]] int headShots() const { return static_cast<int>(shotHeads_.size()); }
+
+private:
+    [[nodiscard]] bool inControl() const;
+    void answerRevive();
+    [[nodiscard]] std::optional<platform::Vec3> nearestVisibleEnemy(platform::Vec3 eye) const;
+    [[nodiscard]] bool visible(platform::Vec3 eye, const combat::LocationDamage& part) const;
+    [[nodiscard]] std::optional<platform::Vec3> walkGoal(platform::Vec3 from) const;
+    void roam(combat::InputControl& input, platform::KitCamera& camera) const;
+    void reload(combat::InputControl& input, bool enemyInSight) const;
+    void countHeadShots();
+
+    platform::World& world_;
+    std::vector<platform::Ref<combat::LocationDamage>> shotHeads_;
+    bool reviveAnswered_ = false;
+};
+
+}  // namespace outpost::apps

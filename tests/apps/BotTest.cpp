@@ -1,0 +1,64 @@
+// `outpost play --bot`: the bot plays a whole mission in a child process, and the stored
+// settings show what the victory paid and unlocked.
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.hpp"
+#include "platform/store/DataFolder.hpp"
+#include "platform/store/SqliteSettingsStore.hpp"
+#include "support/ChildProcess.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Bot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "outpost-bot-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    [[nodiscard]] int stored(const std::string& key) const {
+        outpost::platform::Log log;
+        const auto folder = outpost::platform::DataFolder::resolve(root / "data");
+        return outpost::platform::SqliteSettingsStore(folder.settingsFile(), log).getInt(key);
+    }
+
+    fs::path root;
+};
+
+TEST_F(Bot, WinsLevelOneAndTheVictoryPaysFiveHundredPlusItsHeadShotsAndUnlocksLevelTwo) {
+    const auto run = outpost::testing::runProcess(
+        {OUTPOST_BINARY, "play", "--level", "1", "--bot", "--seed", "5", "--data", (root / "data").string()}, root);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(run.out, summary,
+                                  std::regex(R"(level 1: won, kills 2/2, cash 100 -> (\d+), mode1levels 1 -> 2)")))
+        << run.out;
+    std::smatch shots;
+    ASSERT_TRUE(std::regex_search(run.out, shots, std::regex(R"(bot: head shots (\d+))"))) << run.out;
+    const int headShots = std::stoi(shots[1]);
+    // First-run cash, the level's 500 and 200 for each head shot: none launched a finishing
+    // shot, since the scene's weapons carry no bullet camera yet.
+    const int expectedCash = 100 + 500 + 200 * headShots;
+    EXPECT_EQ(std::stoi(summary[1]), expectedCash);
+    EXPECT_EQ(stored("cash"), expectedCash);
+    EXPECT_EQ(stored("mode1levels"), 2);
+    EXPECT_EQ(stored("headReward"), 200 * headShots);
+}
+
+TEST_F(Bot, IsRefusedWithTheDriver) {
+    const auto run = outpost::testing::runProcess(
+        {OUTPOST_BINARY, "play", "--bot", "--driver", "--data", (root / "data").string()}, root);
+    EXPECT_NE(run.status, 0);
+}
+
+}  // namespace
