@@ -85,12 +85,13 @@ protected:
 TEST_F(KitPickupTest, AHealthPickupHealsThePlayerWhoWalksOntoItAndGoes) {
     rig.player.hitPoints = 100.0f;
     KitPickup& pickup = pickupAt({0.0f, 0.0f, 3.0f});
+    const float amount = pickup.amount;  // the pickup is gone once taken
     const Ref<GameObject> object = pickup.gameObject().ref();
     world.frames(5);
     EXPECT_FLOAT_EQ(rig.player.hitPoints, 100.0f);
     rig.root.transform().setPosition({0.0f, 0.0f, 2.0f});
     world.frames(5);
-    EXPECT_FLOAT_EQ(rig.player.hitPoints, 100.0f + pickup.amount);
+    EXPECT_FLOAT_EQ(rig.player.hitPoints, 100.0f + amount);
     EXPECT_FALSE(object);
 }
 
