@@ -76,7 +76,7 @@ void Bot::act() {
         input->fire();
     } else {
         input->stop_fire();
-        if (input->joystick) input->joystick->drag(0.0f, input->joystick->radius);
+        walkForward(*input, camera->transform().position());
     }
 }
 
@@ -144,7 +144,7 @@ std::optional<Vec3> Bot::walkGoal(Vec3 from) const {
     return goal;
 }
 
-void Bot::roam(InputControl& input, KitCamera& camera) const {
+void Bot::roam(InputControl& input, KitCamera& camera) {
     if (!input.joystick) return;
     const auto goal = walkGoal(camera.transform().position());
     if (!goal) {
@@ -152,7 +152,21 @@ void Bot::roam(InputControl& input, KitCamera& camera) const {
         return;
     }
     look(camera, *goal, true);
-    input.joystick->drag(0.0f, input.joystick->radius);
+    walkForward(input, camera.transform().position());
+}
+
+void Bot::walkForward(InputControl& input, Vec3 position) {
+    if (!input.joystick) return;
+    const double now = world_.time().time;
+    if (Vec3::distance(position, lastPosition_) > kProgress) {
+        lastPosition_ = position;
+        lastProgressAt_ = now;
+    } else if (now - lastProgressAt_ > kStuckSeconds) {
+        sidestepUntil_ = now + kSidestepSeconds;
+        lastProgressAt_ = sidestepUntil_;
+    }
+    const float side = now < sidestepUntil_ ? input.joystick->radius : 0.0f;
+    input.joystick->drag(side, input.joystick->radius);
 }
 
 void Bot::reload(InputControl& input, bool enemyInSight) const {

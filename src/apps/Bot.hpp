@@ -31,6 +31,11 @@ public:
     static constexpr float kHurtHitPoints = 150.0f;
     // It fires at enemies nearer than this: within head-shot range, with a margin for their walk.
     static constexpr float kFiringRange = 12.0f;
+    // Walking that gains less than kProgress units in kStuckSeconds is blocked (a crate, a
+    // wall); the bot then side-steps while it walks on, for kSidestepSeconds.
+    static constexpr float kProgress = 0.5f;
+    static constexpr double kStuckSeconds = 1.0;
+    static constexpr double kSidestepSeconds = 1.0;
 
     explicit Bot(platform::World& world) : world_(world) {}
 
@@ -45,13 +50,17 @@ private:
     [[nodiscard]] std::optional<platform::Vec3> nearestVisibleEnemy(platform::Vec3 eye) const;
     [[nodiscard]] bool visible(platform::Vec3 eye, const combat::LocationDamage& part) const;
     [[nodiscard]] std::optional<platform::Vec3> walkGoal(platform::Vec3 from) const;
-    void roam(combat::InputControl& input, platform::KitCamera& camera) const;
+    void roam(combat::InputControl& input, platform::KitCamera& camera);
+    void walkForward(combat::InputControl& input, platform::Vec3 position);
     void reload(combat::InputControl& input, bool enemyInSight) const;
     void countHeadShots();
 
     platform::World& world_;
     std::vector<platform::Ref<combat::LocationDamage>> shotHeads_;
     bool reviveAnswered_ = false;
+    platform::Vec3 lastPosition_{};
+    double lastProgressAt_ = 0.0;
+    double sidestepUntil_ = 0.0;
 };
 
 }  // namespace outpost::apps

@@ -122,12 +122,16 @@ Json Driver::sceneState() const {
 }
 
 Json Driver::frames(const Json& command) {
-    const Json n = command.value("n", Json(1));
-    const Json dt = command.value("dt", Json(1.0 / 60.0));
-    if (!n.is_number_integer() || n.get<long long>() < 0) return failure("\"n\" must be a whole number of frames >= 0");
-    if (!dt.is_number() || dt.get<double>() <= 0.0) return failure("\"dt\" must be a number of seconds > 0");
-    for (long long i = n.get<long long>(); i > 0; --i) {
-        world_.runFrame(dt.get<float>());
+    int n = 0;
+    float dt = 0.0f;
+    if (!fromJson(command.value("n", Json(1)), n).empty() || n < 0) {
+        return failure("\"n\" must be a whole number of frames >= 0");
+    }
+    if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt).empty() || dt <= 0.0f) {
+        return failure("\"dt\" must be a number of seconds > 0");
+    }
+    for (int i = 0; i < n; ++i) {
+        world_.runFrame(dt);
     }
     return sceneState();
 }
@@ -232,17 +236,22 @@ Json Driver::setpref(const Json& command) {
     const Json value = command.value("value", Json());
     platform::SettingsStore& store = world_.store();
     switch (*type) {
-        case platform::SettingType::Int:
-            if (!value.is_number_integer()) return failure("an int setting wants a whole number");
-            if (value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
-                return failure("an int setting wants a 32-bit whole number");
+        case platform::SettingType::Int: {
+            int number = 0;
+            if (const std::string error = fromJson(value, number); !error.empty()) {
+                return failure("an int setting " + error);
             }
-            store.setInt(key, value.get<int>());
+            store.setInt(key, number);
             break;
-        case platform::SettingType::Float:
-            if (!value.is_number()) return failure("a float setting wants a number");
-            store.setFloat(key, value.get<float>());
+        }
+        case platform::SettingType::Float: {
+            float number = 0.0f;
+            if (const std::string error = fromJson(value, number); !error.empty()) {
+                return failure("a float setting " + error);
+            }
+            store.setFloat(key, number);
             break;
+        }
         case platform::SettingType::Text:
             if (!value.is_string()) return failure("a text setting wants a text");
             store.setString(key, value.get<std::string>());
@@ -303,31 +312,34 @@ Json Driver::enemies(const Json& /*command*/) {
 }
 
 Json Driver::hit(const Json& command) {
-    const Json id = command.value("enemy", Json());
-    const Json damage = command.value("damage", Json());
-    const Json distance = command.value("distance", Json());
-    if (!id.is_number_integer()) return failure("\"enemy\" must be an id from \"enemies\"");
-    if (!damage.is_number() || !distance.is_number() || distance.get<double>() < 0.0) {
+    int id = 0;
+    float damage = 0.0f;
+    float distance = 0.0f;
+    if (!fromJson(command.value("enemy", Json()), id).empty()) {
+        return failure("\"enemy\" must be an id from \"enemies\"");
+    }
+    if (!fromJson(command.value("damage", Json()), damage).empty() ||
+        !fromJson(command.value("distance", Json()), distance).empty() || distance < 0.0f) {
         return failure("\"damage\" and \"distance\" (>= 0) must be numbers");
     }
     const std::string part = textOf(command, "part");
     if (part != "head" && part != "body") return failure("\"part\" must be \"head\" or \"body\"");
-    platform::KitNpcDamage* npc = enemy(id.get<int>());
-    if (!npc || !npc->gameObject().activeInHierarchy()) return failure("no live enemy " + id.dump());
+    platform::KitNpcDamage* npc = enemy(id);
+    if (!npc || !npc->gameObject().activeInHierarchy()) return failure("no live enemy " + std::to_string(id));
     combat::LocationDamage* struck = bodyPart(*npc, part == "head");
-    if (!struck) return failure("enemy " + id.dump() + " has no " + part);
+    if (!struck) return failure("enemy " + std::to_string(id) + " has no " + part);
 
     platform::KitPlayer* shooter = findPlayer(world_);
     const Vec3 at = struck->transform().position();
     Vec3 direction = shooter ? (at - shooter->transform().position()).normalized() : Vec3::forward();
     if (direction == Vec3::zero()) direction = Vec3::forward();
-    const Vec3 origin = at - direction * distance.get<float>();
+    const Vec3 origin = at - direction * distance;
     // As the kit's weapons deliver a hit: the impact marker first, then the body part.
     if (auto* weapons = world_.findObjectOfType<platform::KitWeaponSet>()) {
         if (auto* weapon = weapons->current()) weapon->barrelHit = false;
     }
     if (auto* effects = world_.findObjectOfType<platform::KitEffects>()) effects->markImpact(at, -direction);
-    struck->ApplyDamage(damage.get<float>(), direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
+    struck->ApplyDamage(damage, direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
     Json reply = success();
     reply["hitPoints"] = jsonFloat(npc->hitPoints);
     reply["alive"] = !npc->dead();
@@ -337,9 +349,8 @@ Json Driver::hit(const Json& command) {
 Json Driver::player(const Json& command) {
     platform::KitPlayer* kitPlayer = findPlayer(world_);
     if (!kitPlayer) return failure("no live player (is the play scene running?)");
-    if (command.contains("hitPoints")) {
-        if (!command["hitPoints"].is_number()) return failure("\"hitPoints\" must be a number");
-        kitPlayer->hitPoints = command["hitPoints"].get<float>();
+    if (command.contains("hitPoints") && !fromJson(command["hitPoints"], kitPlayer->hitPoints).empty()) {
+        return failure("\"hitPoints\" must be a number");
     }
     Json reply = success();
     reply["hitPoints"] = jsonFloat(kitPlayer->hitPoints);
@@ -375,9 +386,10 @@ Json Driver::load(const Json& command) {
         scenes.loadScene(scene.get<std::string>());
         return index ? success() : failure("no scene named " + scene.dump() + " is registered");
     }
-    if (!scene.is_number_integer()) return failure("\"scene\" must be an index or a name");
-    const bool known = scenes.hasScene(scene.get<int>());
-    scenes.loadScene(scene.get<int>());
+    int index = 0;
+    if (!fromJson(scene, index).empty()) return failure("\"scene\" must be an index or a name");
+    const bool known = scenes.hasScene(index);
+    scenes.loadScene(index);
     return known ? success() : failure("no scene with index " + scene.dump() + " is registered");
 }
 

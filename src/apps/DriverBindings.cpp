@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
@@ -38,20 +40,6 @@ Json toJson(int value) { return value; }
 Json toJson(float value) { return jsonFloat(value); }
 Json toJson(bool value) { return value; }
 Json toJson(const TextRef& label) { return label ? Json(label->text) : Json(nullptr); }
-
-std::string fromJson(const Json& value, int& out) {
-    if (!value.is_number_integer()) return "wants a whole number";
-    const auto number = value.get<long long>();
-    if (number < INT32_MIN || number > INT32_MAX) return "wants a 32-bit whole number";
-    out = static_cast<int>(number);
-    return {};
-}
-
-std::string fromJson(const Json& value, float& out) {
-    if (!value.is_number()) return "wants a number";
-    out = value.get<float>();
-    return std::isfinite(out) ? std::string() : "wants a finite 32-bit number";
-}
 
 std::string fromJson(const Json& value, bool& out) {
     if (!value.is_boolean()) return "wants true or false";
@@ -278,6 +266,29 @@ void addHitLocation(DriverBindings& b) {
 }
 
 }  // namespace
+
+std::string fromJson(const Json& value, int& out) {
+    if (!value.is_number_integer()) return "wants a whole number";
+    constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
+    // Past the signed 64-bit range a number is held unsigned; read signed, 2^64 - 1 would be -1.
+    const bool outside = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kHighest)
+                             : value.get<std::int64_t>() < kLowest || value.get<std::int64_t>() > kHighest;
+    if (outside) return "wants a 32-bit whole number";
+    out = value.get<int>();
+    return {};
+}
+
+std::string fromJson(const Json& value, float& out) {
+    if (!value.is_number()) return "wants a number";
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
+        return "wants a finite 32-bit number";
+    }
+    out = static_cast<float>(number);
+    return {};
+}
 
 Json jsonFloat(float value) {
     if (!std::isfinite(value)) return nullptr;

@@ -24,6 +24,11 @@ using Json = nlohmann::json;
 // it is not finite.
 Json jsonFloat(float value);
 
+// A JSON value as a 32-bit whole number, or as a finite 32-bit float; the error text, empty
+// when it worked (and only then is out written).
+std::string fromJson(const Json& value, int& out);
+std::string fromJson(const Json& value, float& out);
+
 // Each answers an error text, empty when it worked.
 struct FieldBinding {
     // nullopt when no such component is live.

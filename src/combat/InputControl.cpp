@@ -90,6 +90,9 @@ void InputControl::start() {
     if (!sliderSenstivity) return;
     platform::SettingsStore& store = world().store();
     if (!store.hasKey(kSenstivityKey)) store.setFloat(kSenstivityKey, sliderSenstivity->value());
+    // The slider raises no change event when the stored value is already its value, so the
+    // camera would otherwise keep a sensitivity of its own until the player moves it.
+    lookWith(store.getFloat(kSenstivityKey));
     sliderSenstivity->onValueChanged.addListener([self = platform::makeRef(*this)](float) {
         if (self) self->senstivityChange();
     });
@@ -109,7 +112,11 @@ void InputControl::senstivityChange() {
     if (!sliderSenstivity) return;
     const float value = sliderSenstivity->value();
     world().store().setFloat(kSenstivityKey, value);
-    if (auto* look = gameObject().getComponentInChildren<platform::KitCamera>(true)) look->sensitivity = value;
+    lookWith(value);
+}
+
+void InputControl::lookWith(float sensitivity) {
+    if (auto* look = gameObject().getComponentInChildren<platform::KitCamera>(true)) look->sensitivity = sensitivity;
 }
 
 void InputControl::applySprintRule(float h, float v) {

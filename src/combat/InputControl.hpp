@@ -49,6 +49,8 @@ public:
     void senstivityChange();
 
 private:
+    // Hands the kit's camera look its touch-drag sensitivity.
+    void lookWith(float sensitivity);
     void applySprintRule(float h, float v);
     void pollMovement(float h, float v);
     void pollButtons();

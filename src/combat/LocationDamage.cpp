@@ -64,9 +64,13 @@ void LocationDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos,
         logError("An NPC body part was hit without a reference to its NPC component");
         return;
     }
+    // A hit on a corpse (a ragdoll hit, a head struck after the body shot that killed) is no
+    // kill, so it never pays a head shot.
+    const bool wasAlive = !npc->dead();
     const float dealt = isPlayer ? damage * damageMultiplier : damage;
     npc->applyDamage(dealt, attackDir, attackerPos, attacker, isPlayer, isExplosion, thisRigidBody.get(), damageForce);
-    if (isPlayer && isHeadShot(*npc, attackerPos, isExplosion)) headShotKill();
+    const bool killed = wasAlive && npc->hitPoints <= 0.0f;
+    if (isPlayer && isHeadShot(killed, attackerPos, isExplosion)) headShotKill();
 }
 
 void LocationDamage::headtextOff() {
@@ -89,13 +93,15 @@ void LocationDamage::headtempFunc() {
 
 KitNpcDamage* LocationDamage::receiver() const { return AIComponent ? AIComponent->npcDamage() : nullptr; }
 
-bool LocationDamage::isHeadShot(const KitNpcDamage& npc, Vec3 attackerPos, bool isExplosion) const {
-    return headShot && !headShotState && npc.hitPoints <= 0.0f &&
+bool LocationDamage::isHeadShot(bool killed, Vec3 attackerPos, bool isExplosion) const {
+    return headShot && !headShotState && killed &&
            Vec3::distance(transform().position(), attackerPos) < kHeadShotRange && !isExplosion;
 }
 
 void LocationDamage::headShotKill() {
-    if (sloMoKillChance >= random().value()) {
+    // The draw may come out at exactly 0, which must not let a part without a chance slow time.
+    const float draw = random().value();
+    if (sloMoKillChance > 0.0f && sloMoKillChance >= draw) {
         if (platform::KitPlayer* player = AIComponent->player()) player->startBulletTime(sloMoTime);
     }
     headShotState = true;

@@ -56,8 +56,7 @@ public:
 
 private:
     [[nodiscard]] platform::KitNpcDamage* receiver() const;
-    [[nodiscard]] bool isHeadShot(const platform::KitNpcDamage& npc, platform::Vec3 attackerPos,
-                                  bool isExplosion) const;
+    [[nodiscard]] bool isHeadShot(bool killed, platform::Vec3 attackerPos, bool isExplosion) const;
     void headShotKill();
     void showHeadShot();
 };

@@ -1,5 +1,6 @@
 #include "shell/gamePlayManager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/InputControl.hpp"
@@ -176,7 +177,7 @@ void gamePlayManager::update() {
     if (!IstimerStop) countDown();
     setText(remainingEnemiesText, std::to_string(remainingEnemies));
     checkReviveTimeout();
-    offerRevive(hitPoints);
+    offerRevive();
     if (healthImage && player()) healthImage->setFillAmount(player()->hitPoints / kFullHitPoints);
 }
 
@@ -194,9 +195,11 @@ void gamePlayManager::updateLowHealth(float hitPoints) {
     if (Ispause) setShown(timerSound, false);
 }
 
+// The countdown steps past zero on its last frame and is set back to zero on the next; the
+// clock shows that frame as 0:00 rather than -1:00.
 void gamePlayManager::showTime() {
     const levelLoad* loader = levelLoad::instance.get();
-    const float left = loader ? loader->totalTime : 0.0f;
+    const float left = loader ? std::max(loader->totalTime, 0.0f) : 0.0f;
     minutes = std::floor(left / 60.0f);
     seconds = std::fmod(left, 60.0f);
     setText(timeTxt, timeText(minutes, seconds));
@@ -239,9 +242,13 @@ void gamePlayManager::checkReviveTimeout() {
     levelFailedEndScreen();
 }
 
-void gamePlayManager::offerRevive(float hitPoints) {
+// Reads the hit points afresh: a mission that failed earlier in this frame has set them to 0,
+// and must not be offered a revive on top of its failure screen.
+void gamePlayManager::offerRevive() {
     platform::KitPlayer* kitPlayer = player();
-    if (!kitPlayer || hitPoints > kReviveHealth || hitPoints == 0.0f) return;
+    if (!kitPlayer) return;
+    const float hitPoints = kitPlayer->hitPoints;
+    if (hitPoints > kReviveHealth || hitPoints == 0.0f) return;
     setShown(rewardedpanel, true);
     setShown(HoskUi, false);
     hitpointTemp = hitPoints;

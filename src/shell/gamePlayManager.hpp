@@ -148,7 +148,7 @@ private:
     void countDown();
     void timeUp();
     void checkReviveTimeout();
-    void offerRevive(float hitPoints);
+    void offerRevive();
     void releaseControls();
     void bodyScoreOff();
     void crosshairOff();

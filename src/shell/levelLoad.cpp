@@ -19,21 +19,18 @@ void levelLoad::onEnable() {
     }
     powerofenemies = record->powerOfEnemies;
     totalTime = static_cast<float>(record->TimeofLevel);
+    // A number below the catalogue still gets the mode-1 map, as every number up to 20 does;
+    // only past 60 is there no map.
     const int level = record->selectedLevel;
-    switch (modeOfLevel(level)) {
-        case 1:
-            openMap(*record, playerPosM1, 1, Mod1, SpawnpointsManager1);
-            break;
-        case 2:
-            setShown(modes[1], true);
-            setShown(M2levels[static_cast<std::size_t>(level - 21)], true);
-            placePlayer(playerPosM2[static_cast<std::size_t>(level - 21)]);
-            break;
-        case 3:
-            openMap(*record, playerPosM3, 3, Mod3, SpawnpointsManager3);
-            break;
-        default:
-            break;
+    if (level <= kLevelsPerMode) {
+        openMap(*record, playerPosM1, 1, Mod1, SpawnpointsManager1);
+    } else if (modeOfLevel(level) == 2) {
+        const auto index = static_cast<std::size_t>(modeLocalLevel(level) - 1);
+        setShown(modes[1], true);
+        setShown(M2levels[index], true);
+        placePlayer(playerPosM2[index]);
+    } else if (modeOfLevel(level) == 3) {
+        openMap(*record, playerPosM3, 3, Mod3, SpawnpointsManager3);
     }
 }
 

@@ -2,6 +2,8 @@
 // The level record: the configuration of the level about to be played. The menu's level
 // buttons fill it, the level advance rewrites it, and the play scene's set-up and mission
 // read it. It lives on the shared state's persistent object, so it outlives the menu scene.
+// What the setters also do to the menu's own screens (the button highlights, the weapon
+// store, the next buttons and their log lines) comes with the menu scene.
 
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Component.hpp"

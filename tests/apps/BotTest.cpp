@@ -36,8 +36,9 @@ protected:
 };
 
 TEST_F(Bot, WinsLevelOneAndTheVictoryPaysFiveHundredPlusItsHeadShotsAndUnlocksLevelTwo) {
+    // The default seed puts a crate between the player and the first enemy, which the bot must walk round.
     const auto run = outpost::testing::runProcess(
-        {OUTPOST_BINARY, "play", "--level", "1", "--bot", "--seed", "5", "--data", (root / "data").string()}, root);
+        {OUTPOST_BINARY, "play", "--level", "1", "--bot", "--data", (root / "data").string()}, root);
     ASSERT_EQ(run.status, 0) << run.err;
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(run.out, summary,

@@ -107,11 +107,13 @@ TEST_F(Play, RefusesALevelOutsideTheCatalogue) {
 }
 
 TEST_F(Play, BadLinesAreAnsweredAndTheGameGoesOn) {
-    const auto answers =
-        drive({"this is not json", "[1,2]", "{\"n\":3}", "{\"cmd\":\"fly\"}",
-               "{\"cmd\":\"get\",\"field\":\"gamePlayManager.nope\"}",
-               "{\"cmd\":\"call\",\"target\":\"nobody.nothing\"}", "{\"cmd\":\"tap\",\"object\":\"noSuchObject\"}",
-               "{\"cmd\":\"frames\",\"n\":-1}", "{\"cmd\":\"frames\",\"n\":2}"});
+    const auto answers = drive(
+        {"this is not json", "[1,2]", "{\"n\":3}", "{\"cmd\":\"fly\"}",
+         "{\"cmd\":\"get\",\"field\":\"gamePlayManager.nope\"}", "{\"cmd\":\"call\",\"target\":\"nobody.nothing\"}",
+         "{\"cmd\":\"tap\",\"object\":\"noSuchObject\"}", "{\"cmd\":\"frames\",\"n\":-1}",
+         "{\"cmd\":\"setpref\",\"key\":\"cash\",\"type\":\"int\",\"value\":18446744073709551615}",
+         "{\"cmd\":\"setpref\",\"key\":\"senstivity\",\"type\":\"float\",\"value\":1e39}",
+         "{\"cmd\":\"load\",\"scene\":4294967298}", "{\"cmd\":\"frames\",\"n\":2}"});
     for (std::size_t i = 0; i + 1 < answers.size(); ++i) {
         EXPECT_EQ(answers[i]["ok"], false) << i;
         EXPECT_TRUE(answers[i]["error"].is_string()) << i;
@@ -156,6 +158,16 @@ TEST_F(Play, ButtonsCallsAndTheirTraces) {
     EXPECT_EQ(answers[6]["text"], "6:40");
     EXPECT_EQ(answers[7]["fill"], 1.0);
     EXPECT_EQ(answers[8]["events"], Json::array());
+}
+
+TEST_F(Play, MissionEventsNameTheLevel) {
+    const auto answers =
+        drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"call\",\"target\":\"gamePlayManager.levelCompleted\"}",
+               "{\"cmd\":\"events\"}", "{\"cmd\":\"call\",\"target\":\"gamePlayManager.levelFailed\"}",
+               "{\"cmd\":\"events\"}"},
+              45);
+    EXPECT_EQ(answers[2]["events"], Json::array({"level_45_completed"}));
+    EXPECT_EQ(answers[4]["events"], Json::array({"level_45_failed"}));
 }
 
 TEST_F(Play, EnemiesCanBeHitWhereTheKitHitsThem) {

@@ -5,6 +5,7 @@
 
 #include "PlayLevel.hpp"
 #include "platform/kit/KitCamera.hpp"
+#include "platform/kit/KitPlayerRig.hpp"
 #include "platform/kit/OnScreenStick.hpp"
 #include "platform/store/SqliteSettingsStore.hpp"
 #include "platform/ui/Slider.hpp"
@@ -153,6 +154,22 @@ TEST_F(InputControlTest, TheSliderFollowsTheStoredValueEachFrame) {
     world.runFrame(kFrame);
     EXPECT_FLOAT_EQ(input().sliderSenstivity->value(), 0.4f);
     EXPECT_FLOAT_EQ(player().gameObject().getComponentInChildren<platform::KitCamera>()->sensitivity, 0.4f);
+}
+
+// The slider's scene value is not the camera's own sensitivity, and setting the slider to the
+// stored value on the first frame changes nothing, so no change event tells the camera.
+TEST(InputControlStartTest, TheCameraTurnsWithTheStoredSensitivityFromTheFirstFrame) {
+    outpost::testing::TestWorld world;
+    platform::GameObject& root = world.instantiate(platform::KitPlayerRig{}.makeTemplate());
+    auto& input = root.addComponent<InputControl>();
+    auto& slider = world.createObject("sliderSenstivity").addComponent<platform::Slider>();
+    slider.setValueWithoutNotify(0.6f);
+    input.sliderSenstivity = platform::makeRef(slider);
+    const auto& look = *root.getComponentInChildren<platform::KitCamera>();
+    ASSERT_NE(look.sensitivity, 0.6f);
+    world.frames(1);
+    EXPECT_FLOAT_EQ(world.store().getFloat(kSenstivityKey), 0.6f);
+    EXPECT_FLOAT_EQ(look.sensitivity, 0.6f);
 }
 
 // Two runs of the game on one settings file.

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "PlayLevel.hpp"
 #include "platform/kit/KitAudio.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/media/AudioSource.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace outpost::combat::testing {
@@ -101,6 +106,19 @@ TEST_F(LocationDamageTest, AHeadHitThatDoesNotKillGivesNothingButALaterKillingOn
     EXPECT_EQ(headReward(), LocationDamage::kHeadShotReward);
 }
 
+TEST_F(LocationDamageTest, AHeadStruckAfterTheBodyShotThatKilledIsNoHeadShot) {
+    KitNpcDamage& npc = *aliveNpcs(1)[0];
+    shoot(part(npc, false), 1000.0f, 3.0f);
+    ASSERT_TRUE(npc.dead());
+    LocationDamage& head = part(npc, true);
+    head.sloMoKillChance = 1.0f;
+    shoot(head, 1000.0f, 3.0f);
+    EXPECT_FALSE(head.headShotState);
+    EXPECT_EQ(headReward(), 0);
+    EXPECT_EQ(headShotSounds(), 0u);
+    EXPECT_FALSE(player().bulletTimeActive);
+}
+
 TEST_F(LocationDamageTest, AHeadHitAgainAfterItsHeadShotNeverRepeatsIt) {
     LocationDamage& head = part(*aliveNpcs(1)[0], true);
     shoot(head, 1000.0f, 3.0f);
@@ -194,6 +212,55 @@ TEST_F(LocationDamageTest, AWeaponShotAtTheHeadFromCloseByIsAHeadShot) {
     EXPECT_TRUE(head.headShotState);
     EXPECT_EQ(headReward(), LocationDamage::kHeadShotReward);
 }
+
+// One body part on an NPC of its own: a box at position, kinematic or loose.
+LocationDamage& npcPart(platform::World& world, platform::Vec3 position, bool kinematic) {
+    platform::World::BuildScope scope(world);
+    platform::GameObject& root = world.createObject("npc");
+    auto& ai = root.addComponent<platform::KitNpcAi>();
+    root.addComponent<KitNpcDamage>();
+    platform::GameObject& body = world.createObject("body", &root);
+    body.transform().setPosition(position);
+    body.addComponent<platform::BoxCollider>();
+    body.addComponent<platform::Rigidbody>().setKinematic(kinematic);
+    auto& part = body.addComponent<LocationDamage>();
+    part.AIComponent = platform::makeRef(ai);
+    return part;
+}
+
+struct Fall {
+    const char* name;
+    bool standingDead;
+    bool droppedDead;
+    bool passesThrough;
+};
+
+class LocationDamageFallTest : public ::testing::TestWithParam<Fall> {};
+
+// A loose body part dropped onto a standing one: a living NPC and a dead one pass through
+// each other, two of a kind do not.
+TEST_P(LocationDamageFallTest, OnlyTheLivingAndTheDeadStopColliding) {
+    TestWorld world;
+    LocationDamage& standing = npcPart(world, {0.0f, 0.5f, 0.0f}, true);
+    LocationDamage& dropped = npcPart(world, {0.0f, 2.0f, 0.0f}, false);
+    for (auto [part, dead] :
+         {std::pair{&standing, GetParam().standingDead}, std::pair{&dropped, GetParam().droppedDead}}) {
+        if (dead) part->ApplyDamage(1000.0f, {}, {}, nullptr, true, false);
+    }
+    world.runFor(1.5, 1.0f / 60.0f);
+    const float y = dropped.transform().position().y;
+    if (GetParam().passesThrough) {
+        EXPECT_LT(y, 0.0f);
+    } else {
+        EXPECT_NEAR(y, 1.5f, 0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, LocationDamageFallTest,
+                         ::testing::Values(Fall{"BothAlive", false, false, false}, Fall{"BothDead", true, true, false},
+                                           Fall{"DeadOntoLiving", false, true, true},
+                                           Fall{"LivingOntoDead", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace outpost::combat::testing

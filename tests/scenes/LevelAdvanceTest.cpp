@@ -1,5 +1,7 @@
 // The next-level button after a won mission: the chain of levels and modes.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Chain, LevelAdvance,
                                            Advance{60, 21, 2, &SharedState::currentlevel1, 1},
                                            Advance{33, 34, 2, &SharedState::currentlevel1, 14}));
 
-TEST_F(PlaySceneTest, LevelTenLeadsToLevelElevenWithItsRow) {
+TEST_F(PlaySceneTest, LevelNineLeadsToLevelTenWithItsRow) {
     start(9);
     mission().levelCompleted();
     tap("NextLevel");
@@ -62,6 +64,33 @@ TEST_F(PlaySceneTest, FromModeOneToModeThreeKeepsTheModeOneCounter) {
     frames(2);
     EXPECT_EQ(SharedState::of(*world).currentlevel, 20);
 }
+
+struct OutsideTheChain {
+    int mode;
+    bool replays;
+};
+
+class AdvanceOutsideTheChain : public PlaySceneTest, public ::testing::WithParamInterface<OutsideTheChain> {};
+
+// Level 25 is no level of modes 1 and 3, and modes 0 and 4 do not exist.
+TEST_P(AdvanceOutsideTheChain, ReplaysTheLevelInAModeOrStaysOnTheRewardPanel) {
+    start(25);
+    SharedState::of(*world).modeNo = GetParam().mode;
+    mission().levelCompleted();
+    const platform::Ref<shell::gamePlayManager> completed = shell::gamePlayManager::instance;
+    ASSERT_TRUE(tap("NextLevel"));
+    frames(2);
+    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, 25);
+    EXPECT_EQ(SharedState::of(*world).currentlevel1, 5);
+    EXPECT_EQ(static_cast<bool>(completed), !GetParam().replays);
+    EXPECT_EQ(shown("levelComplete"), !GetParam().replays);
+    EXPECT_EQ(SharedState::of(*world).menuRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AdvanceOutsideTheChain,
+                         ::testing::Values(OutsideTheChain{1, true}, OutsideTheChain{3, true},
+                                           OutsideTheChain{0, false}, OutsideTheChain{4, false}),
+                         [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 class TenthLevel : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 

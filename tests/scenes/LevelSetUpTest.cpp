@@ -1,5 +1,8 @@
 // The play scene's set-up from the level record: environments, starts, the spawner.
 
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
@@ -56,6 +59,33 @@ TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ModeTwoLevel, ::testing::Values(21, 27, 31, 40));
+
+TEST_F(PlaySceneTest, TheRecordReportsTheModeOneUnlocksOnItsFirstFrame) {
+    start(1);
+    EXPECT_TRUE(world->logged("Mode 1 pref of levels is: 1"));
+}
+
+struct OffTheCatalogue {
+    int level;
+    std::string_view map;
+};
+
+class LevelOffTheCatalogue : public PlaySceneTest, public ::testing::WithParamInterface<OffTheCatalogue> {};
+
+TEST_P(LevelOffTheCatalogue, PlaysOnTheModeOneMapBelowItAndOnNoMapPastIt) {
+    start(2);
+    shell::selectLevel::instance->selectedLevel = GetParam().level;
+    mission().Retry();
+    frames(2);
+    for (std::string_view map : {"modes0", "modes1", "modes2"}) {
+        EXPECT_EQ(shown(map), map == GetParam().map) << map;
+    }
+    EXPECT_FALSE(shown("airDropBtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelOffTheCatalogue,
+                         ::testing::Values(OffTheCatalogue{0, "modes0"}, OffTheCatalogue{61, ""}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(PlaySceneTest, ModeTwoStartsDoNotDependOnTheDraw) {
     start(25, 1);

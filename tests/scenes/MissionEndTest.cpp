@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
+#include "platform/kit/KitNpcDamage.hpp"
 #include "platform/media/Animator.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/scene/World.hpp"
@@ -37,6 +38,42 @@ TEST_P(UnlockCounter, GrowsToTheNextLevelButNeverPastTwentyNorBack) {
 INSTANTIATE_TEST_SUITE_P(Completions, UnlockCounter,
                          ::testing::Values(Unlock{3, 3, 4}, Unlock{2, 4, 4}, Unlock{20, 20, 20}, Unlock{20, 1, 20},
                                            Unlock{40, 20, 20}, Unlock{39, 19, 20}, Unlock{45, 2, 6}));
+
+struct HeadShotPay {
+    bool won;
+    int kills;
+    int paid;
+};
+
+class TwoHeadShots : public PlaySceneTest, public ::testing::WithParamInterface<HeadShotPay> {};
+
+// Level 22 places its four enemies at once; the two head shots are not the last kill.
+TEST_P(TwoHeadShots, PayFourHundredOnTopOfTheMissionsReward) {
+    const HeadShotPay p = GetParam();
+    start(22);
+    const int cash = stored(shell::kCashKey);
+    const auto npcs = world->findObjectsOfType<platform::KitNpcDamage>();
+    ASSERT_EQ(npcs.size(), 4u);
+    shoot(*npcs[0], "head", 1000.0f, 5.0f);
+    shoot(*npcs[1], "head", 1000.0f, 10.0f);
+    if (p.won) {
+        shoot(*npcs[2], "body", 1000.0f, 20.0f);
+        shoot(*npcs[3], "body", 1000.0f, 20.0f);
+    } else {
+        loader().totalTime = 0.0f;
+    }
+    frames(6 * 60);
+    const std::string texts = p.won ? "CompletedRewardTexts" : "FailedRewardTexts";
+    EXPECT_TRUE(shown(p.won ? "levelComplete" : "levelFail"));
+    EXPECT_EQ(stored(shell::kCashKey), cash + p.paid);
+    EXPECT_EQ(text(texts + "0"), std::to_string(p.kills));
+    EXPECT_EQ(text(texts + "1"), "400");
+    EXPECT_EQ(text(texts + "2"), std::to_string(p.paid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, TwoHeadShots,
+                         ::testing::Values(HeadShotPay{true, 4, 900}, HeadShotPay{false, 2, 400}),
+                         [](const auto& info) { return info.param.won ? "Won" : "Lost"; });
 
 struct Rating {
     int level;

@@ -1,12 +1,15 @@
 // The mission run: revive offer, countdown warning and time-out, the last kill, lighting,
 // the airdrop button and the arrival scene.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
 #include "combat/InputControl.hpp"
-#include "combat/LocationDamage.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Text.hpp"
@@ -49,7 +52,7 @@ TEST_F(PlaySceneTest, ReviveCountdownRunsOutInRealTimeAndFailsTheMission) {
     EXPECT_FALSE(mission().IsLevelFailed);
     frames(62);
     EXPECT_TRUE(mission().IsLevelFailed);
-    EXPECT_EQ(object("failtext").getComponent<platform::Text>()->text, "LEVEL FAILED!");
+    EXPECT_EQ(text("failtext"), "LEVEL FAILED!");
     EXPECT_TRUE(shown("failedendscreenUi"));
     EXPECT_FALSE(shown("rewardedpanel"));
 }
@@ -98,11 +101,34 @@ TEST_F(PlaySceneTest, TimeOutWithNoEnemyLeftCompletesWithoutTheVictoryScreen) {
     EXPECT_EQ(stored(shell::kCashKey), cash + 500);
 }
 
+TEST_F(PlaySceneTest, TheClockStaysAtZeroWhenTheCountdownStepsPastIt) {
+    start(1);
+    mission().remainingEnemies = 0;
+    loader().totalTime = 0.01f;
+    for (int frame = 0; frame < 3; ++frame) {
+        frames(1);
+        EXPECT_EQ(text("timeTxt"), "0:00") << frame;
+    }
+}
+
+TEST_F(PlaySceneTest, TimeRunningOutAsHitPointsFallFailsWithoutARevive) {
+    start(1);
+    player().hitPoints = 5.0f;
+    loader().totalTime = 0.0f;
+    frames(1);
+    EXPECT_TRUE(shown("failedendscreenUi"));
+    EXPECT_FALSE(shown("rewardedpanel"));
+    EXPECT_EQ(player().hitPoints, 0.0f);
+    EXPECT_EQ(world->time().timeScale, 1.0f);
+    frames(3 * 60 + 2);
+    EXPECT_TRUE(shown("levelFail"));
+}
+
 TEST_F(PlaySceneTest, TimeOutWithEnemiesLeftFails) {
     start(1);
     loader().totalTime = 0.01f;
     frames(3);
-    EXPECT_EQ(object("failtext").getComponent<platform::Text>()->text, "TIMES UP!");
+    EXPECT_EQ(text("failtext"), "TIMES UP!");
     EXPECT_TRUE(shown("failedendscreenUi"));
     frames(3 * 60 + 2);
     EXPECT_TRUE(shown("levelFail"));
@@ -110,13 +136,65 @@ TEST_F(PlaySceneTest, TimeOutWithEnemiesLeftFails) {
 
 TEST_F(PlaySceneTest, TimeShowsMinutesAndRoundedSeconds) {
     start(1);
-    for (auto [left, text] :
+    for (auto [left, shownTime] :
          {std::pair{300.0f, "5:00"}, {727.0f, "12:07"}, {2000.0f, "33:20"}, {59.6f, "1:00"}, {9.6f, "0:10"}}) {
         loader().totalTime = left;
         mission().IstimerStop = true;
         frames(1);
-        EXPECT_EQ(object("timeTxt").getComponent<platform::Text>()->text, text) << left;
+        EXPECT_EQ(text("timeTxt"), shownTime) << left;
     }
+}
+
+struct LowHealth {
+    float hitPoints;
+    bool paused;
+    bool warns;
+};
+
+class LowHealthWarning : public PlaySceneTest, public ::testing::WithParamInterface<LowHealth> {};
+
+TEST_P(LowHealthWarning, HoldsAboveTenAndBelowSeventyHitPointsWhileTheMissionRuns) {
+    const LowHealth h = GetParam();
+    start(3);
+    if (h.paused) {
+        ASSERT_TRUE(tap("pause_game"));
+    }
+    player().hitPoints = h.hitPoints;
+    frames(1);
+    EXPECT_EQ(shown("healthlowSound"), h.warns);
+    EXPECT_EQ(shown("extralive"), h.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(HitPoints, LowHealthWarning,
+                         ::testing::Values(LowHealth{69.0f, false, true}, LowHealth{11.0f, false, true},
+                                           LowHealth{70.0f, false, false}, LowHealth{300.0f, false, false},
+                                           LowHealth{40.0f, true, false}),
+                         [](const auto& info) {
+                             return (info.param.paused ? "PausedAt" : "At") +
+                                    std::to_string(static_cast<int>(info.param.hitPoints));
+                         });
+
+TEST_F(PlaySceneTest, TheZoomButtonHidesForTheScopedRifle) {
+    start(3);
+    platform::KitWeaponSet& weapons = *mission().weaponSet;
+    weapons.weapon(5)->haveWeapon = true;
+    ASSERT_TRUE(weapons.selectWeapon(5));
+    frames(1);
+    EXPECT_FALSE(shown("zoombtn"));
+    ASSERT_TRUE(weapons.selectWeapon(1));
+    frames(1);
+    EXPECT_TRUE(shown("zoombtn"));
+}
+
+TEST_F(PlaySceneTest, TheAlternativeDeathCountCompletesThreeSecondsAfterTheLastEnemy) {
+    start(1);
+    mission().remainingEnemies = 1;
+    mission().HoskAIDie();
+    frames(2 * 60);
+    EXPECT_FALSE(shown("levelComplete"));
+    frames(62);
+    EXPECT_TRUE(shown("levelComplete"));
+    EXPECT_FALSE(shown("endscreenUi"));
 }
 
 class LastKill : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<float, bool>> {};
@@ -129,8 +207,7 @@ TEST_P(LastKill, CompletesOnlyAboveTenHitPoints) {
     ASSERT_NE(npc, nullptr);
     mission().remainingEnemies = 1;
     player().hitPoints = hitPoints;
-    npc->gameObject().transform().find("body")->gameObject().getComponent<combat::LocationDamage>()->ApplyDamage(
-        1000.0f, platform::Vec3::forward(), player().transform().position(), &player().transform(), true, false);
+    shoot(*npc, "body", 1000.0f, 20.0f);
     EXPECT_EQ(mission().remainingEnemies, 0);
     EXPECT_EQ(mission().IsLevelComplete, completes);
     frames(70);
@@ -139,6 +216,33 @@ TEST_P(LastKill, CompletesOnlyAboveTenHitPoints) {
 
 INSTANTIATE_TEST_SUITE_P(HitPoints, LastKill,
                          ::testing::Values(std::pair{10.0f, false}, std::pair{5.0f, false}, std::pair{11.0f, true}));
+
+class FirstLevelBarrels : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FirstLevelBarrels, BurnOnlyOnTheFirstLevelOfAMode) {
+    const auto [level, burn] = GetParam();
+    start(level);
+    const auto barrels = world->findGameObjectsWithTag("barrel");
+    ASSERT_FALSE(barrels.empty());
+    for (const platform::GameObject* barrel : barrels) {
+        EXPECT_EQ(barrel->transform().child(0).gameObject().activeSelf(), burn) << barrel->name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstLevelBarrels,
+                         ::testing::Values(std::pair{1, true}, std::pair{2, false}, std::pair{41, true},
+                                           std::pair{42, false}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
+
+TEST_F(PlaySceneTest, ABodyKillShowsTheScorePopupForOnePointTwoSeconds) {
+    start(22);
+    shoot(*world->findObjectOfType<platform::KitNpcDamage>(), "body", 1000.0f, 20.0f);
+    EXPECT_TRUE(shown("bodyScore"));
+    frames(65);
+    EXPECT_TRUE(shown("bodyScore"));
+    frames(10);
+    EXPECT_FALSE(shown("bodyScore"));
+}
 
 class AirdropButton : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
@@ -166,6 +270,10 @@ TEST_F(PlaySceneTest, ArrivalFreezesTimeForTenRealSecondsThenHandsOver) {
     EXPECT_FALSE(mission().IstimerStop);
     EXPECT_TRUE(shown("canvasUi"));
     EXPECT_FALSE(shown("rope"));
+    EXPECT_FALSE(mission().Musics[0]->isPlaying());
+    frames(5 * 60 + 2);
+    EXPECT_TRUE(mission().Musics[0]->isPlaying());
+    EXPECT_EQ(mission().Musics[0]->volume, 0.5f);
 }
 
 TEST_F(PlaySceneTest, ArrivalIsOnlyForModeOne) {

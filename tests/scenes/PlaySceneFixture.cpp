@@ -1,8 +1,10 @@
 #include "PlaySceneFixture.hpp"
 
+#include "combat/LocationDamage.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
 #include "scenes/PlayScene.hpp"
 #include "shell/LevelStart.hpp"
 #include "shell/SceneObjects.hpp"
@@ -41,5 +43,19 @@ bool PlaySceneTest::tap(std::string_view name) const {
 }
 
 int PlaySceneTest::stored(std::string_view key) const { return world->store().getInt(key); }
+
+std::string PlaySceneTest::text(std::string_view name) const {
+    const auto* label = object(name).getComponent<platform::Text>();
+    EXPECT_NE(label, nullptr) << name;
+    return label ? label->text : std::string();
+}
+
+void PlaySceneTest::shoot(platform::KitNpcDamage& npc, std::string_view part, float damage, float distance) const {
+    platform::Transform* struck = npc.transform().find(part);
+    ASSERT_NE(struck, nullptr) << part;
+    const platform::Vec3 at = struck->position();
+    struck->gameObject().getComponent<combat::LocationDamage>()->ApplyDamage(
+        damage, {0.0f, 0.0f, -1.0f}, at + platform::Vec3{0.0f, 0.0f, distance}, &player().transform(), true, false);
+}
 
 }  // namespace outpost::testing

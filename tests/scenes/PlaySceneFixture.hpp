@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitPlayer.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "shell/levelLoad.hpp"
@@ -30,6 +32,10 @@ protected:
     // Taps the button of the shown object of that name; false when it refuses.
     bool tap(std::string_view name) const;
     [[nodiscard]] int stored(std::string_view key) const;
+    [[nodiscard]] std::string text(std::string_view name) const;
+    // A hit by the player on the NPC's part ("head" or "body") from distance units away, as
+    // the kit's weapons deliver it.
+    void shoot(platform::KitNpcDamage& npc, std::string_view part, float damage, float distance) const;
     void frames(int n, float seconds = kFrame) const { world->frames(n, seconds); }
 
     // A development build in the desktop editor, for the worlds start() makes.

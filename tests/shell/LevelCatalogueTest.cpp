@@ -1,5 +1,7 @@
 // The level numbering and the rows the level record takes.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "shell/LevelCatalogue.hpp"
@@ -54,6 +56,36 @@ TEST(LevelCatalogue, LevelsNobodyAdvancesToLieBetweenTheirNeighbours) {
         EXPECT_TRUE(between(row.gunPickup, before.gunPickup, after.gunPickup)) << level;
         EXPECT_TRUE(between(row.ammoPickup, before.ammoPickup, after.ammoPickup)) << level;
     }
+}
+
+struct TimeBand {
+    int first;
+    int last;
+    int seconds;
+};
+
+class LevelTimeLimits : public ::testing::TestWithParam<TimeBand> {};
+
+TEST_P(LevelTimeLimits, RiseInStepsThroughEachMode) {
+    for (int level = GetParam().first; level <= GetParam().last; ++level) {
+        EXPECT_EQ(levelRow(level)->TimeofLevel, GetParam().seconds) << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, LevelTimeLimits,
+                         ::testing::Values(TimeBand{1, 5, 300}, TimeBand{6, 10, 600}, TimeBand{11, 15, 900},
+                                           TimeBand{16, 20, 1200}, TimeBand{21, 24, 400}, TimeBand{25, 28, 800},
+                                           TimeBand{29, 32, 1200}, TimeBand{33, 36, 1600}, TimeBand{37, 40, 2000},
+                                           TimeBand{41, 45, 300}, TimeBand{46, 50, 600}, TimeBand{51, 55, 900},
+                                           TimeBand{56, 60, 1200}),
+                         [](const auto& info) {
+                             return "Levels" + std::to_string(info.param.first) + "To" +
+                                    std::to_string(info.param.last);
+                         });
+
+TEST(LevelCatalogue, LevelFiftyTwoHasWeakEnemiesBetweenStrongNeighbours) {
+    EXPECT_EQ(levelRow(52)->powerOfEnemies, 85);
+    EXPECT_EQ(levelRow(53)->powerOfEnemies, 250);
 }
 
 TEST(LevelCatalogue, LevelTenFightsElevenEnemiesTwoAtATime) {

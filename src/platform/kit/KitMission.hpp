@@ -13,7 +13,8 @@ public:
 
     // An NPC has died. KitNpcDamage calls it from inside its applyDamage, after the NPC's
     // AI is switched off and before the death sound, the drop and the return to the caller,
-    // so a caller that sees hitPoints <= 0 afterwards knows the mission already counted it.
+    // so a caller that saw the NPC alive before the call and sees hitPoints <= 0 after it
+    // knows that its hit killed and that the mission has already counted the death.
     virtual void NPCDeath() = 0;
     // How many of the mission's enemies are still to be killed; the finishing shot launches
     // only when none are.

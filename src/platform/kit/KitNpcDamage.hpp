@@ -4,8 +4,9 @@
 // applyDamage returns: the AI is switched off, the mission's NPCDeath() runs (KitMission),
 // dieSound plays on the root's AudioSource, and the carried drop (a template, set by the
 // spawner or the scene) is created where the NPC stood. Later in the same frame the body
-// tips over away from the shot; it stays corpseSeconds and is removed. A hurt NPC that lives starts to hunt. Hits
-// on a dead NPC change nothing but push the struck part when its body is dynamic.
+// tips over away from the shot; it stays corpseSeconds and is removed. A hurt NPC that
+// lives starts to hunt. Hits on a dead NPC change nothing but push the struck part when its
+// body is dynamic.
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Mathf.hpp"
 #include "platform/kit/KitInput.hpp"
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/physics/Physics.hpp"
@@ -27,8 +28,11 @@ void KitWalker::update() {
         return;
     }
     const KitInput& input = *input_;
-    updateSprint(input);
-    Vec3 local = Vec3::clampMagnitude({input.moveX, 0.0f, input.moveY}, 1.0f);
+    // Keys and game pads add their digital axes to the stick's, so either device walks.
+    const float strafe = Mathf::clamp(input.moveX + input.moveXButton, -1.0f, 1.0f);
+    const float walk = Mathf::clamp(input.moveY + input.moveYButton, -1.0f, 1.0f);
+    updateSprint(input.sprintHold, walk);
+    Vec3 local = Vec3::clampMagnitude({strafe, 0.0f, walk}, 1.0f);
     Vec3 direction = Vec3::projectOnPlane(transform().rotation() * local, Vec3::up());
     Vec3 step = direction * ((sprinting_ ? sprintSpeed : walkSpeed) * time().deltaTime);
     step = blockedAt(transform().position(), step);
@@ -38,13 +42,13 @@ void KitWalker::update() {
 
 bool KitWalker::canMove() const { return input_ && player_ && !player_->restarting && !player_->dead(); }
 
-void KitWalker::updateSprint(const KitInput& input) {
+void KitWalker::updateSprint(bool sprintHold, float walk) {
     if (cancelSprint) {
-        cancelSprint = input.sprintHold;
+        cancelSprint = sprintHold;
         sprinting_ = false;
         return;
     }
-    sprinting_ = input.sprintHold && input.moveY > 0.0f;
+    sprinting_ = sprintHold && walk > 0.0f;
 }
 
 Vec3 KitWalker::blockedAt(Vec3 from, Vec3 step) const {
@@ -53,7 +57,15 @@ Vec3 KitWalker::blockedAt(Vec3 from, Vec3 step) const {
     const Vec3 direction = step / length;
     auto hit = world().physics().raycast(from + Vec3::up() * kObstacleRayHeight, direction, length + bodyRadius);
     if (!hit) return step;
-    return direction * std::max(hit->distance - bodyRadius, 0.0f);
+    // A walking body slides along what blocks it rather than stopping dead.
+    const Vec3 toObstacle = direction * std::max(hit->distance - bodyRadius, 0.0f);
+    Vec3 slide = Vec3::projectOnPlane(step - toObstacle, hit->normal);
+    slide.y = 0.0f;
+    const float slideLength = slide.magnitude();
+    if (slideLength <= 0.0f) return toObstacle;
+    const Vec3 from2 = from + toObstacle + Vec3::up() * kObstacleRayHeight;
+    if (world().physics().raycast(from2, slide / slideLength, slideLength + bodyRadius)) return toObstacle;
+    return toObstacle + slide;
 }
 
 }  // namespace outpost::platform

@@ -1,10 +1,11 @@
 #pragma once
-// Moves the player's root object over the ground from the input record: moveX strafes,
-// moveY walks, at walkSpeed, or at sprintSpeed while sprintHold is set and the player walks
-// forward. Setting cancelSprint stops a sprint until the sprint latch has been released
-// once, so a game that releases its controls is not overridden by a latch still held for a
-// frame. The walk stays on the horizontal plane (the root keeps its height) and stops short
-// of colliders in its way. Stands still while the player is restarting or dead.
+// Moves the player's root object over the ground from the input record: moveX plus
+// moveXButton strafes, moveY plus moveYButton walks (each clamped to -1..+1), at walkSpeed,
+// or at sprintSpeed while sprintHold is set and the player walks forward. Setting
+// cancelSprint stops a sprint until the sprint latch has been released once, so a game that
+// releases its controls is not overridden by a latch still held for a frame. The walk stays
+// on the horizontal plane (the root keeps its height) and stops short of colliders in its
+// way. Stands still while the player is restarting or dead.
 
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vec3.hpp"
@@ -33,7 +34,8 @@ public:
 
 private:
     [[nodiscard]] bool canMove() const;
-    void updateSprint(const KitInput& input);
+    // walk: the forward axis, stick and keys together.
+    void updateSprint(bool sprintHold, float walk);
     [[nodiscard]] Vec3 blockedAt(Vec3 from, Vec3 step) const;
 
     Ref<KitInput> input_;

@@ -11,8 +11,6 @@
 
 #include <string_view>
 
-#include <string_view>
-
 #include "platform/core/Ref.hpp"
 #include "platform/kit/KitWeaponSettings.hpp"
 #include "platform/scene/Component.hpp"

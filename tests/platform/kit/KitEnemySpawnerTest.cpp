@@ -137,6 +137,22 @@ TEST_F(KitEnemySpawnerTest, HuntersAreSentAtThePlayerAndPatrollersGetTheirPoints
     EXPECT_TRUE(npcs[1]->getComponent<KitNpcAi>()->huntPlayer);
 }
 
+TEST_F(KitEnemySpawnerTest, DrawsEachNpcsTemplateAtRandomFromItsKinds) {
+    point({0.0f, 0.0f, 30.0f});
+    std::map<std::string, int> made;
+    auto kind = [&made](const std::string& name) -> Template {
+        return [&made, name](World& w, Vec3 p, Quat q, GameObject* parent) -> GameObject& {
+            ++made[name];
+            return npcTemplate()(w, p, q, parent);
+        };
+    };
+    spawner.npcTemplates = {kind("soldier"), kind("commando")};
+    spawnAndKill(60);
+    EXPECT_EQ(made["soldier"] + made["commando"], 60);
+    EXPECT_GT(made["soldier"], 15);
+    EXPECT_GT(made["commando"], 15);
+}
+
 TEST_F(KitEnemySpawnerTest, EachNpcStartsWithTheHitPointsTheGameHandsOver) {
     point({0.0f, 0.0f, 30.0f});
     float power = 85.0f;

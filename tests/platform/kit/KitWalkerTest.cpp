@@ -46,6 +46,24 @@ TEST_F(KitWalkerTest, SprintsOnlyWhileTheLatchIsHeldAndItWalksForward) {
     EXPECT_FALSE(walker.sprinting());
 }
 
+TEST_F(KitWalkerTest, TheKeysAxesWalkTooAndAddToTheSticksWithinFullSpeed) {
+    rig.input.moveYButton = 1.0f;
+    walk(1.0f);
+    EXPECT_NEAR(at().z, walker.walkSpeed, 0.05f);
+    rig.root.transform().setPosition({});
+    rig.input.moveY = 1.0f;
+    rig.input.moveXButton = -1.0f;
+    walk(1.0f);
+    // Forward by stick and key at once is still full forward; with left it is the diagonal.
+    EXPECT_NEAR(at().magnitude(), walker.walkSpeed, 0.05f);
+    EXPECT_NEAR(at().x, -at().z, 1e-3f);
+    rig.input.moveY = 0.0f;
+    rig.input.moveXButton = 0.0f;
+    rig.input.sprintHold = true;
+    world.frames(1, 0.02f);
+    EXPECT_TRUE(walker.sprinting());
+}
+
 TEST_F(KitWalkerTest, CancelledSprintStaysOffUntilTheLatchIsReleased) {
     rig.input.sprintHold = true;
     rig.input.moveY = 1.0f;
@@ -69,6 +87,17 @@ TEST_F(KitWalkerTest, StopsShortOfAWall) {
     rig.input.moveY = 1.0f;
     walk(2.0f);
     EXPECT_NEAR(at().z, 3.0f - 0.1f - walker.bodyRadius, 0.05f);
+}
+
+TEST_F(KitWalkerTest, SlidesAlongAWallItWalksIntoAtAnAngle) {
+    GameObject& wall = world.createObject("wall");
+    wall.transform().setPosition({0.0f, 1.0f, 2.0f});
+    wall.addComponent<BoxCollider>().size = {40.0f, 2.0f, 0.2f};
+    rig.input.moveY = 1.0f;
+    rig.input.moveX = 1.0f;
+    walk(3.0f);
+    EXPECT_LT(at().z, 1.9f - 0.3f);       // kept clear of the wall's face
+    EXPECT_GT(at().x, walker.walkSpeed);  // and moving along it, not stuck
 }
 
 TEST_F(KitWalkerTest, StandsStillWhileThePlayerRestarts) {

@@ -1,0 +1,36 @@
+// The first-run defaults the menu writes on its first frame.
+
+#include <gtest/gtest.h>
+
+#include "platform/store/MemorySettingsStore.hpp"
+#include "shell/StoredKeys.hpp"
+
+namespace {
+
+using outpost::platform::MemorySettingsStore;
+using outpost::shell::applyFirstRunDefaults;
+
+TEST(FirstRunDefaults, WriteTheUnlockCountersSoundAndCashAndNothingElse) {
+    MemorySettingsStore store;
+    applyFirstRunDefaults(store);
+    EXPECT_EQ(store.entries().size(), 5u);
+    for (const char* counter : {"mode1levels", "mode2levels", "mode3levels"}) {
+        EXPECT_EQ(store.getInt(counter), 1) << counter;
+    }
+    EXPECT_EQ(store.getInt("IsSoundOn"), 1);
+    EXPECT_EQ(store.getInt("cash"), 100);
+}
+
+TEST(FirstRunDefaults, KeepWhatALaterRunFinds) {
+    MemorySettingsStore store;
+    store.setInt("mode2levels", 7);
+    store.setInt("IsSoundOn", 0);
+    store.setInt("cash", 0);
+    applyFirstRunDefaults(store);
+    EXPECT_EQ(store.getInt("mode1levels"), 1);
+    EXPECT_EQ(store.getInt("mode2levels"), 7);
+    EXPECT_EQ(store.getInt("IsSoundOn"), 0);
+    EXPECT_EQ(store.getInt("cash"), 0);
+}
+
+}  // namespace
