@@ -1,5 +1,6 @@
 // The outpost command line: one program, one subcommand per job.
 
+#include <exception>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -9,7 +10,9 @@
 #include "apps/PlayCommand.hpp"
 #include "apps/PrefsCommand.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"Outpost: a touch-screen shooter and a quadcopter laboratory on one engine"};
     app.require_subcommand(0, 1);
     int exitCode = 0;
@@ -28,4 +31,17 @@ int main(int argc, char** argv) {
         std::cout << app.help();
     }
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "outpost: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "outpost: unexpected failure\n";
+    }
+    return 1;
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/World.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/Physics.hpp"
 #include "platform/store/MemorySettingsStore.hpp"
@@ -128,7 +129,7 @@ void World::post(std::function<void()> work) {
 }
 
 void World::runFor(double seconds, float frameSeconds) {
-    const auto frames = static_cast<long>(seconds / frameSeconds + 0.5);
+    const long frames = std::lround(seconds / frameSeconds);
     for (long i = 0; i < frames; ++i) {
         runFrame(frameSeconds);
     }
