@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "PlayLevel.hpp"
 #include "platform/kit/KitCamera.hpp"
@@ -9,6 +11,7 @@
 #include "platform/kit/OnScreenStick.hpp"
 #include "platform/store/SqliteSettingsStore.hpp"
 #include "platform/ui/Slider.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::combat::testing {
 namespace {
@@ -59,7 +62,15 @@ TEST_P(InputControlStickTest, OnlyTheBackLeftQuarterStopsTheSprint) {
 INSTANTIATE_TEST_SUITE_P(Pushes, InputControlStickTest,
                          ::testing::Values(StickCase{-0.5f, -0.5f, false}, StickCase{-1.0f, 0.0f, true},
                                            StickCase{0.0f, -1.0f, true}, StickCase{0.7f, -0.7f, true},
-                                           StickCase{-0.7f, 0.7f, true}, StickCase{-0.1f, -0.1f, false}));
+                                           StickCase{-0.7f, 0.7f, true}, StickCase{-0.1f, -0.1f, false}),
+                         [](const auto& info) {
+                             using outpost::testing::caseNumber;
+                             const StickCase& c = info.param;
+                             std::string name;
+                             if (c.h != 0.0f) name += (c.h < 0.0f ? "Left" : "Right") + caseNumber(std::abs(c.h));
+                             if (c.v != 0.0f) name += (c.v < 0.0f ? "Back" : "Forward") + caseNumber(std::abs(c.v));
+                             return name.empty() ? std::string("AtRest") : name;
+                         });
 
 TEST_F(InputControlTest, AFinishedMissionNeverSprintsAndRunLastsOneFrame) {
     input().IsComplete = true;

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Chain, LevelAdvance,
                                            Advance{20, 41, 3, &SharedState::currentlevel2, 1},
                                            Advance{40, 1, 1, &SharedState::currentlevel, 1},
                                            Advance{60, 21, 2, &SharedState::currentlevel1, 1},
-                                           Advance{33, 34, 2, &SharedState::currentlevel1, 14}));
+                                           Advance{33, 34, 2, &SharedState::currentlevel1, 14}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.from) + "To" + std::to_string(info.param.to);
+                         });
 
 TEST_F(PlaySceneTest, LevelNineLeadsToLevelTenWithItsRow) {
     start(9);
@@ -109,7 +112,8 @@ TEST_P(TenthLevel, ReturnsToTheModeScreenWithTheNextModeHighlighted) {
     EXPECT_EQ(shell::selectLevel::instance->selectedLevel, level);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TenthLevel, ::testing::Values(std::pair{10, 3}, std::pair{30, 1}, std::pair{50, 2}));
+INSTANTIATE_TEST_SUITE_P(Modes, TenthLevel, ::testing::Values(std::pair{10, 3}, std::pair{30, 1}, std::pair{50, 2}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
 TEST_F(PlaySceneTest, RetryReplaysTheSameLevel) {
     start(14);

@@ -26,7 +26,8 @@ TEST_P(HuntFlag, SpawnerHuntsOnEveryLevelButFifty) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HuntFlag,
                          ::testing::Values(std::pair{50, false}, std::pair{49, true}, std::pair{51, true},
-                                           std::pair{7, true}));
+                                           std::pair{7, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
 TEST_F(PlaySceneTest, OpenMapsGiveTheSpawnerTheLevelsLimits) {
     start(8);
@@ -58,7 +59,8 @@ TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
     EXPECT_EQ(placed.front()->hitPoints, static_cast<float>(shell::levelRow(level)->powerOfEnemies));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ModeTwoLevel, ::testing::Values(21, 27, 31, 40));
+INSTANTIATE_TEST_SUITE_P(Levels, ModeTwoLevel, ::testing::Values(21, 27, 31, 40),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST_F(PlaySceneTest, TheRecordReportsTheModeOneUnlocksOnItsFirstFrame) {
     start(1);

@@ -37,7 +37,11 @@ TEST_P(UnlockCounter, GrowsToTheNextLevelButNeverPastTwentyNorBack) {
 
 INSTANTIATE_TEST_SUITE_P(Completions, UnlockCounter,
                          ::testing::Values(Unlock{3, 3, 4}, Unlock{2, 4, 4}, Unlock{20, 20, 20}, Unlock{20, 1, 20},
-                                           Unlock{40, 20, 20}, Unlock{39, 19, 20}, Unlock{45, 2, 6}));
+                                           Unlock{40, 20, 20}, Unlock{39, 19, 20}, Unlock{45, 2, 6}),
+                         [](const auto& info) {
+                             return "Level" + std::to_string(info.param.level) + "Unlocked" +
+                                    std::to_string(info.param.before);
+                         });
 
 struct HeadShotPay {
     bool won;
@@ -101,7 +105,14 @@ TEST_P(RatingOffer, AppearsThreeAndAHalfRealSecondsAfterTheFourthLevelUnlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Completions, RatingOffer,
                          ::testing::Values(Rating{3, 3, 0, true}, Rating{2, 4, 0, true}, Rating{3, 3, 1, false},
-                                           Rating{5, 5, 0, false}));
+                                           Rating{5, 5, 0, false}),
+                         [](const auto& info) {
+                             const Rating& r = info.param;
+                             std::string name =
+                                 "Level" + std::to_string(r.level) + "Unlocked" + std::to_string(r.counter);
+                             if (r.notShow != 0) name += "NotShow" + std::to_string(r.notShow);
+                             return name;
+                         });
 
 TEST_F(PlaySceneTest, FollowingTheRatingLinkEndsTheOffers) {
     start(3);

@@ -16,6 +16,7 @@
 #include "scenes/HoldButton.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/ropeOff.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::testing {
 namespace {
@@ -87,7 +88,8 @@ TEST_P(CountdownWarning, HoldsBetweenOneAndThirtySeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondsLeft, CountdownWarning,
-                         ::testing::Values(Warning{29.5f, true}, Warning{0.5f, false}, Warning{45.0f, false}));
+                         ::testing::Values(Warning{29.5f, true}, Warning{0.5f, false}, Warning{45.0f, false}),
+                         [](const auto& info) { return "Seconds" + caseNumber(info.param.secondsLeft); });
 
 TEST_F(PlaySceneTest, TimeOutWithNoEnemyLeftCompletesWithoutTheVictoryScreen) {
     start(1);
@@ -215,7 +217,8 @@ TEST_P(LastKill, CompletesOnlyAboveTenHitPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HitPoints, LastKill,
-                         ::testing::Values(std::pair{10.0f, false}, std::pair{5.0f, false}, std::pair{11.0f, true}));
+                         ::testing::Values(std::pair{10.0f, false}, std::pair{5.0f, false}, std::pair{11.0f, true}),
+                         [](const auto& info) { return "HitPoints" + caseNumber(info.param.first); });
 
 class FirstLevelBarrels : public PlaySceneTest, public ::testing::WithParamInterface<std::pair<int, bool>> {};
 
@@ -255,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, AirdropButton,
                          ::testing::Values(std::pair{1, false}, std::pair{3, false}, std::pair{4, true},
                                            std::pair{20, true}, std::pair{21, false}, std::pair{23, false},
                                            std::pair{24, true}, std::pair{43, false}, std::pair{44, true},
-                                           std::pair{60, true}));
+                                           std::pair{60, true}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
 TEST_F(PlaySceneTest, ArrivalFreezesTimeForTenRealSecondsThenHandsOver) {
     start(2, 1, true);

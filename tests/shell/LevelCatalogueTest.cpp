@@ -26,7 +26,8 @@ TEST_P(LevelNumbering, SplitsTheGlobalNumberIntoModeAndLocalNumber) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelNumbering,
                          ::testing::Values(Numbering{1, 1, 1}, Numbering{20, 1, 20}, Numbering{21, 2, 1},
                                            Numbering{40, 2, 20}, Numbering{41, 3, 1}, Numbering{60, 3, 20},
-                                           Numbering{0, 0, 0}, Numbering{61, 0, 0}));
+                                           Numbering{0, 0, 0}, Numbering{61, 0, 0}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(LevelCatalogue, HasARowForEveryLevelAndNoneOutside) {
     for (int level = 1; level <= 60; ++level) {

@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GunKinds{1, {"gun0"}}, GunKinds{5, {"gun0"}}, GunKinds{22, {"gun0"}}, GunKinds{35, {"gun0"}},
                       GunKinds{6, {"gun0", "gun1"}}, GunKinds{30, {"gun0", "gun1"}}, GunKinds{40, {"gun0", "gun1"}},
                       GunKinds{11, {"gun0", "gun1", "gun2"}}, GunKinds{21, {"gun0", "gun1", "gun2"}},
-                      GunKinds{31, {"gun0", "gun1", "gun2"}}, GunKinds{41, {"gun0", "gun1", "gun2"}}));
+                      GunKinds{31, {"gun0", "gun1", "gun2"}}, GunKinds{41, {"gun0", "gun1", "gun2"}}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace outpost::platform

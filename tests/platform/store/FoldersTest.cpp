@@ -1,8 +1,10 @@
 // Where the data and the laboratory files go, and which laboratory names are refused.
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -107,7 +109,31 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{R"(a\b\c)", "a/b/c.csv"}, NameCase{R"(a\\.\b)", "a/b.csv"}, NameCase{"a/b", "a/b.csv"},
                       NameCase{R"(..\x)", nullptr}, NameCase{R"(runs\..\..\x)", nullptr}, NameCase{"..", nullptr},
                       NameCase{"/etc/passwd", nullptr}, NameCase{R"(\x)", nullptr}, NameCase{R"(C:\x)", nullptr},
-                      NameCase{"c:x", nullptr}, NameCase{"", nullptr}, NameCase{R"(runs\)", nullptr}));
+                      NameCase{"c:x", nullptr}, NameCase{"", nullptr}, NameCase{R"(runs\)", nullptr}),
+    [](const auto& info) {
+        // The backslash, the separator of these names, reads as an underscore; other marks by name.
+        std::string name;
+        for (const char c : std::string_view(info.param.name)) {
+            if (std::isalnum(static_cast<unsigned char>(c))) {
+                name += c;
+            } else if (c == '\\') {
+                name += '_';
+            } else if (c == '/') {
+                name += "Slash";
+            } else if (c == '.') {
+                name += "Dot";
+            } else if (c == ':') {
+                name += "Colon";
+            } else if (c == '#') {
+                name += "Hash";
+            } else if (c == ' ') {
+                name += "Space";
+            } else {
+                name += "Char" + std::to_string(static_cast<unsigned char>(c));
+            }
+        }
+        return name.empty() ? std::string("Empty") : name;
+    });
 
 TEST(DesktopFolderFiles, WriteCreatesSubFoldersReplacesAndReadsBack) {
     TempDir dir;

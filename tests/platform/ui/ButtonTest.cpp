@@ -1,5 +1,7 @@
 #include "platform/ui/Button.hpp"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.hpp"
@@ -35,7 +37,15 @@ TEST_P(ButtonClickTest, CallsListenersOnlyWhenInteractableActiveAndEnabled) {
 
 INSTANTIATE_TEST_SUITE_P(States, ButtonClickTest,
                          ::testing::Values(ClickCase{true, true, true, true}, ClickCase{false, true, true, false},
-                                           ClickCase{true, false, true, false}, ClickCase{true, true, false, false}));
+                                           ClickCase{true, false, true, false}, ClickCase{true, true, false, false}),
+                         [](const auto& info) {
+                             const ClickCase& c = info.param;
+                             std::string name;
+                             if (!c.interactable) name += "NotInteractable";
+                             if (!c.active) name += "Inactive";
+                             if (!c.enabled) name += "Disabled";
+                             return name.empty() ? std::string("InteractableActiveEnabled") : name;
+                         });
 
 TEST(ButtonTest, HiddenParentBlocksClick) {
     testing::TestWorld world;
