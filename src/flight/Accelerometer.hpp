@@ -30,6 +30,9 @@ public:
 
     platform::Vec3 getLocalLinearVelocity() { return noiseVel->getNoise(LocalLinearVelocity); }
     platform::Vec3 getLinearAcceleration() { return noiseAcc->getNoise(LocalLinearAcceleration); }
+    // The same reads when only one component (0 x, 1 y, 2 z) is wanted.
+    float getLocalLinearVelocity(int axis) { return noiseVel->getNoise(LocalLinearVelocity, axis); }
+    float getLinearAcceleration(int axis) { return noiseAcc->getNoise(LocalLinearAcceleration, axis); }
 
 private:
     platform::Ref<platform::Rigidbody> body_;

@@ -34,6 +34,8 @@ public:
 
     float getYaw() { return nYaw->getNoise(yaw); }
     float getYawVel() { return nSpeed->getNoise(yawVel); }
+    // A turn-rate read whose value is not used.
+    void readYawVelUnused() { nSpeed->readUnused(yawVel); }
     // The heading now, from the rotor positions, without noise.
     [[nodiscard]] float getYawINT() const;
     // The heading the drone would have facing the point; only x and z count.

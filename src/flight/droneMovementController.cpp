@@ -220,10 +220,10 @@ float droneMovementController::yawStabilization(float idealYaw) {
 
 float droneMovementController::zStabilization(float targetZ) {
     const float t = droneSettings::keepOnAbsRange(targetZ, 30.0f);
-    const float a = acc->getLinearAcceleration().z;
-    const float v = acc->getLocalLinearVelocity().z;
+    const float a = acc->getLinearAcceleration(2);
+    const float v = acc->getLocalLinearVelocity(2);
     // The turn rate is read only for its noise window.
-    mag->getYawVel();
+    mag->readYawVelUnused();
     const float vd = droneSettings::keepOnAbsRange(t * kav(), limits::maxHorizontalVel);
     const float ad = droneSettings::keepOnAbsRange((vd - v) * kaa(), 3.0f);
     return zPID->getU((ad - a) * headingFade(), time().deltaTime);
@@ -231,8 +231,8 @@ float droneMovementController::zStabilization(float targetZ) {
 
 float droneMovementController::xStabilization(float targetX) {
     const float t = droneSettings::keepOnAbsRange(targetX, 30.0f);
-    const float a = acc->getLinearAcceleration().x;
-    const float v = acc->getLocalLinearVelocity().x;
+    const float a = acc->getLinearAcceleration(0);
+    const float v = acc->getLocalLinearVelocity(0);
     const float vd = droneSettings::keepOnAbsRange(t * kav(), limits::maxHorizontalVel);
     const float ad = droneSettings::keepOnAbsRange((vd - v) * kaa(), 3.0f);
     return xPID->getU((ad - a) * headingFade(), time().deltaTime);

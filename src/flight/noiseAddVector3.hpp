@@ -16,6 +16,9 @@ public:
 
     // Reads x, then y, then z, so each component's draws come in that order.
     platform::Vec3 getNoise(platform::Vec3 v);
+    // The same read of all three components when only component axis (0 x, 1 y, 2 z) is
+    // wanted: the other two are read unused.
+    float getNoise(platform::Vec3 v, int axis);
 };
 
 }  // namespace outpost::flight

@@ -21,6 +21,9 @@ public:
     int filled = 0;
 
     float getNoise(float val);
+    // A read whose noisy value nobody uses: the window, sigma and the shared generator move on
+    // exactly as getNoise(val) moves them, without the work of forming the value.
+    void readUnused(float val);
     // A standard normal draw from the shared generator (polar method, second value dropped).
     float gaussianFloat();
     // A standard normal draw with outliers beyond ±3 replaced by 0, divided by 6.
@@ -31,12 +34,26 @@ private:
     static constexpr std::size_t kLanes = 8;
     static constexpr std::size_t kSlots = 56;
 
-    [[nodiscard]] float windowMean() const;
+    // A point drawn uniformly in the unit disc: its first coordinate and its squared radius.
+    struct PolarPoint {
+        float u;
+        float s;
+    };
+
+    PolarPoint polarPoint();
+    static float normal(PolarPoint p);
+    static float bounded(float x);
+    void push(float val);
+    // The squared distance of val from the window's mean, clamped to [0, 2].
+    [[nodiscard]] float deviation(float val) const;
 
     platform::Random& random_;
-    // The window of the latest reads as a ring: slot newest_ holds the newest value, and the
-    // mean is summed in slot order, which keeps a read O(1) apart from the fixed-size sum.
+    // The window of the latest reads as a ring: slot newest_ holds the newest value. The mean
+    // sums the slots as eight lanes (slot i in lane i modulo 8), each lane in slot order, then
+    // the lanes pairwise: a fixed order, the same on every build.
     std::array<float, kSlots> lastValues{};
+    // Each lane's sum, kept from read to read.
+    std::array<float, kLanes> lanes_{};
     int newest_ = 0;
 };
 

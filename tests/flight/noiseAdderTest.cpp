@@ -19,7 +19,20 @@ TEST_P(SteadyValue, ReadsExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SteadyValue, ::testing::Values(0.0f, 0.1f, -3.7f, 5.0f, 1234.567f));
+INSTANTIATE_TEST_SUITE_P(Values, SteadyValue, ::testing::Values(0.0f, 0.1f, -3.7f, 5.0f, 1234.567f),
+                         [](const auto& info) {
+                             std::string name = "Value";
+                             for (const char c : ::testing::PrintToString(info.param)) {
+                                 if (c == '-') {
+                                     name += "Minus";
+                                 } else if (c == '.') {
+                                     name += '_';
+                                 } else {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST(NoiseWindow, FortyNineZerosAndATen) {
     platform::Random random(3);

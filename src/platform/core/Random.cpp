@@ -13,17 +13,6 @@ void Random::initState(std::uint32_t seed) {
     }
 }
 
-std::uint32_t Random::nextUInt() {
-    std::uint32_t t = state_[0] ^ (state_[0] << 11);
-    state_[0] = state_[1];
-    state_[1] = state_[2];
-    state_[2] = state_[3];
-    state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
-    return state_[3];
-}
-
-float Random::value() { return static_cast<float>(nextUInt() & 0x7FFFFFu) / 8388607.0f; }
-
 float Random::range(float min, float max) {
     float t = value();
     float r = min + (max - min) * t;

@@ -13,9 +13,17 @@ public:
 
     void initState(std::uint32_t seed);
 
-    std::uint32_t nextUInt();
+    // Inline, since the flight model's noise draws several per sensor read.
+    std::uint32_t nextUInt() {
+        const std::uint32_t t = state_[0] ^ (state_[0] << 11);
+        state_[0] = state_[1];
+        state_[1] = state_[2];
+        state_[2] = state_[3];
+        state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
+        return state_[3];
+    }
     // Uniform in [0, 1], both ends included.
-    float value();
+    float value() { return static_cast<float>(nextUInt() & 0x7FFFFFu) / 8388607.0f; }
     // Uniform in [min, max], both ends included.
     float range(float min, float max);
     // Uniform in [min, maxExclusive); min when maxExclusive <= min.

@@ -292,7 +292,6 @@ struct Physics::Impl {
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
     std::vector<ColliderPair> ignoredColliders;  // sorted
-    bool structureDirty = false;
     bool filterDirty = false;
 
     std::vector<Touch> touches;
@@ -325,17 +324,12 @@ Physics::Impl::~Impl() {
 }
 
 void Physics::Impl::refresh() {
-    if (!structureDirty) {
-        return;
-    }
-    structureDirty = false;
     resolveAttachments();
     rebuildDirtyBodies();
     rebuildFilter();
 }
 
 void Physics::Impl::prepareStep() {
-    refresh();
     checkShapes();
     rebuildDirtyBodies();
     if (filterDirty) {
@@ -389,7 +383,6 @@ void Physics::Impl::dropBody(BodyRecord& rec) {
         forgetTouches(c->owner);
     }
     std::erase_if(bodies, [&](const auto& b) { return b.get() == &rec; });
-    structureDirty = true;
     filterDirty = true;
 }
 
@@ -568,6 +561,7 @@ void Physics::Impl::updateMass(BodyRecord& rec, const btAlignedObjectArray<btSca
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
     owner.centerOfMass_ = fromBt(principal.getOrigin());
+    owner.worldCenterOfMassVersion_.reset();
     owner.inertiaRotation_ = fromBt(principal.getRotation());
     owner.inertia_ = fromBt(inertia);
 }
@@ -879,6 +873,7 @@ Physics::~Physics() = default;
 
 void Physics::step(float seconds) {
     Impl& impl = *impl_;
+    refreshStructure();
     impl.prepareStep();
     impl.pushObjects();
     impl.pushBodies(gravity);
@@ -891,7 +886,10 @@ void Physics::step(float seconds) {
     impl.deliverTouches();
 }
 
-void Physics::refreshStructure() const { impl_->refresh(); }
+void Physics::rebuildStructure() const {
+    structureDirty_ = false;
+    impl_->refresh();
+}
 
 std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask) const {
     const Vec3 unit = direction.normalized();
@@ -966,7 +964,7 @@ void Physics::addBody(Rigidbody& body) {
     rec->owner = &body;
     body.record_ = rec.get();
     impl_->bodies.push_back(std::move(rec));
-    impl_->structureDirty = true;
+    structureDirty_ = true;
 }
 
 void Physics::removeBody(Rigidbody& body) {
@@ -974,6 +972,7 @@ void Physics::removeBody(Rigidbody& body) {
     if (!rec) return;
     body.record_ = nullptr;
     impl_->dropBody(*rec);
+    structureDirty_ = true;
 }
 
 void Physics::addCollider(Collider& collider) {
@@ -982,7 +981,7 @@ void Physics::addCollider(Collider& collider) {
     rec->owner = &collider;
     collider.record_ = rec.get();
     impl_->colliders.push_back(std::move(rec));
-    impl_->structureDirty = true;
+    structureDirty_ = true;
 }
 
 void Physics::removeCollider(Collider& collider) {
@@ -992,7 +991,7 @@ void Physics::removeCollider(Collider& collider) {
     if (rec->placed) impl_->unplace(*rec);
     impl_->forgetTouches(&collider);
     std::erase_if(impl_->colliders, [&](const auto& c) { return c.get() == rec; });
-    impl_->structureDirty = true;
+    structureDirty_ = true;
 }
 
 void Physics::forgetCollider(Collider& collider) {

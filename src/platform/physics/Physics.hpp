@@ -82,10 +82,16 @@ private:
     void removeCollider(Collider& collider);
     void forgetCollider(Collider& collider);
     // Brings Bullet's objects up to date with the components enabled since the last step.
-    void refreshStructure() const;
+    // Inline, since bodies ask before every force applied off their centre.
+    void refreshStructure() const {
+        if (structureDirty_) rebuildStructure();
+    }
+    void rebuildStructure() const;
 
     std::unique_ptr<Impl> impl_;
     std::array<std::string, kLayerCount> layerNames_;
+    // Components enabled or disabled since Bullet's objects were last brought up to date.
+    mutable bool structureDirty_ = false;
 };
 
 }  // namespace outpost::platform

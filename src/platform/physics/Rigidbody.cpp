@@ -79,7 +79,14 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mod
 
 Vec3 Rigidbody::worldCenterOfMass() const {
     refreshShape();
-    return transform().position() + transform().rotation() * centerOfMass_;
+    // Kept for the pose it was computed at: rotors push at it several times a step.
+    const Transform& t = transform();
+    const std::uint64_t version = t.version();
+    if (worldCenterOfMassVersion_ != version) {
+        worldCenterOfMass_ = t.position() + t.rotation() * centerOfMass_;
+        worldCenterOfMassVersion_ = version;
+    }
+    return worldCenterOfMass_;
 }
 
 Vec3 Rigidbody::inertiaTensor() const {

@@ -4,6 +4,9 @@
 // their own; without colliders it has a small default inertia. Forces added between steps
 // accumulate and act on the next physics step.
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/Quat.hpp"
 #include "platform/core/Vec3.hpp"
 #include "platform/physics/Physics.hpp"
@@ -82,6 +85,10 @@ private:
     Vec3 centerOfMass_{};
     Vec3 inertia_{};
     Quat inertiaRotation_{};
+    // worldCenterOfMass() as of the transform version it was computed at; reset when the
+    // mass properties change.
+    mutable Vec3 worldCenterOfMass_{};
+    mutable std::optional<std::uint64_t> worldCenterOfMassVersion_;
     Physics::BodyRecord* record_ = nullptr;
 };
 
