@@ -1,26 +1,21 @@
 // `outpost analytics list` run as a developer would run it: a child process and its output.
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.hpp"
 #include "platform/services/AnalyticsEventFile.hpp"
+#include "support/ChildProcess.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using outpost::platform::AnalyticsEventFile;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
+using Outcome = outpost::testing::ProcessOutcome;
 
 class AnalyticsList : public ::testing::Test {
 protected:
@@ -31,18 +26,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(root); }
 
-    // Runs `outpost analytics list --data <root>` with the shell kept out of the arguments.
+    // Runs `outpost analytics list --data <root>`.
     Outcome list() const {
-        setenv("OUTPOST_TEST_DATA", root.c_str(), 1);
-        std::string command = std::string("'") + OUTPOST_BINARY + "' analytics list --data \"$OUTPOST_TEST_DATA\"";
-        Outcome outcome;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return outcome;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
-            outcome.out.append(buf, n);
-        int status = pclose(pipe);
-        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const fs::path io = root.parent_path() / (root.filename().string() + "-io");
+        fs::create_directories(io);
+        auto outcome = outpost::testing::runProcess({OUTPOST_BINARY, "analytics", "list", "--data", root.string()}, io);
+        fs::remove_all(io);
         return outcome;
     }
 

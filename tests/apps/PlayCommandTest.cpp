@@ -2,28 +2,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Outcome {
     int status = -1;
@@ -44,30 +35,11 @@ protected:
     Outcome play(std::vector<std::string> args, const std::string& input = "") {
         std::vector<std::string> argv{OUTPOST_BINARY, "play", "--data", (root / "data").string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::ofstream(root / "stdin") << input;
-        pid_t child = fork();
-        if (child == 0) {
-            int in = open((root / "stdin").c_str(), O_RDONLY);
-            int out = open((root / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open((root / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(in, 0);
-            dup2(out, 1);
-            dup2(err, 2);
-            std::vector<char*> raw;
-            for (auto& a : argv)
-                raw.push_back(a.data());
-            raw.push_back(nullptr);
-            execv(raw[0], raw.data());
-            _exit(127);
-        }
-        Outcome run;
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream out(slurp(root / "stdout"));
+        const auto child = outpost::testing::runProcess(argv, root, input);
+        Outcome run{child.status, {}, child.err};
+        std::istringstream out(child.out);
         for (std::string line; std::getline(out, line);)
             run.lines.push_back(line);
-        run.err = slurp(root / "stderr");
         return run;
     }
 

@@ -2,32 +2,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include "support/ChildProcess.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = outpost::testing::ProcessOutcome;
 
 class Prefs : public ::testing::Test {
 protected:
@@ -41,35 +27,15 @@ protected:
 
     // Runs `outpost prefs ARGS... --data <data>` with OUTPOST_DATA pointing elsewhere.
     Outcome prefs(std::vector<std::string> args, bool withData = true) {
-        std::vector<std::string> argv{OUTPOST_BINARY, "prefs"};
+        // env(1) sets the variable for the child alone, so the test's own environment stays as it is.
+        std::vector<std::string> argv{"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(), OUTPOST_BINARY,
+                                      "prefs"};
         argv.insert(argv.end(), args.begin(), args.end());
         if (withData) {
             argv.push_back("--data");
             argv.push_back(data.string());
         }
-        fs::path outFile = root / "stdout";
-        fs::path errFile = root / "stderr";
-        pid_t child = fork();
-        if (child == 0) {
-            int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            dup2(out, 1);
-            dup2(err, 2);
-            setenv("OUTPOST_DATA", (root / "env-data").c_str(), 1);
-            std::vector<char*> raw;
-            for (auto& a : argv)
-                raw.push_back(a.data());
-            raw.push_back(nullptr);
-            execv(raw[0], raw.data());
-            _exit(127);
-        }
-        Outcome run;
-        int status = 0;
-        waitpid(child, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = slurp(outFile);
-        run.err = slurp(errFile);
-        return run;
+        return outpost::testing::runProcess(argv, root);
     }
 
     fs::path root;
