@@ -34,7 +34,6 @@ public:
     void loadSceneNow(int index);
 
     [[nodiscard]] const SceneInfo& activeScene() const { return active_; }
-    [[nodiscard]] bool loadPending() const { return pending_.has_value(); }
 
     // Called by the world at the end of every frame.
     void endOfFrame();
