@@ -166,10 +166,4 @@ Quat Quat::normalized() const {
     return {x / n, y / n, z / n, w / n};
 }
 
-Vec3 operator*(Quat q, Vec3 v) {
-    Vec3 u{q.x, q.y, q.z};
-    Vec3 t = 2.0f * Vec3::cross(u, v);
-    return v + q.w * t + Vec3::cross(u, t);
-}
-
 }  // namespace outpost::platform

@@ -21,9 +21,35 @@ void Transform::setLocalScale(Vec3 s) {
     touch();
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    refreshWorldPose();
+    return worldPosition_;
+}
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    refreshWorldPose();
+    return worldRotation_;
+}
+
+void Transform::refreshWorldPose() const {
+    if (!worldPoseStale_) return;
+    if (parent_) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldRotation_ = parent_->rotation() * localRotation_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+    }
+    worldPoseStale_ = false;
+}
+
+void Transform::markWorldPoseStale() {
+    if (worldPoseStale_) return;
+    worldPoseStale_ = true;
+    for (Transform* child : children_) {
+        child->markWorldPoseStale();
+    }
+}
 
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 

@@ -66,7 +66,13 @@ public:
     [[nodiscard]] std::uint64_t version() const;
 
 private:
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        markWorldPoseStale();
+    }
+    // A stale object's descendants are stale too, so marking stops at the first stale one.
+    void markWorldPoseStale();
+    void refreshWorldPose() const;
 
     GameObject& owner_;
     Vec3 localPosition_{};
@@ -75,6 +81,11 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    // The world pose, kept until the object or an ancestor moves: sensors, rotors and physics
+    // ask for the same poses several times a step.
+    mutable Vec3 worldPosition_{};
+    mutable Quat worldRotation_{};
+    mutable bool worldPoseStale_ = true;
 };
 
 }  // namespace outpost::platform

@@ -1,0 +1,88 @@
+#include "platform/scene/Transform.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.hpp"
+
+namespace outpost::platform {
+namespace {
+
+using testing::TestWorld;
+
+void expectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
+}
+
+// A three-level chain whose world poses have been read once, so every later read would
+// come from what was kept unless the move reached it.
+struct Chain {
+    explicit Chain(TestWorld& world)
+        : top(world.createObject("top").transform()),
+          middle(world.createObject("middle").transform()),
+          bottom(world.createObject("bottom").transform()) {
+        middle.setParent(&top, false);
+        bottom.setParent(&middle, false);
+        middle.setLocalPosition({0.0f, 0.0f, 1.0f});
+        bottom.setLocalPosition({0.0f, 0.0f, 1.0f});
+        static_cast<void>(bottom.position());
+        static_cast<void>(bottom.rotation());
+    }
+    Transform& top;
+    Transform& middle;
+    Transform& bottom;
+};
+
+TEST(TransformTest, AWorldPoseFollowsEveryMoveAboveIt) {
+    TestWorld world;
+    Chain chain(world);
+    expectNear(chain.bottom.position(), {0.0f, 0.0f, 2.0f});
+
+    chain.top.setPosition({5.0f, 0.0f, 0.0f});
+    expectNear(chain.bottom.position(), {5.0f, 0.0f, 2.0f});
+
+    chain.top.setRotation(Quat::angleAxis(90.0f, Vec3::up()));
+    expectNear(chain.bottom.position(), {7.0f, 0.0f, 0.0f});
+    expectNear(chain.bottom.forward(), Vec3::right());
+
+    chain.middle.setLocalRotation(Quat::angleAxis(90.0f, Vec3::up()));
+    expectNear(chain.bottom.forward(), Vec3::back());
+    expectNear(chain.bottom.position(), {6.0f, 0.0f, -1.0f});
+
+    chain.top.setLocalScale({2.0f, 2.0f, 2.0f});
+    expectNear(chain.bottom.position(), {7.0f, 0.0f, -2.0f});
+}
+
+TEST(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {
+    TestWorld world;
+    Chain chain(world);
+    Transform& other = world.createObject("other").transform();
+    other.setPosition({0.0f, 10.0f, 0.0f});
+
+    chain.middle.setParent(&other, true);
+    expectNear(chain.middle.localPosition(), {0.0f, -10.0f, 1.0f});
+    expectNear(chain.bottom.position(), {0.0f, 0.0f, 2.0f});
+
+    chain.middle.setLocalPosition({0.0f, 0.0f, 1.0f});
+    expectNear(chain.bottom.position(), {0.0f, 10.0f, 2.0f});
+
+    chain.middle.setParent(nullptr, false);
+    expectNear(chain.bottom.position(), {0.0f, 0.0f, 2.0f});
+    chain.middle.setParent(&other, false);
+    expectNear(chain.bottom.position(), {0.0f, 10.0f, 2.0f});
+}
+
+TEST(TransformTest, VersionRisesWithEveryMoveAboveIt) {
+    TestWorld world;
+    Chain chain(world);
+    const auto before = chain.bottom.version();
+    chain.top.setPosition({1.0f, 0.0f, 0.0f});
+    const auto afterTop = chain.bottom.version();
+    chain.bottom.setLocalRotation(Quat::angleAxis(10.0f, Vec3::up()));
+    EXPECT_GT(afterTop, before);
+    EXPECT_GT(chain.bottom.version(), afterTop);
+}
+
+}  // namespace
+}  // namespace outpost::platform
