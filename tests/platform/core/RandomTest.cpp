@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace outpost::platform {
@@ -78,6 +79,14 @@ TEST(RandomTest, FloatRangeStaysInside) {
     EXPECT_LT(lo, -0.29f);
     EXPECT_GT(hi, 0.69f);
     EXPECT_EQ(r.range(2.0f, 2.0f), 2.0f);
+}
+
+TEST(RandomTest, UnitValueIsTheExactQuotientOfEveryDraw) {
+    for (std::uint32_t bits = 0; bits <= 0x7FFFFFu; ++bits) {
+        ASSERT_EQ(Random::unitFromBits(bits), static_cast<float>(bits) / 8388607.0f) << bits;
+    }
+    EXPECT_EQ(Random::unitFromBits(0xFF800000u), 0.0f);
+    EXPECT_EQ(Random::unitFromBits(0xFFFFFFFFu), 1.0f);
 }
 
 }  // namespace
