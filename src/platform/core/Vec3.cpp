@@ -4,8 +4,6 @@
 
 namespace outpost::platform {
 
-float Vec3::distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
-
 Vec3 Vec3::moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
     Vec3 diff = target - current;
     float sqr = diff.sqrMagnitude();

@@ -67,7 +67,7 @@ struct Vec3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return lerpUnclamped(a, b, Mathf::clamp01(t)); }
-    static float distance(Vec3 a, Vec3 b);
+    static float distance(Vec3 a, Vec3 b);  // inline, after the operators it uses
     // Moves current toward target by at most maxDistanceDelta, never past it.
     static Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta);
     // Unsigned angle in degrees (0..180); 0 when either vector is about zero.
@@ -89,5 +89,7 @@ constexpr Vec3 operator*(float s, Vec3 a) { return {a.x * s, a.y * s, a.z * s}; 
 constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
 constexpr bool operator==(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 constexpr bool operator!=(Vec3 a, Vec3 b) { return !(a == b); }
+
+inline float Vec3::distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
 
 }  // namespace outpost::platform

@@ -21,18 +21,7 @@ void Transform::setLocalScale(Vec3 s) {
     touch();
 }
 
-Vec3 Transform::position() const {
-    refreshWorldPose();
-    return worldPosition_;
-}
-
-Quat Transform::rotation() const {
-    refreshWorldPose();
-    return worldRotation_;
-}
-
-void Transform::refreshWorldPose() const {
-    if (!worldPoseStale_) return;
+void Transform::computeWorldPose() const {
     if (parent_) {
         worldPosition_ = parent_->transformPoint(localPosition_);
         worldRotation_ = parent_->rotation() * localRotation_;

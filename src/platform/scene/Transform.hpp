@@ -28,8 +28,14 @@ public:
     void setLocalRotation(Quat q);
     void setLocalScale(Vec3 s);
 
-    [[nodiscard]] Vec3 position() const;
-    [[nodiscard]] Quat rotation() const;
+    [[nodiscard]] Vec3 position() const {
+        refreshWorldPose();
+        return worldPosition_;
+    }
+    [[nodiscard]] Quat rotation() const {
+        refreshWorldPose();
+        return worldRotation_;
+    }
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setPositionAndRotation(Vec3 p, Quat q);
@@ -72,7 +78,10 @@ private:
     }
     // A stale object's descendants are stale too, so marking stops at the first stale one.
     void markWorldPoseStale();
-    void refreshWorldPose() const;
+    void refreshWorldPose() const {
+        if (worldPoseStale_) computeWorldPose();
+    }
+    void computeWorldPose() const;
 
     GameObject& owner_;
     Vec3 localPosition_{};
