@@ -1,8 +1,5 @@
 #include "flight/noiseAddVector3.hpp"
 
-#include <array>
-#include <cstddef>
-
 namespace outpost::flight {
 
 platform::Vec3 noiseAddVector3::getNoise(platform::Vec3 v) {
@@ -11,17 +8,16 @@ platform::Vec3 noiseAddVector3::getNoise(platform::Vec3 v) {
 }
 
 float noiseAddVector3::getNoise(platform::Vec3 v, int axis) {
-    float wanted = 0.0f;
-    const std::array<noiseAdder*, 3> sources{&xN, &yN, &zN};
-    for (int i = 0; i < 3; ++i) {
-        noiseAdder& source = *sources[static_cast<std::size_t>(i)];
-        if (i == axis) {
-            wanted = source.getNoise(v[i]);
-        } else {
-            source.readUnused(v[i]);
-        }
-    }
-    return wanted;
+    const float x = read(xN, v.x, axis == 0);
+    const float y = read(yN, v.y, axis == 1);
+    const float z = read(zN, v.z, axis == 2);
+    return axis == 0 ? x : (axis == 1 ? y : z);
+}
+
+float noiseAddVector3::read(noiseAdder& source, float value, bool wanted) {
+    if (wanted) return source.getNoise(value);
+    source.readUnused(value);
+    return 0.0f;
 }
 
 }  // namespace outpost::flight

@@ -19,6 +19,10 @@ public:
     // The same read of all three components when only component axis (0 x, 1 y, 2 z) is
     // wanted: the other two are read unused.
     float getNoise(platform::Vec3 v, int axis);
+
+private:
+    // One component's read: its noisy value when wanted, otherwise an unused read and 0.
+    static float read(noiseAdder& source, float value, bool wanted);
 };
 
 }  // namespace outpost::flight

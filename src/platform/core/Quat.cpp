@@ -52,14 +52,6 @@ Quat fromBasis(Vec3 r, Vec3 u, Vec3 f) {
 
 }  // namespace
 
-Quat Quat::angleAxis(float degrees, Vec3 axis) {
-    Vec3 n = axis.normalized();
-    if (n == Vec3::zero()) return identity();
-    float half = degrees * Mathf::kDeg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
-}
-
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     return angleAxis(yDeg, Vec3::up()) * angleAxis(xDeg, Vec3::right()) * angleAxis(zDeg, Vec3::forward());
 }

@@ -4,6 +4,8 @@
 // tilts +z toward -y (nose down). Euler angles are degrees, applied z first, then x,
 // then y (q = qy * qx * qz).
 
+#include <cmath>
+
 #include "platform/core/Vec3.hpp"
 
 namespace outpost::platform {
@@ -12,8 +14,15 @@ struct Quat {
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
 
     static constexpr Quat identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-    // Rotation by degrees about axis (normalised here; a zero axis gives identity).
-    static Quat angleAxis(float degrees, Vec3 axis);
+    // Rotation by degrees about axis (normalised here; a zero axis gives identity). Inline,
+    // so that a turn by a constant angle costs no sine or cosine at run time.
+    static Quat angleAxis(float degrees, Vec3 axis) {
+        const Vec3 n = axis.normalized();
+        if (n == Vec3::zero()) return identity();
+        const float half = degrees * Mathf::kDeg2Rad * 0.5f;
+        const float s = std::sin(half);
+        return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    }
     static Quat euler(float xDeg, float yDeg, float zDeg);
     static Quat euler(Vec3 degrees);
     // Euler angles in degrees, each in [0, 360), such that euler(eulerAngles()) == *this.
