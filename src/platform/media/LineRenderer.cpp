@@ -17,13 +17,9 @@ Vec3 LineRenderer::position(int index) const {
     return inRange(index) ? positions_[static_cast<std::size_t>(index)] : Vec3::zero();
 }
 
-bool LineRenderer::inRange(int index) const {
-    if (index >= 0 && index < positionCount()) {
-        return true;
-    }
+void LineRenderer::reportOutOfRange(int index) const {
     logError("LineRenderer position index " + std::to_string(index) + " out of bounds (count " +
              std::to_string(positionCount()) + ")");
-    return false;
 }
 
 }  // namespace outpost::platform

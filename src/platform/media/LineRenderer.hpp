@@ -26,7 +26,13 @@ public:
     void setPositions(std::vector<Vec3> positions) { positions_ = std::move(positions); }
 
 private:
-    [[nodiscard]] bool inRange(int index) const;
+    // Logs the refusal of an index outside the positions.
+    [[nodiscard]] bool inRange(int index) const {
+        if (index >= 0 && index < positionCount()) return true;
+        reportOutOfRange(index);
+        return false;
+    }
+    void reportOutOfRange(int index) const;
 
     std::vector<Vec3> positions_;
 };

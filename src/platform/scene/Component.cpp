@@ -23,8 +23,6 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 
-Transform& Component::transform() const { return owner_->transform(); }
-
 World& Component::world() const { return owner_->world(); }
 
 Time& Component::time() const { return world().time(); }

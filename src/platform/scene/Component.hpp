@@ -46,7 +46,7 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const;
 
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
-    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] Transform& transform() const { return *transform_; }
     [[nodiscard]] World& world() const;
     [[nodiscard]] Time& time() const;
     [[nodiscard]] Random& random() const;
@@ -109,6 +109,8 @@ private:
     [[nodiscard]] Scheduler& scheduler() const;
 
     GameObject* owner_ = nullptr;
+    // The owner's, kept at hand: components ask for it many times a step.
+    Transform* transform_ = nullptr;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     Hooks hooks_;
     bool enabled_ = true;
