@@ -26,9 +26,7 @@ public:
     float value() { return unitFromBits(nextUInt()); }
     // The low 23 bits of a draw as a float in [0, 1]. The rounded reciprocal gives the same
     // float as dividing by 2^23 - 1 for every such value, and a multiply is much quicker.
-    static float unitFromBits(std::uint32_t bits) {
-        return static_cast<float>(bits & 0x7FFFFFu) * (1.0f / 8388607.0f);
-    }
+    static float unitFromBits(std::uint32_t bits) { return static_cast<float>(bits & 0x7FFFFFu) * (1.0f / 8388607.0f); }
     // Uniform in [min, max], both ends included.
     float range(float min, float max);
     // Uniform in [min, maxExclusive); min when maxExclusive <= min.
