@@ -145,13 +145,6 @@ Quat Quat::rotateTowards(Quat from, Quat to, float maxDegreesDelta) {
     return slerpUnclamped(from, to, maxDegreesDelta / a);
 }
 
-Quat Quat::inverse() const {
-    float n2 = dot(*this, *this);
-    if (n2 == 0.0f) return identity();
-    if (n2 == 1.0f) return {-x, -y, -z, w};
-    return {-x / n2, -y / n2, -z / n2, w / n2};
-}
-
 Quat Quat::normalized() const {
     float n = std::sqrt(dot(*this, *this));
     if (n < 1e-6f) return identity();

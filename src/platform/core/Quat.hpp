@@ -41,7 +41,12 @@ struct Quat {
     // Rotates from toward to by at most maxDegreesDelta, never past it.
     static Quat rotateTowards(Quat from, Quat to, float maxDegreesDelta);
 
-    [[nodiscard]] Quat inverse() const;
+    [[nodiscard]] constexpr Quat inverse() const {
+        const float n2 = dot(*this, *this);
+        if (n2 == 0.0f) return identity();
+        if (n2 == 1.0f) return {-x, -y, -z, w};
+        return {-x / n2, -y / n2, -z / n2, w / n2};
+    }
     [[nodiscard]] Quat normalized() const;
 };
 

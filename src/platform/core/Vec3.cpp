@@ -14,13 +14,6 @@ Vec3 Vec3::moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta) {
     return current + diff / dist * maxDistanceDelta;
 }
 
-float Vec3::angle(Vec3 a, Vec3 b) {
-    float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
-    if (denom < 1e-15f) return 0.0f;
-    float c = Mathf::clamp(dot(a, b) / denom, -1.0f, 1.0f);
-    return std::acos(c) * Mathf::kRad2Deg;
-}
-
 Vec3 Vec3::project(Vec3 v, Vec3 onNormal) {
     float sqr = onNormal.sqrMagnitude();
     if (sqr < Mathf::kEpsilon) return zero();

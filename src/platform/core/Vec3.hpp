@@ -71,7 +71,7 @@ struct Vec3 {
     // Moves current toward target by at most maxDistanceDelta, never past it.
     static Vec3 moveTowards(Vec3 current, Vec3 target, float maxDistanceDelta);
     // Unsigned angle in degrees (0..180); 0 when either vector is about zero.
-    static float angle(Vec3 a, Vec3 b);
+    static float angle(Vec3 a, Vec3 b);  // inline, after the operators it uses
     // Projection of v onto the line of onNormal; zero when onNormal is about zero.
     static Vec3 project(Vec3 v, Vec3 onNormal);
     // v minus its component along planeNormal.
@@ -91,5 +91,12 @@ constexpr bool operator==(Vec3 a, Vec3 b) { return a.x == b.x && a.y == b.y && a
 constexpr bool operator!=(Vec3 a, Vec3 b) { return !(a == b); }
 
 inline float Vec3::distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
+
+inline float Vec3::angle(Vec3 a, Vec3 b) {
+    const float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
+    if (denom < 1e-15f) return 0.0f;
+    const float c = Mathf::clamp(dot(a, b) / denom, -1.0f, 1.0f);
+    return std::acos(c) * Mathf::kRad2Deg;
+}
 
 }  // namespace outpost::platform

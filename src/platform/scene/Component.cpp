@@ -25,8 +25,6 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeIn
 
 World& Component::world() const { return owner_->world(); }
 
-Time& Component::time() const { return world().time(); }
-
 Random& Component::random() const { return world().random(); }
 
 Scheduler& Component::scheduler() const { return world().scheduler(); }

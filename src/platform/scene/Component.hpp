@@ -48,7 +48,7 @@ public:
     [[nodiscard]] GameObject& gameObject() const { return *owner_; }
     [[nodiscard]] Transform& transform() const { return *transform_; }
     [[nodiscard]] World& world() const;
-    [[nodiscard]] Time& time() const;
+    [[nodiscard]] Time& time() const { return *time_; }
     [[nodiscard]] Random& random() const;
     [[nodiscard]] const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
@@ -109,8 +109,10 @@ private:
     [[nodiscard]] Scheduler& scheduler() const;
 
     GameObject* owner_ = nullptr;
-    // The owner's, kept at hand: components ask for it many times a step.
+    // The owner's transform and the world's clocks, kept at hand: components ask for them
+    // many times a step.
     Transform* transform_ = nullptr;
+    Time* time_ = nullptr;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     Hooks hooks_;
     bool enabled_ = true;

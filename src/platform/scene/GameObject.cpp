@@ -41,6 +41,7 @@ void GameObject::refreshActiveInHierarchy() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     component->transform_ = &transform_;
+    component->time_ = &world_.time();
     Component& added = *component;
     components_.push_back(std::move(component));
     world_.registerComponent(added);

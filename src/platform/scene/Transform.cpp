@@ -119,6 +119,4 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return false;
 }
 
-std::uint64_t Transform::version() const { return version_ + (parent_ ? parent_->version() : 0); }
-
 }  // namespace outpost::platform

@@ -69,7 +69,7 @@ public:
 
     // Rises whenever code sets the pose of this object or an ancestor; physics compares it
     // with what it last wrote to tell moves by code from its own.
-    [[nodiscard]] std::uint64_t version() const;
+    [[nodiscard]] std::uint64_t version() const { return version_ + (parent_ ? parent_->version() : 0); }
 
 private:
     void touch() {
