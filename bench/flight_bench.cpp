@@ -24,6 +24,8 @@ constexpr float kStep = 0.02f;
 
 void pidGetU(benchmark::State& state) {
     using s = flight::droneSettings;
+    platform::World world;
+    const platform::World::Current current(world);
     flight::PID pid(s::axisPID_P, s::axisPID_I, s::axisPID_D, s::axisPID_U);
     float err = 0.1f;
     for (auto _ : state) {

@@ -56,7 +56,7 @@ std::vector<LocationDamage*> partsHeadFirst(const platform::KitNpcDamage& npc) {
 void Bot::act() {
     countHeadShots();
     answerRevive();
-    InputControl* input = InputControl::instance.get();
+    InputControl* input = InputControl::instance().get();
     KitCamera* camera = input ? cameraOf(*input) : nullptr;
     if (!camera || !inControl()) {
         if (input) input->stop_fire();
@@ -81,15 +81,15 @@ void Bot::act() {
 }
 
 bool Bot::inControl() const {
-    const auto* handOver = shell::ropeOff::instance.get();
-    const auto* mission = shell::gamePlayManager::instance.get();
+    const auto* handOver = shell::ropeOff::instance().get();
+    const auto* mission = shell::gamePlayManager::instance().get();
     const auto* player = world_.findObjectOfType<platform::KitPlayer>();
     return handOver && handOver->Isstart && mission && !mission->IsLevelComplete && !mission->IsLevelFailed && player &&
            !player->dead() && world_.time().timeScale > 0.0f;
 }
 
 void Bot::answerRevive() {
-    shell::gamePlayManager* mission = shell::gamePlayManager::instance.get();
+    shell::gamePlayManager* mission = shell::gamePlayManager::instance().get();
     const bool offered = mission && shell::isShown(mission->rewardedpanel);
     if (offered && !reviveAnswered_) mission->watchVideo();
     reviveAnswered_ = offered;

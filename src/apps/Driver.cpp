@@ -364,15 +364,15 @@ Json Driver::state(const Json& /*command*/) {
     const shell::SharedState& shared = shell::SharedState::of(world_);
     reply["mode"] = shared.modeNo;
     reply["cash"] = world_.store().getInt(shell::kCashKey);
-    if (const auto* record = shell::selectLevel::instance.get()) reply["level"] = record->selectedLevel;
-    if (const auto* mission = shell::gamePlayManager::instance.get()) {
+    if (const auto* record = shell::selectLevel::instance().get()) reply["level"] = record->selectedLevel;
+    if (const auto* mission = shell::gamePlayManager::instance().get()) {
         reply["remainingEnemies"] = mission->remainingEnemies;
         reply["totalEnemies"] = mission->totalEnemies;
         reply["IsLevelComplete"] = mission->IsLevelComplete;
         reply["IsLevelFailed"] = mission->IsLevelFailed;
         reply["Ispause"] = mission->Ispause;
     }
-    if (const auto* loader = shell::levelLoad::instance.get()) reply["totalTime"] = jsonFloat(loader->totalTime);
+    if (const auto* loader = shell::levelLoad::instance().get()) reply["totalTime"] = jsonFloat(loader->totalTime);
     if (const auto* kitPlayer = findPlayer(world_)) reply["hitPoints"] = jsonFloat(kitPlayer->hitPoints);
     return reply;
 }

@@ -30,8 +30,8 @@ using shell::SharedState;
 using TextRef = platform::Ref<platform::Text>;
 
 template <class C>
-C* liveInstance(World& /*world*/) {
-    return C::instance.get();
+C* liveInstance(World& world) {
+    return C::instance.in(world).get();
 }
 
 SharedState* sharedState(World& world) { return &SharedState::of(world); }

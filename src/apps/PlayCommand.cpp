@@ -50,7 +50,7 @@ std::string outcome(const shell::gamePlayManager* mission) {
 }
 
 void printSummary(platform::World& world, int level, const PlayRun& before) {
-    const auto* mission = shell::gamePlayManager::instance.get();
+    const auto* mission = shell::gamePlayManager::instance().get();
     const int kills = mission ? mission->totalEnemies - mission->remainingEnemies : 0;
     const int total = mission ? mission->totalEnemies : 0;
     const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
@@ -74,7 +74,7 @@ int playHeadless(PlaySession& session, int level, Bot* bot) {
             printLine("the game asked for the menu scene, which does not exist yet; stopping");
             break;
         }
-        if (missionOver(shell::gamePlayManager::instance.get())) break;
+        if (missionOver(shell::gamePlayManager::instance().get())) break;
     }
     printSummary(world, level, before);
     if (bot) printLine("bot: head shots " + std::to_string(bot->headShots()));

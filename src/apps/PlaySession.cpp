@@ -16,7 +16,7 @@
 namespace outpost::apps {
 
 PlaySession::PlaySession(const PlayOptions& options)
-    : world_(std::make_unique<platform::World>(platform::WorldOptions{options.seed, true, false})) {
+    : world_(std::make_unique<platform::World>(platform::WorldOptions{options.seed, true, false})), current_(*world_) {
     const platform::DataFolder folder = platform::DataFolder::resolve(options.dataDir);
     ready_ = folder.ensureExists(world_->log());
     if (!ready_) return;

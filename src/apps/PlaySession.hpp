@@ -43,6 +43,8 @@ public:
 
 private:
     std::unique_ptr<platform::World> world_;
+    // The bot and the driver call the game's components between frames.
+    platform::World::Current current_;
     RecordingAnalytics* analytics_ = nullptr;
     int menuRequestsSeen_ = 0;
     bool ready_ = false;

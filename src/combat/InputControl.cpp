@@ -85,7 +85,7 @@ float digitalAxis(bool negative, bool positive) {
 
 void InputControl::start() {
     IsComplete = false;
-    instance = platform::makeRef(*this);
+    instance() = platform::makeRef(*this);
     if (auto* found = getComponent<platform::KitPlayer>()) player = platform::makeRef(*found);
     if (!sliderSenstivity) return;
     platform::SettingsStore& store = world().store();

@@ -9,6 +9,7 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/kit/KitInput.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 class KitPlayer;
@@ -22,7 +23,7 @@ inline constexpr std::string_view kSenstivityKey = "senstivity";
 
 class InputControl : public platform::KitInput {
 public:
-    static inline platform::Ref<InputControl> instance;
+    static inline const platform::WorldStatic<platform::Ref<InputControl>> instance;
 
     platform::Ref<platform::OnScreenStick> joystick;
     platform::Ref<platform::Slider> sliderSenstivity;

@@ -43,7 +43,7 @@ std::optional<bool> npcAliveOf(const LocationDamage& part) {
 }  // namespace
 
 void LocationDamage::onEnable() {
-    instance = platform::makeRef(*this);
+    instance() = platform::makeRef(*this);
     shader1 = shaderNamed(world(), kXrayShader);
     shader2 = shaderNamed(world(), kStandardShader);
     if (auto* body = getComponent<platform::Rigidbody>()) thisRigidBody = platform::makeRef(*body);
@@ -74,7 +74,7 @@ void LocationDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos,
 }
 
 void LocationDamage::headtextOff() {
-    const auto* mission = shell::gamePlayManager::instance.get();
+    const auto* mission = shell::gamePlayManager::instance().get();
     if (!mission) return;
     shell::setShown(mission->headScore, false);
     if (mission->headshotText) mission->headshotText->gameObject().setActive(false);
@@ -108,7 +108,7 @@ void LocationDamage::headShotKill() {
     const platform::KitWeaponSet* weapons = AIComponent->playerWeapons.get();
     if (weapons && weapons->actionBulletRunning()) {
         headState = true;
-        lastEnemy = gameObject().ref();
+        lastEnemy() = gameObject().ref();
         return;
     }
     showHeadShot();
@@ -117,7 +117,7 @@ void LocationDamage::headShotKill() {
 void LocationDamage::showHeadShot() {
     platform::KitAudio::playClipAt(world(), *headShot, transform().position(), kHeadShotVolume, kHeadShotBlend,
                                    kHeadShotPitch, kHeadShotMinDistance, kHeadShotMaxDistance);
-    if (const auto* mission = shell::gamePlayManager::instance.get()) {
+    if (const auto* mission = shell::gamePlayManager::instance().get()) {
         if (mission->headshotText) mission->headshotText->gameObject().setActive(true);
         shell::setShown(mission->headScore, true);
         shell::setShown(mission->bodyScore, false);

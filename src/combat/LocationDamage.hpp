@@ -12,6 +12,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/kit/KitBodyPart.hpp"
 #include "platform/media/AudioClip.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 class GameObject;
@@ -30,8 +31,8 @@ public:
     static constexpr std::string_view kXrayShader = "Outpost/XRay";
     static constexpr std::string_view kStandardShader = "Mobile/Bumped Diffuse";
 
-    static inline platform::Ref<LocationDamage> instance;
-    static inline platform::Ref<platform::GameObject> lastEnemy;
+    static inline const platform::WorldStatic<platform::Ref<LocationDamage>> instance;
+    static inline const platform::WorldStatic<platform::Ref<platform::GameObject>> lastEnemy;
 
     platform::Ref<platform::KitNpcAi> AIComponent;
     float damageMultiplier = 1.0f;

@@ -4,7 +4,7 @@
 
 namespace outpost::flight {
 
-PID::PID(float kP, float kI, float kD, float kU) : myId(id++), kP(kP), kI(kI), kD(kD), kU(kU) {}
+PID::PID(float kP, float kI, float kD, float kU) : myId(id()++), kP(kP), kI(kI), kD(kD), kU(kU) {}
 
 float PID::getU(float Err, float deltaTime, std::span<float, 4> values) {
     const float acc = accDTime + deltaTime;

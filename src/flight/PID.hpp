@@ -5,14 +5,16 @@
 #include <array>
 #include <span>
 
+#include "platform/scene/WorldStatic.hpp"
+
 namespace outpost::flight {
 
 class PID {
 public:
     PID(float kP, float kI, float kD, float kU);
 
-    // Counts every PID created in the process; reset with the world that starts afresh.
-    static inline int id = 0;
+    // Counts every PID created in the world; a new world counts from 0 again.
+    static inline const platform::WorldStatic<int> id{0};
 
     int myId;
     float kP;

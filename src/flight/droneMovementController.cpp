@@ -244,17 +244,19 @@ float droneMovementController::headingFade() {
 }
 
 float droneMovementController::kvv() const {
-    return testing ? constVertVel : droneSettings::constVerticalIdealVelocity;
+    return testing ? constVertVel : droneSettings::constVerticalIdealVelocity();
 }
-float droneMovementController::kva() const { return testing ? constVertAcc : droneSettings::constVerticalIdealAcceler; }
-float droneMovementController::kav() const { return testing ? constAxisVel : droneSettings::constAxisIdealVelocity; }
-float droneMovementController::kaa() const { return testing ? constAxisAcc : droneSettings::constAxisIdealAcceler; }
-float droneMovementController::kyv() const { return testing ? constYawVel : droneSettings::constYawIdealVelocity; }
+float droneMovementController::kva() const {
+    return testing ? constVertAcc : droneSettings::constVerticalIdealAcceler();
+}
+float droneMovementController::kav() const { return testing ? constAxisVel : droneSettings::constAxisIdealVelocity(); }
+float droneMovementController::kaa() const { return testing ? constAxisAcc : droneSettings::constAxisIdealAcceler(); }
+float droneMovementController::kyv() const { return testing ? constYawVel : droneSettings::constYawIdealVelocity(); }
 float droneMovementController::khv() const {
-    return testing ? constHorizVel : droneSettings::constHorizontalIdealVelocity;
+    return testing ? constHorizVel : droneSettings::constHorizontalIdealVelocity();
 }
 float droneMovementController::kha() const {
-    return testing ? constHorizAcc : droneSettings::constHorizontalIdealAcceler;
+    return testing ? constHorizAcc : droneSettings::constHorizontalIdealAcceler();
 }
 
 }  // namespace outpost::flight

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/Vec3.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::flight {
 
@@ -40,16 +41,14 @@ public:
     static constexpr float kHorizontalIdealVelocity = 0.9380789f;
     static constexpr float kHorizontalIdealAcceler = 0.9398623f;
 
-    // Writable, so a world that starts afresh restores them with resetCascadeGains().
-    static inline float constVerticalIdealVelocity = kVerticalIdealVelocity;
-    static inline float constVerticalIdealAcceler = kVerticalIdealAcceler;
-    static inline float constAxisIdealVelocity = kAxisIdealVelocity;
-    static inline float constAxisIdealAcceler = kAxisIdealAcceler;
-    static inline float constYawIdealVelocity = kYawIdealVelocity;
-    static inline float constHorizontalIdealVelocity = kHorizontalIdealVelocity;
-    static inline float constHorizontalIdealAcceler = kHorizontalIdealAcceler;
-
-    static void resetCascadeGains();
+    // Writable, and each world starts from the values above.
+    static inline const platform::WorldStatic<float> constVerticalIdealVelocity{kVerticalIdealVelocity};
+    static inline const platform::WorldStatic<float> constVerticalIdealAcceler{kVerticalIdealAcceler};
+    static inline const platform::WorldStatic<float> constAxisIdealVelocity{kAxisIdealVelocity};
+    static inline const platform::WorldStatic<float> constAxisIdealAcceler{kAxisIdealAcceler};
+    static inline const platform::WorldStatic<float> constYawIdealVelocity{kYawIdealVelocity};
+    static inline const platform::WorldStatic<float> constHorizontalIdealVelocity{kHorizontalIdealVelocity};
+    static inline const platform::WorldStatic<float> constHorizontalIdealAcceler{kHorizontalIdealAcceler};
 
     struct saturationValues {
         static constexpr float minRotationSpeed = 0.2f;

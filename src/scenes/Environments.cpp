@@ -80,16 +80,16 @@ void addProps(World& world, GameObject& root, float turn) {
 // A level-record view the spawner reads while it spawns.
 void hookSpawnerToRecord(platform::KitEnemySpawner& spawner) {
     spawner.npcHitPoints = [] {
-        const shell::levelLoad* loader = shell::levelLoad::instance.get();
+        const shell::levelLoad* loader = shell::levelLoad::instance().get();
         return loader ? static_cast<float>(loader->powerofenemies) : 100.0f;
     };
     spawner.levelDrops = [] {
-        const shell::selectLevel* record = shell::selectLevel::instance.get();
+        const shell::selectLevel* record = shell::selectLevel::instance().get();
         if (!record) return platform::KitEnemySpawner::Drops{};
         return platform::KitEnemySpawner::Drops{record->healthPickup, record->gunPickup, record->ammoPickup};
     };
     spawner.levelNumber = [] {
-        const shell::selectLevel* record = shell::selectLevel::instance.get();
+        const shell::selectLevel* record = shell::selectLevel::instance().get();
         return record ? record->selectedLevel : 0;
     };
 }

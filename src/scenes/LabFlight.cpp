@@ -3,8 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "flight/PID.hpp"
-#include "flight/droneSettings.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
@@ -29,8 +27,6 @@ GameObject& buildGround(World& world) {
 }  // namespace
 
 GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
-    flight::droneSettings::resetCascadeGains();
-    flight::PID::id = 0;
     World::BuildScope scope(world);
     GameObject& ground = buildGround(world);
     GameObject& drone = world.instantiate(droneTemplate(options.drone), options.start);

@@ -42,8 +42,7 @@ struct LabFlightResult {
     double simSecondsPerWallSecond = 0.0;
 };
 
-// Builds the scene in world and returns the drone's body. The flight statics are reset too,
-// so that a flight depends only on its options.
+// Builds the scene in world and returns the drone's body.
 platform::GameObject& buildLabFlightScene(platform::World& world, const LabFlightOptions& options);
 
 LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace = {});

@@ -9,8 +9,8 @@
 namespace outpost::scenes {
 
 void LevelContent::start() {
-    const shell::selectLevel* record = shell::selectLevel::instance.get();
-    const shell::levelLoad* loader = shell::levelLoad::instance.get();
+    const shell::selectLevel* record = shell::selectLevel::instance().get();
+    const shell::levelLoad* loader = shell::levelLoad::instance().get();
     int healthLeft = record ? record->healthPickup : 0;
     int gunsLeft = record ? record->gunPickup : 0;
     for (const Placement& placement : enemies) {

@@ -80,7 +80,7 @@ void gamePlayManager::awake() {
 }
 
 void gamePlayManager::start() {
-    instance = platform::makeRef(*this);
+    instance() = platform::makeRef(*this);
     findWeapons();
     if (modeNo() == 3) {
         invokeRepeating(&gamePlayManager::windSound, 1.0f, 2.84f);
@@ -93,7 +93,7 @@ void gamePlayManager::start() {
     setShown(airDropBtn, local >= 4 && local <= kLevelsPerMode);
     world().store().setInt(kHeadRewardKey, 0);
     IstimerStop = true;
-    const selectLevel* record = selectLevel::instance.get();
+    const selectLevel* record = selectLevel::instance().get();
     totalEnemies = remainingEnemies = record ? record->npctoSpawn : 0;
     setText(totalEnemiesText, std::to_string(totalEnemies));
     setText(remainingEnemiesText, std::to_string(remainingEnemies));
@@ -129,7 +129,7 @@ void gamePlayManager::setLighting() {
         if (spotLight) spotLight->setActive(false);
         setDayLighting(draw);
     }
-    const levelLoad* loader = levelLoad::instance.get();
+    const levelLoad* loader = levelLoad::instance().get();
     if (loader && isShown(loader->modes[2])) {
         lighting.skybox = gameSkyboxes[3];
         lighting.ambientLight = kModeThreeAmbient;
@@ -164,7 +164,7 @@ platform::Routine gamePlayManager::arrival() {
         setShown(comingSoldier, false);
     }
     time().timeScale = 1.0f;
-    if (ropeOff* handOver = ropeOff::instance.get()) handOver->ourhands();
+    if (ropeOff* handOver = ropeOff::instance().get()) handOver->ourhands();
     invoke(&gamePlayManager::warSound, 5.0f);
 }
 
@@ -198,7 +198,7 @@ void gamePlayManager::updateLowHealth(float hitPoints) {
 // The countdown steps past zero on its last frame and is set back to zero on the next; the
 // clock shows that frame as 0:00 rather than -1:00.
 void gamePlayManager::showTime() {
-    const levelLoad* loader = levelLoad::instance.get();
+    const levelLoad* loader = levelLoad::instance().get();
     const float left = loader ? std::max(loader->totalTime, 0.0f) : 0.0f;
     minutes = std::floor(left / 60.0f);
     seconds = std::fmod(left, 60.0f);
@@ -206,7 +206,7 @@ void gamePlayManager::showTime() {
 }
 
 void gamePlayManager::countDown() {
-    levelLoad* loader = levelLoad::instance.get();
+    levelLoad* loader = levelLoad::instance().get();
     if (!loader) return;
     if (loader->totalTime <= 0.0f) {
         timeUp();
@@ -221,7 +221,7 @@ void gamePlayManager::countDown() {
 }
 
 void gamePlayManager::timeUp() {
-    levelLoad::instance->totalTime = 0.0f;
+    levelLoad::instance()->totalTime = 0.0f;
     setShown(timerSound, false);
     IstimerStop = true;
     if (remainingEnemies > 0) {
@@ -258,7 +258,7 @@ void gamePlayManager::offerRevive() {
 
 void gamePlayManager::NPCDeath() {
     --remainingEnemies;
-    const combat::LocationDamage* part = combat::LocationDamage::instance.get();
+    const combat::LocationDamage* part = combat::LocationDamage::instance().get();
     if (!part || !part->headShotState) {
         setShown(bodyScore, true);
         invoke(&gamePlayManager::bodyScoreOff, 1.2f);
@@ -303,7 +303,7 @@ void gamePlayManager::watchVideo() {
 void gamePlayManager::extraLiveswatchVideo() {
     GameServices& services = GameServices::of(world());
     if (!services.videoReady()) return;
-    if (InputControl* input = InputControl::instance.get(); input && input->joystick) input->joystick->eventOff();
+    if (InputControl* input = InputControl::instance().get(); input && input->joystick) input->joystick->eventOff();
     SharedState& state = SharedState::of(world());
     state.isAdforCash = false;
     state.IstryGun = false;
@@ -312,7 +312,7 @@ void gamePlayManager::extraLiveswatchVideo() {
 }
 
 void gamePlayManager::rewardedVideo() {
-    if (InputControl* input = InputControl::instance.get()) {
+    if (InputControl* input = InputControl::instance().get()) {
         input->stop_fire();
         input->stop_reload();
         input->stop_run();
@@ -345,7 +345,7 @@ void gamePlayManager::warSound() {
 }
 
 void gamePlayManager::releaseControls() {
-    InputControl* input = InputControl::instance.get();
+    InputControl* input = InputControl::instance().get();
     if (!input) return;
     input->stop_fire();
     input->stop_reload();
@@ -459,7 +459,7 @@ void gamePlayManager::pause_game() {
     GameServices::of(world()).logEvent(levelEvent(selectedLevel(), "paused"));
     setVolume(Musics[0], 0.0f);
     Ispause = true;
-    if (InputControl* input = InputControl::instance.get()) input->stop_fire();
+    if (InputControl* input = InputControl::instance().get()) input->stop_fire();
     setShown(timerSound, false);
     setShown(HoskUi, false);
     setShown(minimapUi, false);
@@ -491,7 +491,7 @@ void gamePlayManager::PauseHome() { goHome(); }
 
 void gamePlayManager::NextLevel() {
     world().store().setInt(kCutsceneKey, 0);
-    if (nextLevelData* advance = nextLevelData::instance.get()) advance->nextLevelDataFunc();
+    if (nextLevelData* advance = nextLevelData::instance().get()) advance->nextLevelDataFunc();
 }
 
 void gamePlayManager::Retry() { world().scenes().loadScene(kPlaySceneIndex); }
@@ -523,7 +523,7 @@ platform::KitPlayer* gamePlayManager::player() const { return player_.get(); }
 platform::KitWeapon* gamePlayManager::currentWeapon() const { return weaponSet ? weaponSet->current() : nullptr; }
 
 int gamePlayManager::selectedLevel() const {
-    const selectLevel* record = selectLevel::instance.get();
+    const selectLevel* record = selectLevel::instance().get();
     return record ? record->selectedLevel : 0;
 }
 

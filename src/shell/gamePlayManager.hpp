@@ -11,6 +11,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/kit/KitMission.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 class Animator;
@@ -35,7 +36,7 @@ public:
     static constexpr float kFullHitPoints = 300.0f;
     static constexpr std::string_view kDefaultStoreLink = "https://play.google.com/store/apps/details?id=outpost";
 
-    static inline Ref<gamePlayManager> instance;
+    static inline const platform::WorldStatic<Ref<gamePlayManager>> instance;
 
     int remainingEnemies = 0;
     int totalEnemies = 0;

@@ -10,9 +10,9 @@
 namespace outpost::shell {
 
 void levelLoad::onEnable() {
-    instance = platform::makeRef(*this);
+    instance() = platform::makeRef(*this);
     time().timeScale = 1.0f;
-    const selectLevel* record = selectLevel::instance.get();
+    const selectLevel* record = selectLevel::instance().get();
     if (!record) {
         logError("levelLoad: no level record to set the play scene up from");
         return;

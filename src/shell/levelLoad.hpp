@@ -9,6 +9,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vec3.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 class GameObject;
@@ -27,7 +28,7 @@ public:
         platform::Quat rotation;
     };
 
-    static inline platform::Ref<levelLoad> instance;
+    static inline const platform::WorldStatic<platform::Ref<levelLoad>> instance;
 
     Object SpawnpointsManager1;
     Object SpawnpointsManager3;

@@ -21,12 +21,12 @@ int nextModeInChain(int mode) {
 
 }  // namespace
 
-void nextLevelData::start() { instance = platform::makeRef(*this); }
+void nextLevelData::start() { instance() = platform::makeRef(*this); }
 
 void nextLevelData::nextLevelDataFunc() {
     SharedState& state = SharedState::of(world());
     const int mode = state.modeNo;
-    selectLevel* record = selectLevel::instance.get();
+    selectLevel* record = selectLevel::instance().get();
     if (mode < 1 || mode > kModeCount || !record) return;
 
     const int level = record->selectedLevel;

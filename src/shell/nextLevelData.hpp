@@ -5,12 +5,13 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::shell {
 
 class nextLevelData : public platform::Component {
 public:
-    static inline platform::Ref<nextLevelData> instance;
+    static inline const platform::WorldStatic<platform::Ref<nextLevelData>> instance;
 
     void start() override;
     void nextLevelDataFunc();

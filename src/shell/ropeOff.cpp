@@ -9,13 +9,13 @@
 
 namespace outpost::shell {
 
-void ropeOff::awake() { instance = platform::makeRef(*this); }
+void ropeOff::awake() { instance() = platform::makeRef(*this); }
 
 void ropeOff::ourhands() {
     if (letsGo) letsGo->play();
     Isstart = true;
     enableComponent<platform::Canvas>(canvasMap);
-    if (gamePlayManager* mission = gamePlayManager::instance.get()) mission->IstimerStop = false;
+    if (gamePlayManager* mission = gamePlayManager::instance().get()) mission->IstimerStop = false;
     enableComponent<platform::Camera>(weaponCam);
     setShown(rope, false);
     setShown(handsCam, false);

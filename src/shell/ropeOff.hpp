@@ -4,6 +4,7 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 class AudioSource;
@@ -14,7 +15,7 @@ namespace outpost::shell {
 
 class ropeOff : public platform::Component {
 public:
-    static inline platform::Ref<ropeOff> instance;
+    static inline const platform::WorldStatic<platform::Ref<ropeOff>> instance;
 
     platform::Ref<platform::GameObject> rope;
     platform::Ref<platform::GameObject> handsCam;

@@ -11,7 +11,7 @@
 namespace outpost::shell {
 
 void selectLevel::start() {
-    instance = platform::makeRef(*this);
+    instance() = platform::makeRef(*this);
     time().timeScale = 1.0f;
     log("Mode 1 pref of levels is: " + std::to_string(world().store().getInt(modeLevelsKey(1))));
 }

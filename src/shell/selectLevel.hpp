@@ -7,12 +7,13 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::shell {
 
 class selectLevel : public platform::Component {
 public:
-    static inline platform::Ref<selectLevel> instance;
+    static inline const platform::WorldStatic<platform::Ref<selectLevel>> instance;
 
     int npctoSpawn = 2;
     int activeNpc = 1;

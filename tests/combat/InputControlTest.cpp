@@ -196,7 +196,7 @@ TEST(InputControlRunsTest, AChangedSensitivityPersistsAcrossRuns) {
         scenes::registerPlayScene(world);
         ASSERT_TRUE(shell::startLevel(world, 21));
         world.frames(3);
-        InputControl& input = *InputControl::instance;
+        InputControl& input = *InputControl::instance();
         if (run == 0) {
             sceneValue = input.sliderSenstivity->value();
             EXPECT_FLOAT_EQ(world.store().getFloat(kSenstivityKey), sceneValue);

@@ -169,7 +169,7 @@ TEST_F(LocationDamageTest, TheLastKillByHeadShotHandsItToTheFinishingShotAndPays
     EXPECT_TRUE(mission().weaponSet->actionBulletRunning());
     EXPECT_TRUE(head.headShotState);
     EXPECT_TRUE(head.headState);
-    EXPECT_EQ(LocationDamage::lastEnemy.get(), &head.gameObject());
+    EXPECT_EQ(LocationDamage::lastEnemy().get(), &head.gameObject());
     EXPECT_EQ(headReward(), 0);
     EXPECT_EQ(headShotSounds(), 0u);
 }

@@ -33,10 +33,10 @@ protected:
     void play(int level) {
         scenes::registerPlayScene(world);
         ASSERT_TRUE(shell::startLevel(world, level));
-        for (int i = 0; i < 60 * 12 && !(shell::ropeOff::instance && shell::ropeOff::instance->Isstart); ++i) {
+        for (int i = 0; i < 60 * 12 && !(shell::ropeOff::instance() && shell::ropeOff::instance()->Isstart); ++i) {
             world.runFrame(kFrame);
         }
-        ASSERT_TRUE(shell::ropeOff::instance && shell::ropeOff::instance->Isstart);
+        ASSERT_TRUE(shell::ropeOff::instance() && shell::ropeOff::instance()->Isstart);
     }
     // Runs until n NPCs are alive, with at most a minute of play.
     std::vector<platform::KitNpcDamage*> aliveNpcs(std::size_t n) {
@@ -67,9 +67,9 @@ protected:
                          isExplosion);
     }
     [[nodiscard]] int headReward() { return world.store().getInt(shell::kHeadRewardKey); }
-    [[nodiscard]] shell::gamePlayManager& mission() const { return *shell::gamePlayManager::instance; }
+    [[nodiscard]] shell::gamePlayManager& mission() const { return *shell::gamePlayManager::instance(); }
     [[nodiscard]] platform::KitPlayer& player() const { return *world.findObjectOfType<platform::KitPlayer>(); }
-    [[nodiscard]] InputControl& input() const { return *InputControl::instance; }
+    [[nodiscard]] InputControl& input() const { return *InputControl::instance(); }
 };
 
 }  // namespace outpost::combat::testing

@@ -4,9 +4,18 @@
 #include <vector>
 
 #include "flight/PID.hpp"
+#include "support/TestWorld.hpp"
 
 namespace outpost::flight {
 namespace {
+
+// A PID takes its number from the world it is made in.
+class InWorld : public ::testing::Test {
+protected:
+    testing::TestWorld world;
+};
+using PIDOutput = InWorld;
+using PIDCounter = InWorld;
 
 // With kP = 1 and nothing else, a sample returns the error passed in, so feeding a new error
 // on every call shows which calls sampled and which returned the held output.
@@ -17,7 +26,10 @@ struct ClockCase {
     float accumulator;
 };
 
-class SampleClock : public ::testing::TestWithParam<ClockCase> {};
+class SampleClock : public ::testing::TestWithParam<ClockCase> {
+protected:
+    testing::TestWorld world;
+};
 
 TEST_P(SampleClock, SamplesOnePeriodPerCall) {
     const ClockCase& c = GetParam();
@@ -44,31 +56,31 @@ INSTANTIATE_TEST_SUITE_P(Steps, SampleClock,
                                                      0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SampleClock, OnePeriodStaysInTheAccumulatorExactly) {
+TEST_F(SampleClock, OnePeriodStaysInTheAccumulatorExactly) {
     PID pid(1.0f, 0.0f, 0.0f, 1.0f);
     pid.getU(1.0f, 0.05f);
     pid.getU(1.0f, 0.05f);
     EXPECT_EQ(pid.accDTime, 0.05f);
 }
 
-TEST(PIDOutput, ProportionalIsScaledByKU) {
+TEST_F(PIDOutput, ProportionalIsScaledByKU) {
     PID pid(1.0f, 0.0f, 0.0f, 0.5f);
     EXPECT_EQ(pid.getU(2.0f, 0.06f), 1.0f);
 }
 
-TEST(PIDOutput, FirstDerivativeIsAgainstZero) {
+TEST_F(PIDOutput, FirstDerivativeIsAgainstZero) {
     PID pid(0.0f, 0.0f, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(pid.getU(1.0f, 0.06f), 20.0f);
     EXPECT_EQ(pid.getU(1.0f, 0.06f), 0.0f);
 }
 
-TEST(PIDOutput, IntegralIsTheSumOfSamplesTimesThePeriod) {
+TEST_F(PIDOutput, IntegralIsTheSumOfSamplesTimesThePeriod) {
     PID pid(0.0f, 2.0f, 0.0f, 1.0f);
     pid.getU(1.0f, 0.06f);
     EXPECT_FLOAT_EQ(pid.getU(3.0f, 0.06f), 4.0f * 0.05f * 2.0f);
 }
 
-TEST(PIDOutput, HeldOutputLeavesTheStateAlone) {
+TEST_F(PIDOutput, HeldOutputLeavesTheStateAlone) {
     PID pid(1.0f, 1.0f, 1.0f, 1.0f);
     const float u = pid.getU(2.0f, 0.06f);
     EXPECT_EQ(pid.getU(-5.0f, 0.01f), u);
@@ -77,7 +89,7 @@ TEST(PIDOutput, HeldOutputLeavesTheStateAlone) {
     EXPECT_EQ(pid.getTotError(), 2.0f);
 }
 
-TEST(PIDOutput, TermBufferGetsTheFourTerms) {
+TEST_F(PIDOutput, TermBufferGetsTheFourTerms) {
     PID pid(1.0f, 2.0f, 3.0f, 0.5f);
     std::array<float, 4> terms{};
     const float u = pid.getU(2.0f, 0.06f, terms);
@@ -87,18 +99,22 @@ TEST(PIDOutput, TermBufferGetsTheFourTerms) {
     EXPECT_EQ(terms[3], u * 0.5f);
 }
 
-TEST(PIDOutput, AbsoluteErrorAddsUpOverSamples) {
+TEST_F(PIDOutput, AbsoluteErrorAddsUpOverSamples) {
     PID pid(1.0f, 0.0f, 0.0f, 1.0f);
     pid.getU(-2.0f, 0.06f);
     pid.getU(3.0f, 0.06f);
     EXPECT_EQ(pid.getTotError(), 5.0f);
 }
 
-TEST(PIDCounter, EachPIDTakesTheNextNumber) {
+TEST_F(PIDCounter, EachPIDTakesTheNextNumberOfItsWorld) {
     const PID first(0.0f, 0.0f, 0.0f, 0.0f);
     const PID second(0.0f, 0.0f, 0.0f, 0.0f);
-    EXPECT_EQ(second.myId, first.myId + 1);
-    EXPECT_EQ(PID::id, second.myId + 1);
+    EXPECT_EQ(first.myId, 0);
+    EXPECT_EQ(second.myId, 1);
+    EXPECT_EQ(PID::id(), 2);
+    testing::TestWorld other;
+    EXPECT_EQ(PID(0.0f, 0.0f, 0.0f, 0.0f).myId, 0);
+    EXPECT_EQ(PID::id.in(world), 2);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ class AltitudeClamps : public ::testing::TestWithParam<AltitudeCase> {};
 TEST_P(AltitudeClamps, LimitTheWantedSpeed) {
     const AltitudeCase& a = GetParam();
     LoopDrone drone;
-    const float kvv = droneSettings::constVerticalIdealVelocity;
-    const float k = droneSettings::constAxisIdealVelocity;
+    const float kvv = droneSettings::constVerticalIdealVelocity();
+    const float k = droneSettings::constAxisIdealVelocity();
     drone.controller.setConsts(kvv, a.accelerationGain, k, k, k, k, k);
     drone.controller.yStabilization(5.0f + a.heightError);
     EXPECT_FLOAT_EQ(drone.controller.yPID->lastErr, a.pidError);
@@ -122,7 +122,7 @@ class PositionLoops : public ::testing::TestWithParam<PositionCase> {};
 float runPositionLoop(bool forward, const PositionCase& p) {
     LoopDrone drone;
     if (p.gain > 0.0f) {
-        const float k = droneSettings::constVerticalIdealVelocity;
+        const float k = droneSettings::constVerticalIdealVelocity();
         drone.controller.setConsts(k, k, p.gain, p.gain, k, k, k);
     }
     droneMovementController& c = drone.controller;

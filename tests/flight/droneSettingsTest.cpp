@@ -5,6 +5,7 @@
 #include <string>
 
 #include "flight/droneSettings.hpp"
+#include "support/TestWorld.hpp"
 
 namespace outpost::flight {
 namespace {
@@ -51,12 +52,14 @@ TEST(RangeOperations, SetZeroActsOnEachComponent) {
     EXPECT_EQ(v, (platform::Vec3{0.0f, -2.0f, 0.0f}));
 }
 
-TEST(CascadeGains, ResetRestoresTheDefaults) {
-    droneSettings::constAxisIdealVelocity = 9.0f;
-    droneSettings::constHorizontalIdealAcceler = 9.0f;
-    droneSettings::resetCascadeGains();
-    EXPECT_EQ(droneSettings::constAxisIdealVelocity, 0.482393f);
-    EXPECT_EQ(droneSettings::constHorizontalIdealAcceler, 0.9398623f);
+TEST(CascadeGains, EachWorldStartsFromTheDefaults) {
+    testing::TestWorld first;
+    droneSettings::constAxisIdealVelocity() = 9.0f;
+    droneSettings::constHorizontalIdealAcceler() = 9.0f;
+    testing::TestWorld second;
+    EXPECT_EQ(droneSettings::constAxisIdealVelocity(), 0.482393f);
+    EXPECT_EQ(droneSettings::constHorizontalIdealAcceler(), 0.9398623f);
+    EXPECT_EQ(droneSettings::constAxisIdealVelocity.in(first), 9.0f);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_P(LevelAdvance, NextLevelLoadsTheFollowingLevelOfTheChain) {
     mission().levelCompleted();
     ASSERT_TRUE(tap("NextLevel"));
     frames(2);
-    const shell::selectLevel& record = *shell::selectLevel::instance;
+    const shell::selectLevel& record = *shell::selectLevel::instance();
     EXPECT_EQ(record.selectedLevel, step.to);
     EXPECT_EQ(SharedState::of(*world).modeNo, step.mode);
     EXPECT_EQ(SharedState::of(*world).*step.counter, step.counterValue);
@@ -53,7 +53,7 @@ TEST_F(PlaySceneTest, LevelNineLeadsToLevelTenWithItsRow) {
     mission().levelCompleted();
     tap("NextLevel");
     frames(2);
-    const shell::selectLevel& record = *shell::selectLevel::instance;
+    const shell::selectLevel& record = *shell::selectLevel::instance();
     EXPECT_EQ(record.npctoSpawn, 11);
     EXPECT_EQ(record.activeNpc, 2);
     EXPECT_EQ(record.powerOfEnemies, 150);
@@ -80,10 +80,10 @@ TEST_P(AdvanceOutsideTheChain, ReplaysTheLevelInAModeOrStaysOnTheRewardPanel) {
     start(25);
     SharedState::of(*world).modeNo = GetParam().mode;
     mission().levelCompleted();
-    const platform::Ref<shell::gamePlayManager> completed = shell::gamePlayManager::instance;
+    const platform::Ref<shell::gamePlayManager> completed = shell::gamePlayManager::instance();
     ASSERT_TRUE(tap("NextLevel"));
     frames(2);
-    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, 25);
+    EXPECT_EQ(shell::selectLevel::instance()->selectedLevel, 25);
     EXPECT_EQ(SharedState::of(*world).currentlevel1, 5);
     EXPECT_EQ(static_cast<bool>(completed), !GetParam().replays);
     EXPECT_EQ(shown("levelComplete"), !GetParam().replays);
@@ -109,7 +109,7 @@ TEST_P(TenthLevel, ReturnsToTheModeScreenWithTheNextModeHighlighted) {
     // Until the menu scene exists the request is only logged and the mission stays up.
     EXPECT_TRUE(world->logged("Scene with build index 1 couldn't be loaded because it is not registered"));
     EXPECT_EQ(world->scenes().activeScene().index, 2);
-    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, level);
+    EXPECT_EQ(shell::selectLevel::instance()->selectedLevel, level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TenthLevel, ::testing::Values(std::pair{10, 3}, std::pair{30, 1}, std::pair{50, 2}),
@@ -120,7 +120,7 @@ TEST_F(PlaySceneTest, RetryReplaysTheSameLevel) {
     mission().levelFailed();
     ASSERT_TRUE(tap("Retry"));
     frames(2);
-    EXPECT_EQ(shell::selectLevel::instance->selectedLevel, 14);
+    EXPECT_EQ(shell::selectLevel::instance()->selectedLevel, 14);
     EXPECT_FALSE(mission().IsLevelFailed);
 }
 

@@ -76,7 +76,7 @@ class LevelOffTheCatalogue : public PlaySceneTest, public ::testing::WithParamIn
 
 TEST_P(LevelOffTheCatalogue, PlaysOnTheModeOneMapBelowItAndOnNoMapPastIt) {
     start(2);
-    shell::selectLevel::instance->selectedLevel = GetParam().level;
+    shell::selectLevel::instance()->selectedLevel = GetParam().level;
     mission().Retry();
     frames(2);
     for (std::string_view map : {"modes0", "modes1", "modes2"}) {

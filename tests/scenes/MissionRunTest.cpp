@@ -267,9 +267,9 @@ TEST_F(PlaySceneTest, ArrivalFreezesTimeForTenRealSecondsThenHandsOver) {
     EXPECT_EQ(world->time().timeScale, 0.0f);
     EXPECT_TRUE(mission().IstimerStop);
     frames(9 * 60);
-    EXPECT_FALSE(shell::ropeOff::instance->Isstart);
+    EXPECT_FALSE(shell::ropeOff::instance()->Isstart);
     frames(62);
-    EXPECT_TRUE(shell::ropeOff::instance->Isstart);
+    EXPECT_TRUE(shell::ropeOff::instance()->Isstart);
     EXPECT_EQ(world->time().timeScale, 1.0f);
     EXPECT_FALSE(mission().IstimerStop);
     EXPECT_TRUE(shown("canvasUi"));
@@ -284,7 +284,7 @@ TEST_F(PlaySceneTest, ArrivalIsOnlyForModeOne) {
     start(22, 1, true);
     EXPECT_FALSE(shown("comingSoldier"));
     EXPECT_EQ(stored(shell::kCutsceneKey), 0);
-    EXPECT_TRUE(shell::ropeOff::instance->Isstart);
+    EXPECT_TRUE(shell::ropeOff::instance()->Isstart);
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ namespace {
 
 TEST_F(PlaySceneTest, HeldControlsLatchTheInputUntilReleased) {
     start(2);
-    auto* input = combat::InputControl::instance.get();
+    auto* input = combat::InputControl::instance().get();
     ASSERT_NE(input, nullptr);
     auto* fire = object("fire").getComponent<scenes::HoldButton>();
     ASSERT_TRUE(fire->press());

@@ -13,18 +13,20 @@
 namespace outpost::testing {
 
 void PlaySceneTest::start(int level, std::uint32_t seed, bool arrival) {
+    // The old world goes first: worlds are entered and left in nested order.
+    world.reset();
     world = std::make_unique<TestWorld>(platform::WorldOptions{seed, false, developerMode});
     scenes::registerPlayScene(*world);
     ASSERT_TRUE(shell::startLevel(*world, level));
     if (!arrival) world->store().setInt(shell::kCutsceneKey, 0);
     // One frame publishes the record and builds the scene; the next runs its first frame.
     frames(2);
-    ASSERT_TRUE(shell::gamePlayManager::instance);
+    ASSERT_TRUE(shell::gamePlayManager::instance());
 }
 
-shell::gamePlayManager& PlaySceneTest::mission() const { return *shell::gamePlayManager::instance; }
+shell::gamePlayManager& PlaySceneTest::mission() const { return *shell::gamePlayManager::instance(); }
 
-shell::levelLoad& PlaySceneTest::loader() const { return *shell::levelLoad::instance; }
+shell::levelLoad& PlaySceneTest::loader() const { return *shell::levelLoad::instance(); }
 
 platform::KitPlayer& PlaySceneTest::player() const { return *mission().player(); }
 

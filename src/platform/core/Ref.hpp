@@ -1,7 +1,7 @@
 #pragma once
 // A weak, checked handle to a scene object or component: it reads as empty once its target
-// has been destroyed, so references held across frames (and the static `instance` fields,
-// which outlive their world) never dangle.
+// has been destroyed, so references held across frames, or kept after their world has
+// gone, never dangle.
 
 #include <memory>
 

@@ -14,6 +14,7 @@ void Component::setEnabled(bool enabled) {
     if (!awoken_ || !owner_->activeInHierarchy()) {
         return;
     }
+    World::Current current(world());
     if (enabled) {
         onEnable();
     } else {

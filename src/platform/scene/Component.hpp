@@ -121,7 +121,7 @@ private:
     bool destroyed_ = false;
 };
 
-// A checked handle to a component or an object, e.g. `instance = makeRef(*this);`.
+// A checked handle to a component or an object, e.g. `instance() = makeRef(*this);`.
 template <class T>
 requires std::is_base_of_v<Component, T> Ref<T> makeRef(T& component) { return {&component, component.lifeToken()}; }
 

@@ -1,12 +1,41 @@
 #include "platform/scene/World.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/physics/Physics.hpp"
 #include "platform/store/MemorySettingsStore.hpp"
 
 namespace outpost::platform {
+
+namespace {
+
+// Per thread, so each thread's code reads the statics of the world it is stepping.
+thread_local World* currentWorld = nullptr;
+
+}  // namespace
+
+World::Current::Current(World& world) : entered_(&world), previous_(currentWorld) { currentWorld = &world; }
+
+World::Current::~Current() {
+    assert(currentWorld == entered_ && "world scopes must end in the reverse order of their start");
+    currentWorld = previous_;
+}
+
+World* World::current() { return currentWorld; }
+
+WorldStatics& currentStatics() {
+    if (!currentWorld) {
+        std::fputs("outpost: a world static was read with no world entered on this thread\n", stderr);
+        std::abort();
+    }
+    return currentWorld->statics();
+}
+
+WorldStatics& staticsOf(World& world) { return world.statics(); }
 
 World::World(WorldOptions options)
     : log_(options.echoLog),
@@ -19,7 +48,8 @@ World::World(WorldOptions options)
 
 World::~World() {
     // Every component gets its onDisable and onDestroy, and handles held outside the world
-    // (static instance fields) read as empty from now on.
+    // read as empty from now on.
+    Current current(*this);
     for (GameObject* root : rootObjects()) {
         destroyNow(*root);
     }
@@ -27,7 +57,7 @@ World::~World() {
     scheduler_.clear();
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world), current_(world) { ++world_.buildDepth_; }
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ > 0) {
@@ -136,6 +166,7 @@ void World::runFor(double seconds, float frameSeconds) {
 }
 
 void World::runFrame(float realSeconds) {
+    Current current(*this);
     time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
     time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
     time_.unscaledTime += time_.unscaledDeltaTime;
@@ -229,6 +260,7 @@ void World::registerComponent(Component& component) {
 }
 
 void World::wake(Component& component) {
+    Current current(*this);
     if (!component.awoken_) {
         component.awoken_ = true;
         component.awake();
@@ -239,6 +271,7 @@ void World::wake(Component& component) {
 }
 
 void World::activate(Component& component) {
+    Current current(*this);
     if (!component.awoken_) {
         // Inside a build the tree is not complete yet; the closing scope wakes it.
         if (buildDepth_ > 0) {
@@ -252,6 +285,7 @@ void World::activate(Component& component) {
 }
 
 void World::deactivate(Component& component) {
+    Current current(*this);
     if (component.awoken_ && component.enabled_) {
         component.onDisable();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // One running game or laboratory: its objects, clock, delayed work, physics, random
-// generator, settings store and log. Everything process-wide lives in or is reset with the
-// world, so tests and parallel runs share nothing. A world runs on one thread; other threads
+// generator, settings store, log and statics. Everything process-wide lives in the world, so
+// tests and parallel runs share nothing. A world runs on one thread at a time; other threads
 // hand it work through post().
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/scene/WorldStatic.hpp"
 #include "platform/time/Scheduler.hpp"
 #include "platform/time/Time.hpp"
 
@@ -41,6 +42,23 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // Makes a world the one whose statics the code on this thread reads, until the scope
+    // ends; scopes nest. A world enters itself while it runs a frame, builds a tree, calls a
+    // hook from outside a frame or ends its objects; code that calls its components directly
+    // between frames (a test, a command-line session) opens a scope first. Scopes must end in
+    // the reverse order of their start.
+    class Current {
+    public:
+        explicit Current(World& world);
+        ~Current();
+        Current(const Current&) = delete;
+        Current& operator=(const Current&) = delete;
+
+    private:
+        World* entered_;
+        World* previous_;
+    };
+
     // While a scope is open, components added get awake/onEnable only when the outermost
     // scope closes, so a tree is complete before any of its components runs.
     class BuildScope {
@@ -52,7 +70,11 @@ public:
 
     private:
         World& world_;
+        Current current_;
     };
+
+    // The world entered on this thread, or null.
+    [[nodiscard]] static World* current();
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     GameObject& instantiate(const Template& tpl, Vec3 position = {}, Quat rotation = {}, GameObject* parent = nullptr);
@@ -90,6 +112,7 @@ public:
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     [[nodiscard]] bool developerMode() const { return developerMode_; }
+    [[nodiscard]] WorldStatics& statics() { return statics_; }
 
 private:
     friend class Component;
@@ -126,6 +149,8 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
     bool developerMode_;
+    // Before the objects, so that their onDestroy still finds the statics.
+    WorldStatics statics_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> all_;

@@ -152,7 +152,7 @@ TEST(Lifecycle, FindByNameTagAndPathSkipsInactive) {
 }
 
 TEST(Lifecycle, WorldsCreatedOneAfterTheOtherShareNoState) {
-    static Ref<Probe> instance;  // as a static `instance` field of a component would be
+    static Ref<Probe> instance;  // a handle kept outside the world
     float firstDraw = 0.0f;
     std::vector<std::string> journal;
     {
