@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 
 #include "PlayLevel.hpp"
@@ -11,6 +10,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::combat::testing {
 namespace {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Kills, LocationDamageOrdinaryKillTest,
                          ::testing::Values(OrdinaryKill{"AtFifteenUnits", 15.0f, false},
                                            OrdinaryKill{"FromFarAway", 40.0f, false},
                                            OrdinaryKill{"ByAnExplosion", 2.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST_F(LocationDamageTest, AHeadHitThatDoesNotKillGivesNothingButALaterKillingOneDoes) {
     KitNpcDamage& npc = *aliveNpcs(1)[0];
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LocationDamageFallTest,
                          ::testing::Values(Fall{"BothAlive", false, false, false}, Fall{"BothDead", true, true, false},
                                            Fall{"DeadOntoLiving", false, true, true},
                                            Fall{"LivingOntoDead", true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 }  // namespace
 }  // namespace outpost::combat::testing

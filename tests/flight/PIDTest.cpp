@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "flight/PID.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::flight {
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, SampleClock,
                                                      {0.2f, 0.0f, 0.0f, 0.0f, 0.0f},
                                                      {true, true, true, true, false},
                                                      0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST_F(SampleClock, OnePeriodStaysInTheAccumulatorExactly) {
     PID pid(1.0f, 0.0f, 0.0f, 1.0f);

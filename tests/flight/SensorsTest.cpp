@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 
 #include "DroneFixture.hpp"
 #include "flight/GPS.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::flight::test {
 namespace {
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Headings, Facings,
                                            FacingCase{"AlongMinusZSidesEqual", 180.0f, 0.0f, -1.0f},
                                            FacingCase{"AlongMinusZLeftFarther", 180.0f, 1000.0f, 0.992044f},
                                            FacingCase{"AlongMinusZRightFarther", 180.0f, -1000.0f, -0.992044f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(Magnetometer, TurnRateTakesTheShortWayAcrossTheBack) {
     DroneFixture drone(facing(-178.2f));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Points, WorldToLocal,
                          ::testing::Values(LocalPointCase{"Ahead", {0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 5.0f}},
                                            LocalPointCase{"ToTheRight", {5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}},
                                            LocalPointCase{"Behind", {0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -5.0f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(Gyro, LevelAtRestReadsZero) {
     DroneFixture drone;
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TiltCase{"NoseUp", Vec3::right(), -10.0f, -std::sin(10.0f * 3.14159265f / 180.0f), 0.0f},
                       TiltCase{"BankedRight", Vec3::forward(), -10.0f, 0.0f, std::sin(10.0f * 3.14159265f / 180.0f)},
                       TiltCase{"BankedLeft", Vec3::forward(), 10.0f, 0.0f, -std::sin(10.0f * 3.14159265f / 180.0f)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    outpost::testing::caseName);
 
 TEST(Gyro, RatesAreOfTheRawHeightDifference) {
     DroneFixture drone;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VelocityCase{"AheadFacingPlusX", 90.0f, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}},
                       VelocityCase{"RightFacingPlusX", 90.0f, {0.0f, 0.0f, -2.0f}, {2.0f, 0.0f, 0.0f}},
                       VelocityCase{"Climbing", 30.0f, {0.0f, 1.5f, 0.0f}, {0.0f, 1.5f, 0.0f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    outpost::testing::caseName);
 
 TEST(Accelerometer, TinyComponentsReadZeroBeforeNoise) {
     DroneFixture drone;

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "DroneFixture.hpp"
 #include "flight/droneSettings.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::flight::test {
 namespace {
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AltitudeCase{"DownWithTheDefaultGain", -100.0f, droneSettings::kVerticalIdealAcceler,
                                    -8.0f * 0.6716582f},
                       AltitudeCase{"UpAccelerationLimit", 100.0f, droneSettings::kVerticalIdealAcceler, 3.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    outpost::testing::caseName);
 
 struct HeadingCase {
     const char* name;
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadingCase{"GainAtPointThree", 0.0f, -0.3f, 0.3f * -50.0f * -(0.3f * kKyv), 0.3f},
                       HeadingCase{"GainAbovePointThree", 0.0f, -0.31f, 0.31f * -10.0f * -(0.31f * kKyv), 0.31f},
                       HeadingCase{"TurningTheOtherWay", 0.0f, 0.31f, 0.31f * -10.0f * (0.31f * kKyv), 0.31f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    outpost::testing::caseName);
 
 TEST(HeadingLoop, AcrossTheBackTurnsTowardLowerHeading) {
     LoopDrone drone;
@@ -150,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, PositionLoops,
                                            PositionCase{"DistanceCut", 100.0f, 0.1f, 0.3f},
                                            PositionCase{"DistanceCutBehind", -100.0f, 0.1f, -0.3f},
                                            PositionCase{"Near", 2.0f, 0.1f, 0.02f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(PositionLoops, FacingAwayFadesThemOut) {
     for (float difference : {1.0f, 1.5f}) {

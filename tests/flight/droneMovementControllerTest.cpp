@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "DroneFixture.hpp"
 #include "flight/GainSource.hpp"
 #include "flight/droneSettings.hpp"
 #include "platform/media/LineRenderer.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::flight::test {
 namespace {
@@ -60,7 +60,7 @@ TEST_P(CommandClamp, MapsOntoRotorPower) {
 INSTANTIATE_TEST_SUITE_P(Commands, CommandClamp,
                          ::testing::Values(ClampCase{"Above", 1.3f, 1.0f, 3.0f}, ClampCase{"Below", -0.2f, 0.0f, 0.2f},
                                            ClampCase{"NaN", kNaN, 0.0f, 0.2f}, ClampCase{"Inside", 0.5f, 0.5f, 1.6f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(CommandClamp, AStepStoresTheClampedCommandsAndPowersTheRotors) {
     HoldingDrone drone;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "flight/droneSettings.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::flight {
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"KeptAboveTheBound", droneSettings::setZeroIflessThan(0.00011f, 0.0001f), 0.00011f},
                       RangeCase{"NormalizeMiddle", droneSettings::normalizeBetween(0.0f, -3.0f, 3.0f), 0.5f},
                       RangeCase{"NormalizeUnclamped", droneSettings::normalizeBetween(9.0f, -3.0f, 3.0f), 2.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    outpost::testing::caseName);
 
 TEST(RangeOperations, InsideRangeIncludesBothEnds) {
     EXPECT_TRUE(droneSettings::isInsideRange(3.0f, -3.0f, 3.0f));

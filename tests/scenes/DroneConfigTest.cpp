@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.hpp"
 #include "scenes/DroneConfig.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::scenes {
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadDroneConfig,
                                            BadCase{"TextSpacing", "[drone]\nrotor_spacing = \"wide\"\n"},
                                            BadCase{"TwoSides", "[drone]\nbody_size = [1, 1]\n"},
                                            BadCase{"FlatBody", "[drone]\nbody_size = [1, 0, 1]\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST_F(DroneConfigFile, AMissingFileIsRefused) {
     EXPECT_FALSE(loadDroneConfig(file, defaults, log));

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "flight/Accelerometer.hpp"
 #include "flight/Barometer.hpp"
 #include "flight/GPS.hpp"
@@ -15,6 +13,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "scenes/DroneTemplate.hpp"
+#include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::scenes {
@@ -84,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Children, DroneChildren,
                                            ChildCase{2, "Body", Vec3::zero(), false},
                                            ChildCase{3, "helixO1", Vec3::left(), true},
                                            ChildCase{4, "helixO2", Vec3::right(), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(DroneTemplate, WiresTheControllersReferences) {
     Built b;

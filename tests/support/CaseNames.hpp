@@ -23,4 +23,7 @@ inline std::string caseNumber(float value) {
     return name;
 }
 
+// Names a case after its parameter's own name, for tables whose rows carry one in a name field.
+inline constexpr auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
 }  // namespace outpost::testing

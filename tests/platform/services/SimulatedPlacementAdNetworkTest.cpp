@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "ServiceTestSupport.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SimulatedPlacementAdNetwork.hpp"
+#include "support/CaseNames.hpp"
 
 namespace outpost::platform {
 namespace {
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Viewings, PlacementNetwork,
                                                 ShowResult::Finished},
                                            Case{"closedEarly", 1.0f, ViewerBehaviour::CloseEarly, ShowResult::Skipped},
                                            Case{"noFill", 0.0f, ViewerBehaviour::WatchToEnd, ShowResult::Failed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(PlacementNetworkMisuse, FailsWhenNotInitializedOrForAnUnnamedPlacement) {
     World world;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <thread>
 
+#include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::platform {
@@ -39,7 +39,7 @@ TEST_P(FixedSteps, Over600FramesOfOneSixtieth) {
 INSTANTIATE_TEST_SUITE_P(TimeScales, FixedSteps,
                          ::testing::Values(ScaleCase{"Full", 1.0f, 500}, ScaleCase{"Half", 0.5f, 250},
                                            ScaleCase{"BulletCamera", 0.005f, 2}, ScaleCase{"Frozen", 0.0f, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         outpost::testing::caseName);
 
 TEST(FrameLoop, LongFramesAreClampedToAThirdOfASecond) {
     TestWorld world;
