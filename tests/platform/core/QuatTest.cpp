@@ -6,15 +6,12 @@
 #include <utility>
 
 #include "platform/core/Random.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace outpost::platform {
 namespace {
 
-void expectNear(Vec3 actual, Vec3 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using outpost::testing::expectNear;
 
 // Same rotation (q and -q are the same rotation).
 void expectSameRotation(Quat a, Quat b, float tol = 1e-5f) {

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Mathf.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace outpost::platform {
 namespace {
 
-void expectNear(Vec3 actual, Vec3 expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using outpost::testing::expectNear;
 
 TEST(Vec3Test, ArithmeticAndIndex) {
     constexpr Vec3 a{1, 2, 3};

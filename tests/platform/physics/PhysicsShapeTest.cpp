@@ -2,12 +2,13 @@
 
 #include "PhysicsTestSupport.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace outpost::platform {
 namespace {
 
+using outpost::testing::expectNear;
 using testing::dynamicBox;
-using testing::expectNear;
 using testing::staticBox;
 using testing::steps;
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Physics.hpp"
@@ -52,11 +50,5 @@ struct ContactRecorder : Component {
         log.push_back(collision);
     }
 };
-
-inline void expectNear(Vec3 actual, Vec3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 }  // namespace outpost::platform::testing

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace outpost::platform {
 namespace {
 
+using outpost::testing::expectNear;
 using testing::dynamicBox;
-using testing::expectNear;
 using testing::kStep;
 using testing::staticBox;
 using testing::steps;

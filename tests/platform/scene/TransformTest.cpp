@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace outpost::platform {
 namespace {
 
+using outpost::testing::expectNear;
 using testing::TestWorld;
-
-void expectNear(Vec3 actual, Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
 
 // A three-level chain whose world poses have been read once, so every later read would
 // come from what was kept unless the move reached it.
