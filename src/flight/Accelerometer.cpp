@@ -17,12 +17,14 @@ constexpr float kStill = 0.0001f;
 void Accelerometer::awake() {
     noiseAcc.emplace(random());
     noiseVel.emplace(random());
-    body_ = platform::makeRef(*getComponent<platform::Rigidbody>());
+    body_ = require<platform::Rigidbody>();
 }
 
 void Accelerometer::fixedUpdate() {
+    const platform::Rigidbody* body = body_.get();
+    if (!body) return;
     const platform::Transform& t = transform();
-    const Vec3 world = body_->velocity();
+    const Vec3 world = body->velocity();
     // The flight frame is the body frame turned 45 degrees about up.
     const Quat toFlight = Quat::angleAxis(45.0f, t.up());
     const Vec3 v = droneSettings::setZeroIflessThan(toFlight * t.inverseTransformDirection(world), kStill);

@@ -10,11 +10,12 @@ namespace outpost::flight {
 using platform::Vec3;
 
 void Gyro::start() {
-    const auto& controller = *getComponent<droneMovementController>();
-    helixV1 = controller.helixV1;
-    helixV2 = controller.helixV2;
-    helixO1 = controller.helixO1;
-    helixO2 = controller.helixO2;
+    const platform::Ref<droneMovementController> controller = require<droneMovementController>();
+    if (!controller || !controller->rotorsWired()) return;
+    helixV1 = controller->helixV1;
+    helixV2 = controller->helixV2;
+    helixO1 = controller->helixO1;
+    helixO2 = controller->helixO2;
     const Vec3 front = (helixV1->transform().position() + helixO1->transform().position()) * 0.5f;
     const Vec3 back = (helixV2->transform().position() + helixO2->transform().position()) * 0.5f;
     distanceBetweenHelixes = Vec3::distance(front, back);
@@ -27,6 +28,7 @@ void Gyro::start() {
 }
 
 void Gyro::fixedUpdate() {
+    if (!helixV1 || !helixV2 || !helixO1 || !helixO2) return;
     const float dt = time().deltaTime;
     const float v1 = helixV1->transform().position().y;
     const float v2 = helixV2->transform().position().y;

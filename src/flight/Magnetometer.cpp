@@ -26,16 +26,18 @@ Vec3 flatPosition(const platform::Ref<rotor>& r) { return flat(r->transform().po
 void Magnetometer::awake() {
     nYaw.emplace(random());
     nSpeed.emplace(random());
-    const auto& controller = *getComponent<droneMovementController>();
-    helixV1 = controller.helixV1;
-    helixV2 = controller.helixV2;
-    helixO1 = controller.helixO1;
-    helixO2 = controller.helixO2;
+    const platform::Ref<droneMovementController> controller = require<droneMovementController>();
+    if (!controller || !controller->rotorsWired()) return;
+    helixV1 = controller->helixV1;
+    helixV2 = controller->helixV2;
+    helixO1 = controller->helixO1;
+    helixO2 = controller->helixO2;
     yaw = getYawINT();
     lastYaw = yaw;
 }
 
 void Magnetometer::fixedUpdate() {
+    if (!helixV1 || !helixV2 || !helixO1 || !helixO2) return;
     const float y = getYawINT();
     float delta = y - lastYaw;
     // Across +-180 degrees the short way round is the real turn.

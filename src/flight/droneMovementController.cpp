@@ -24,7 +24,8 @@ using limits = droneSettings::saturationValues;
 
 void droneMovementController::start() {
     if (!gainsSupplied()) createDefaultPIDs();
-    linedrawer = platform::makeRef(*getComponent<lineDrawer>());
+    linedrawer = require<lineDrawer>();
+    if (!linedrawer) return;
     ticket1 = linedrawer->getTicket();
     ticket2 = linedrawer->getTicket();
     ticket3 = linedrawer->getTicket();
@@ -48,9 +49,28 @@ void droneMovementController::createDefaultPIDs() {
     xPID = std::make_shared<PID>(s::axisPID_P, s::axisPID_I, s::axisPID_D, s::axisPID_U);
 }
 
+bool droneMovementController::rotorsWired() const { return helixV1 && helixV2 && helixO1 && helixO2; }
+
+const char* droneMovementController::missingPart() const {
+    if (!gyro) return "gyro";
+    if (!acc) return "acc";
+    if (!bar) return "bar";
+    if (!gps) return "gps";
+    if (!mag) return "mag";
+    if (!rotorsWired()) return "rotor";
+    if (!target) return "target";
+    if (!linedrawer) return "linedrawer";
+    if (!(yPID && zPID && xPID && pitchPID && rollPID && yawPID)) return "PID set";
+    return nullptr;
+}
+
 void droneMovementController::fixedUpdate() {
     startAfter -= time().deltaTime;
     if (startAfter > 0.0f) return;
+    if (const char* missing = missingPart()) {
+        reportMissing(missing);
+        return;
+    }
     updateSetPoints();
     drawSpokes();
     idealPitch = droneSettings::keepOnAbsRange(zStabilization(targetZ), 0.4f);

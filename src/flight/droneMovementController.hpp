@@ -75,6 +75,11 @@ public:
     void start() override;
     void fixedUpdate() override;
 
+    [[nodiscard]] bool rotorsWired() const;
+    // The first part the controller needs and lacks (a sensor, a rotor, its target, its line
+    // drawer, its gains), by field name; null when it has them all.
+    [[nodiscard]] const char* missingPart() const;
+
     void setRoutePos(platform::Vec3 v) { routePosition = v; }
     void setLookingPoint(platform::Vec3 v) { lookingAtPoint = v; }
     void followTarget(bool b) { stayOnFixedPoint = b; }

@@ -5,9 +5,10 @@
 
 namespace outpost::scenes {
 
-void FixedPointHolder::start() { controller_ = platform::makeRef(*getComponent<flight::droneMovementController>()); }
+void FixedPointHolder::start() { controller_ = require<flight::droneMovementController>(); }
 
 void FixedPointHolder::update() {
+    if (!controller_ || !controller_->target) return;
     flight::droneMovementController& c = *controller_;
     c.setRoutePos(point);
     c.target->transform().setPosition(point);

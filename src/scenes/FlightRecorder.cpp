@@ -31,9 +31,10 @@ float FlightRecorder::rmsError() const {
     return samples_ > 0 ? static_cast<float>(std::sqrt(squaredErrors_ / static_cast<double>(samples_))) : 0.0f;
 }
 
-void FlightRecorder::start() { controller_ = platform::makeRef(*getComponent<flight::droneMovementController>()); }
+void FlightRecorder::start() { controller_ = require<flight::droneMovementController>(); }
 
 void FlightRecorder::fixedUpdate() {
+    if (!controller_ || controller_->missingPart()) return;
     const flight::droneMovementController& c = *controller_;
     FlightSample sample;
     sample.time = time().fixedTime - time().fixedDeltaTime;

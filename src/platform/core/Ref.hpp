@@ -3,6 +3,7 @@
 // has been destroyed, so references held across frames, or kept after their world has
 // gone, never dangle.
 
+#include <cassert>
 #include <memory>
 
 namespace outpost::platform {
@@ -23,8 +24,15 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
 
     [[nodiscard]] T* get() const { return token_ && token_->alive ? target_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty or dead handle is a bug: debug builds stop at it.
+    T* operator->() const {
+        assert(get() && "reached through an empty or dead Ref");
+        return get();
+    }
+    T& operator*() const {
+        assert(get() && "reached through an empty or dead Ref");
+        return *get();
+    }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
         target_ = nullptr;

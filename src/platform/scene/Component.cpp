@@ -1,8 +1,29 @@
 #include "platform/scene/Component.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 
 namespace outpost::platform {
+
+namespace {
+
+// The class name as the code spells it, without its namespaces.
+std::string className(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           &std::free);
+    std::string name = status == 0 ? full.get() : type.name();
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace
 
 Component::~Component() = default;
 
@@ -37,6 +58,15 @@ RoutineId Component::startRoutine(Routine routine) { return scheduler().start(th
 void Component::stopRoutine(RoutineId id) { scheduler().stop(id); }
 
 void Component::stopAllRoutines() { scheduler().stopAll(this); }
+
+void Component::reportMissing(const std::type_info& type) { reportMissing(className(type)); }
+
+void Component::reportMissing(std::string_view part) {
+    if (missingReported_) return;
+    missingReported_ = true;
+    logError(className(typeid(*this)) + " on \"" + owner_->name + "\" has no " + std::string(part) +
+             "; it does nothing without it");
+}
 
 void Component::log(std::string_view text) const { world().log().info(text); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Ref.hpp"
 #include "platform/time/Routine.hpp"
@@ -54,6 +55,15 @@ public:
 
     template <class T>
     [[nodiscard]] T* getComponent() const;
+    // The component of type T on this object, for one this component cannot work without.
+    // When there is none the reference is empty and the lack is logged, so a miswired scene
+    // shows in the log instead of crashing; the caller then does nothing.
+    template <class T>
+    [[nodiscard]] Ref<T> require();
+    // Logs, once per component, that a part it needs is missing: a component type, or a
+    // reference the scene should have wired, by its field name.
+    void reportMissing(const std::type_info& type);
+    void reportMissing(std::string_view part);
 
     // Calls method after delay seconds of scaled time (and then every interval seconds).
     template <class T>
@@ -119,10 +129,18 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool missingReported_ = false;
 };
 
 // A checked handle to a component or an object, e.g. `instance() = makeRef(*this);`.
 template <class T>
 requires std::is_base_of_v<Component, T> Ref<T> makeRef(T& component) { return {&component, component.lifeToken()}; }
+
+template <class T>
+Ref<T> Component::require() {
+    if (T* found = getComponent<T>()) return makeRef(*found);
+    reportMissing(typeid(T));
+    return {};
+}
 
 }  // namespace outpost::platform
