@@ -8,20 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/Bot.hpp"
+#include "BotPlaythrough.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitPlayer.hpp"
-#include "scenes/PlayScene.hpp"
-#include "shell/LevelStart.hpp"
-#include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "support/StateHash.hpp"
-#include "support/TestWorld.hpp"
 
 namespace outpost::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 // A level whose course the seed changes (not every level's does), with enemies that come in
 // waves and shoot back.
 constexpr int kLevel = 60;
@@ -42,17 +37,9 @@ std::size_t npcsAlive(const TestWorld& world) {
     return static_cast<std::size_t>(std::count_if(npcs.begin(), npcs.end(), [](const auto* n) { return !n->dead(); }));
 }
 
-// Plays the level from its start, past the arrival scene, with the bot at the controls.
 Playthrough play(std::uint32_t seed) {
-    TestWorld world(platform::WorldOptions{.seed = seed});
-    scenes::registerPlayScene(world);
-    EXPECT_TRUE(shell::startLevel(world, kLevel));
-    world.store().setInt(shell::kCutsceneKey, 0);
-    apps::Bot bot(world);
     Playthrough run;
-    for (int i = 0; i < kFrames; ++i) {
-        bot.act();
-        world.runFrame(kFrame);
+    playWithBot(kLevel, seed, kFrames, [&run](TestWorld& world) {
         run.hashes.push_back(stateHash(world));
         run.mostNpcsAlive = std::max(run.mostNpcsAlive, npcsAlive(world));
         if (const auto* player = world.findObjectOfType<platform::KitPlayer>()) {
@@ -61,7 +48,7 @@ Playthrough play(std::uint32_t seed) {
         if (const auto* mission = world.findObjectOfType<shell::gamePlayManager>()) {
             run.kills = mission->totalEnemies - mission->remainingEnemies;
         }
-    }
+    });
     return run;
 }
 

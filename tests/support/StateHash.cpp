@@ -1,58 +1,15 @@
 #include "support/StateHash.hpp"
 
-#include <bit>
-#include <string_view>
-
-#include "platform/core/Quat.hpp"
-#include "platform/core/Vec3.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/selectLevel.hpp"
+#include "support/Fnv1a.hpp"
 
 namespace outpost::testing {
 namespace {
-
-using platform::Quat;
-using platform::Vec3;
-
-// FNV-1a over the bytes of what is added, in order. Floats go in as their bit patterns: a
-// replay must give the same bits, not merely equal values (0 and -0 compare equal).
-class Fnv1a {
-public:
-    // Ended by a zero byte, so that "ab" then "c" differs from "a" then "bc".
-    void text(std::string_view s) {
-        for (const char c : s)
-            byte(static_cast<unsigned char>(c));
-        byte(0);
-    }
-    void word(std::uint32_t w) {
-        for (int shift = 0; shift < 32; shift += 8)
-            byte(static_cast<unsigned char>(w >> shift));
-    }
-    void number(int n) { word(static_cast<std::uint32_t>(n)); }
-    void flag(bool b) { word(b ? 1u : 0u); }
-    void bits(float f) { word(std::bit_cast<std::uint32_t>(f)); }
-    void bits(Vec3 v) {
-        bits(v.x);
-        bits(v.y);
-        bits(v.z);
-    }
-    void bits(Quat q) {
-        bits(q.x);
-        bits(q.y);
-        bits(q.z);
-        bits(q.w);
-    }
-    [[nodiscard]] std::uint64_t value() const { return hash_; }
-
-private:
-    void byte(unsigned char b) { hash_ = (hash_ ^ b) * 1099511628211ull; }
-
-    std::uint64_t hash_ = 14695981039346656037ull;
-};
 
 void addTree(Fnv1a& hash, const platform::GameObject& object) {
     const platform::Transform& transform = object.transform();
