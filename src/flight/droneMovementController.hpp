@@ -43,24 +43,28 @@ public:
     std::shared_ptr<PID> yPID;
     std::shared_ptr<PID> zPID;
     std::shared_ptr<PID> xPID;
-    float idealPitch = 0.0f;
-    float idealRoll = 0.0f;
-    float idealYaw = 0.0f;
-    float targetX = 0.0f;
-    float targetY = 10.0f;
-    float targetZ = 0.0f;
+    // Units: positions in m, speeds in m/s, heights are world heights. Tilts are the height
+    // difference of opposite rotors over their spacing (about the sine of the tilt angle);
+    // headings are normalised, -1..1 for -180..180 degrees.
+    float idealPitch = 0.0f;  // wanted pitch, nose down positive, -0.4..0.4
+    float idealRoll = 0.0f;   // wanted roll, banked right positive, -0.4..0.4
+    float idealYaw = 0.0f;    // wanted heading, -1..1
+    float targetX = 0.0f;     // lateral goal offset in the flight frame, m, right positive
+    float targetY = 10.0f;    // goal height, m (world)
+    float targetZ = 0.0f;     // forward goal offset in the flight frame, m, ahead positive
     platform::Ref<platform::GameObject> target;
-    platform::Vec3 routePosition;
-    platform::Vec3 lookingAtPoint;
+    platform::Vec3 routePosition;   // the route's point to hold or pass, m (world)
+    platform::Vec3 lookingAtPoint;  // the point to face, m (world)
     bool stayOnFixedPoint = false;
-    bool testing = false;
-    float constVertVel = 0.0f;
-    float constVertAcc = 0.0f;
-    float constAxisVel = 0.0f;
-    float constAxisAcc = 0.0f;
-    float constYawVel = 0.0f;
-    float constHorizVel = 0.0f;
-    float constHorizAcc = 0.0f;
+    bool testing = false;        // use the cascade gains below instead of droneSettings'
+    float constVertVel = 0.0f;   // height error to wanted climb rate, (m/s)/m
+    float constVertAcc = 0.0f;   // climb-rate error to wanted vertical acceleration, (m/s^2)/(m/s)
+    float constAxisVel = 0.0f;   // goal offset to wanted ground speed, (m/s)/m
+    float constAxisAcc = 0.0f;   // speed error to wanted acceleration, (m/s^2)/(m/s)
+    float constYawVel = 0.0f;    // heading error to wanted turn rate, 1/s (normalised heading)
+    float constHorizVel = 0.0f;  // tilt error to wanted tilt rate, 1/s
+    float constHorizAcc = 0.0f;  // tilt-rate error to wanted tilt acceleration, 1/s
+    // Normalised rotor commands, 0..1 after every step; power is 0.2 + 2.8 * command.
     float pV1 = 0.0f;
     float pV2 = 0.0f;
     float pO1 = 0.0f;
@@ -70,7 +74,7 @@ public:
     int ticket2 = 0;
     int ticket3 = 0;
     int ticket4 = 0;
-    float startAfter = 0.1f;
+    float startAfter = 0.1f;  // physics time before the first controlled step, s
 
     void start() override;
     void fixedUpdate() override;

@@ -13,6 +13,9 @@ class droneSettings {
 public:
     droneSettings() = delete;
 
+    // The default PID gain sets: proportional, integral, derivative gain and output scale kU.
+    // Each PID works on its loop's acceleration error and its output adds to normalised rotor
+    // commands (0..1).
     static constexpr float verticalPID_P = 0.7635331f;
     static constexpr float verticalPID_I = 0.001476288f;
     static constexpr float verticalPID_D = 0.0001088255f;
@@ -33,6 +36,7 @@ public:
     static constexpr float orizPID_D = 0.002372454f;
     static constexpr float orizPID_U = 0.3f;
 
+    // The cascade gains' first values (units as on the statics below).
     static constexpr float kVerticalIdealVelocity = 0.385772f;
     static constexpr float kVerticalIdealAcceler = 0.6716582f;
     static constexpr float kAxisIdealVelocity = 0.482393f;
@@ -41,25 +45,32 @@ public:
     static constexpr float kHorizontalIdealVelocity = 0.9380789f;
     static constexpr float kHorizontalIdealAcceler = 0.9398623f;
 
-    // Writable, and each world starts from the values above.
+    // The cascade gains: writable, and each world starts from the values above.
+    // height error to wanted climb rate, (m/s)/m
     static inline const platform::WorldStatic<float> constVerticalIdealVelocity{kVerticalIdealVelocity};
+    // climb-rate error to wanted vertical acceleration, (m/s^2)/(m/s)
     static inline const platform::WorldStatic<float> constVerticalIdealAcceler{kVerticalIdealAcceler};
+    // goal offset to wanted ground speed, (m/s)/m
     static inline const platform::WorldStatic<float> constAxisIdealVelocity{kAxisIdealVelocity};
+    // speed error to wanted acceleration, (m/s^2)/(m/s)
     static inline const platform::WorldStatic<float> constAxisIdealAcceler{kAxisIdealAcceler};
+    // heading error to wanted turn rate, 1/s (headings normalised, -1..1 for -180..180 degrees)
     static inline const platform::WorldStatic<float> constYawIdealVelocity{kYawIdealVelocity};
+    // tilt error to wanted tilt rate, 1/s (tilts as rotor height difference over spacing)
     static inline const platform::WorldStatic<float> constHorizontalIdealVelocity{kHorizontalIdealVelocity};
+    // tilt-rate error to wanted tilt acceleration, 1/s
     static inline const platform::WorldStatic<float> constHorizontalIdealAcceler{kHorizontalIdealAcceler};
 
     struct saturationValues {
-        static constexpr float minRotationSpeed = 0.2f;
-        static constexpr float maxRotationSpeed = 3.0f;
-        static constexpr float minTorque = 0.2f;
-        static constexpr float maxTorque = 3.0f;
-        static constexpr float minVerticalVel = -8.0f;
-        static constexpr float maxVerticalVel = 15.0f;
-        static constexpr float minVerticalAcc = -6.0f;
-        static constexpr float maxVerticalAcc = 3.0f;
-        static constexpr float maxHorizontalVel = 5.0f;
+        static constexpr float minRotationSpeed = 0.2f;  // rotor thrust at command 0, N
+        static constexpr float maxRotationSpeed = 3.0f;  // rotor thrust at command 1, N
+        static constexpr float minTorque = 0.2f;         // rotor torque factor at command 0
+        static constexpr float maxTorque = 3.0f;         // rotor torque factor at command 1
+        static constexpr float minVerticalVel = -8.0f;   // lowest wanted climb rate, m/s
+        static constexpr float maxVerticalVel = 15.0f;   // highest wanted climb rate, m/s
+        static constexpr float minVerticalAcc = -6.0f;   // lowest wanted vertical acceleration, m/s^2
+        static constexpr float maxVerticalAcc = 3.0f;    // highest wanted vertical acceleration, m/s^2
+        static constexpr float maxHorizontalVel = 5.0f;  // largest wanted ground speed either way, m/s
     };
 
     // Where n lies from lbound (0) to ubound (1), not clamped.
