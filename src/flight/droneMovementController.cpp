@@ -22,6 +22,13 @@ using platform::Vec3;
 using platform::Mathf::max;
 using limits = droneSettings::saturationValues;
 
+void droneMovementController::awake() {
+    using s = droneSettings;
+    shared_ = {&s::constVerticalIdealVelocity(), &s::constVerticalIdealAcceler(), &s::constAxisIdealVelocity(),
+               &s::constAxisIdealAcceler(),      &s::constYawIdealVelocity(),     &s::constHorizontalIdealVelocity(),
+               &s::constHorizontalIdealAcceler()};
+}
+
 void droneMovementController::start() {
     if (!gainsSupplied()) createDefaultPIDs();
     linedrawer = require<lineDrawer>();
@@ -263,20 +270,12 @@ float droneMovementController::headingFade() {
     return 1.0f - keepOnRange01(std::abs(idealYaw - mag->getYaw()));
 }
 
-float droneMovementController::kvv() const {
-    return testing ? constVertVel : droneSettings::constVerticalIdealVelocity();
-}
-float droneMovementController::kva() const {
-    return testing ? constVertAcc : droneSettings::constVerticalIdealAcceler();
-}
-float droneMovementController::kav() const { return testing ? constAxisVel : droneSettings::constAxisIdealVelocity(); }
-float droneMovementController::kaa() const { return testing ? constAxisAcc : droneSettings::constAxisIdealAcceler(); }
-float droneMovementController::kyv() const { return testing ? constYawVel : droneSettings::constYawIdealVelocity(); }
-float droneMovementController::khv() const {
-    return testing ? constHorizVel : droneSettings::constHorizontalIdealVelocity();
-}
-float droneMovementController::kha() const {
-    return testing ? constHorizAcc : droneSettings::constHorizontalIdealAcceler();
-}
+float droneMovementController::kvv() const { return testing ? constVertVel : *shared_.vertVel; }
+float droneMovementController::kva() const { return testing ? constVertAcc : *shared_.vertAcc; }
+float droneMovementController::kav() const { return testing ? constAxisVel : *shared_.axisVel; }
+float droneMovementController::kaa() const { return testing ? constAxisAcc : *shared_.axisAcc; }
+float droneMovementController::kyv() const { return testing ? constYawVel : *shared_.yawVel; }
+float droneMovementController::khv() const { return testing ? constHorizVel : *shared_.horizVel; }
+float droneMovementController::kha() const { return testing ? constHorizAcc : *shared_.horizAcc; }
 
 }  // namespace outpost::flight

@@ -76,6 +76,7 @@ public:
     int ticket4 = 0;
     float startAfter = 0.1f;  // physics time before the first controlled step, s
 
+    void awake() override;
     void start() override;
     void fixedUpdate() override;
 
@@ -121,6 +122,18 @@ private:
     void powerRotors();
     // The position loops fade out while the drone faces away from its looking point.
     float headingFade();
+
+    // The world's cascade gains of droneSettings, found once: they live as long as the world.
+    struct SharedGains {
+        const float* vertVel = nullptr;
+        const float* vertAcc = nullptr;
+        const float* axisVel = nullptr;
+        const float* axisAcc = nullptr;
+        const float* yawVel = nullptr;
+        const float* horizVel = nullptr;
+        const float* horizAcc = nullptr;
+    };
+    SharedGains shared_;
 
     [[nodiscard]] float kvv() const;
     [[nodiscard]] float kva() const;

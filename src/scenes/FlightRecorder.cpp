@@ -34,8 +34,9 @@ float FlightRecorder::rmsError() const {
 void FlightRecorder::start() { controller_ = require<flight::droneMovementController>(); }
 
 void FlightRecorder::fixedUpdate() {
-    if (!controller_ || controller_->missingPart()) return;
+    if (!controller_) return;
     const flight::droneMovementController& c = *controller_;
+    if (!(c.gyro && c.acc && c.bar && c.mag)) return;
     FlightSample sample;
     sample.time = time().fixedTime - time().fixedDeltaTime;
     sample.position = transform().position();
