@@ -21,18 +21,8 @@ std::string_view trim(std::string_view s) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-std::string formatFloat(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0.0f ? "Infinity" : "-Infinity";
-    if (value == 0.0f) return "0";
-
-    // Round to 7 significant digits: "d.dddddde[+-]XX".
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
-    std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-
+// The short form of a number that to_chars has rounded to 7 significant digits, "d.dddddde[+-]XX".
+std::string shortForm(std::string_view sci) {
     bool negative = false;
     if (!sci.empty() && sci.front() == '-') {
         negative = true;
@@ -82,6 +72,22 @@ std::string formatFloat(float value) {
     }
     return out;
 }
+
+template <typename Number>
+std::string formatNumber(Number value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return "0";
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    return shortForm(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+}
+
+}  // namespace
+
+std::string formatFloat(float value) { return formatNumber(value); }
+
+std::string formatDouble(double value) { return formatNumber(value); }
 
 std::optional<float> parseFloat(std::string_view text) {
     std::string_view s = trim(text);

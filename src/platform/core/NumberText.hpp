@@ -12,6 +12,10 @@ namespace outpost::platform {
 // -0), "NaN", "Infinity", "-Infinity".
 std::string formatFloat(float value);
 
+// The same form for a double, also rounded to 7 significant digits: a sum of float steps
+// such as 5 × 0.02f reads "0.1", where the float nearest to it would read "0.09999999".
+std::string formatDouble(double value);
+
 // Parses the form above and plain decimal / exponent forms (e or E), with an optional
 // leading sign and surrounding spaces; nullopt for anything else.
 std::optional<float> parseFloat(std::string_view text);

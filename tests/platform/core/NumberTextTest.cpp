@@ -33,6 +33,18 @@ TEST(NumberTextTest, FormatTable) {
     EXPECT_EQ(formatFloat(-std::numeric_limits<float>::infinity()), "-Infinity");
 }
 
+TEST(NumberTextTest, FormatDoubleTable) {
+    for (const auto& c : kFloatCases)
+        EXPECT_EQ(formatDouble(static_cast<double>(c.value)), c.text) << c.text;
+    const double step = 0.02f;
+    EXPECT_EQ(formatDouble(5 * step), "0.1");  // the float nearest to it reads "0.09999999"
+    EXPECT_EQ(formatDouble(6000 * step), "120");
+    EXPECT_EQ(formatDouble(0.123456789), "0.1234568");
+    EXPECT_EQ(formatDouble(-2.5e-300), "-2.5E-300");
+    EXPECT_EQ(formatDouble(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(formatDouble(-std::numeric_limits<double>::infinity()), "-Infinity");
+}
+
 TEST(NumberTextTest, ParseTable) {
     for (const auto& c : kFloatCases) {
         auto v = parseFloat(c.text);
