@@ -78,20 +78,26 @@ std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options)
 }
 
 void writeTraceRow(std::ostream& out, const scenes::FlightSample& s) {
-    out << platform::formatFloat(static_cast<float>(s.time)) << ',' << formatPoint(s.position) << ','
-        << platform::formatFloat(s.heading);
+    out << platform::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << platform::formatFloat(s.heading);
     for (float c : s.commands)
         out << ',' << platform::formatFloat(c);
     out << ',' << formatPoint(s.heldPoint) << '\n';
 }
 
+std::string reachedText(double reachedAt) {
+    return reachedAt < 0.0 ? "never" : platform::formatDouble(reachedAt) + " s";
+}
+
 void printSummary(const scenes::LabFlightResult& r, const FlyOptions& options) {
     const std::string window = "from " + platform::formatFloat(static_cast<float>(options.settle)) + " s";
+    const std::string radius = platform::formatFloat(scenes::FlightRecorder::kReachRadius);
     std::cout << "final position: " << formatPoint(r.finalPosition) << "\n"
               << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
               << "largest distance " << window << ": " << platform::formatFloat(r.maxError) << " m\n"
               << "largest heading error " << window << ": " << platform::formatFloat(r.maxHeadingError) << "\n"
+              << "stays within " << radius << " m of the held point from: " << reachedText(r.reachedAt) << "\n"
               << "touched the ground: " << (r.touchedGround ? "yes" : "no") << "\n"
+              << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
               << "simulated seconds per wall second: "
               << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
 }
@@ -102,7 +108,9 @@ void printJson(const scenes::LabFlightResult& r) {
         {"rms_error", r.rmsError},
         {"max_error", r.maxError},
         {"max_heading_error", r.maxHeadingError},
+        {"reached_at", r.reachedAt < 0.0 ? nlohmann::json(nullptr) : nlohmann::json(r.reachedAt)},
         {"touched_ground", r.touchedGround},
+        {"all_finite", r.allFinite},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
     };
     std::cout << summary.dump() << "\n";

@@ -38,14 +38,18 @@ void FlightRecorder::fixedUpdate() {
     const flight::droneMovementController& c = *controller_;
     if (!(c.gyro && c.acc && c.bar && c.mag)) return;
     FlightSample sample;
-    sample.time = time().fixedTime - time().fixedDeltaTime;
+    sample.time = static_cast<double>(steps_++) * time().fixedDeltaTime;
     sample.position = transform().position();
     sample.heading = c.mag->getYawINT();
     sample.commands = {c.pV1, c.pV2, c.pO1, c.pO2};
     sample.heldPoint = c.routePosition;
 
     const float error = Vec3::distance(sample.position, sample.heldPoint);
-    if (reachedAt < 0.0 && error <= kReachRadius) reachedAt = sample.time;
+    if (!(error <= kReachRadius)) {  // a NaN distance is not close either
+        reachedAt = -1.0;
+    } else if (reachedAt < 0.0) {
+        reachedAt = sample.time;
+    }
     if (sample.time >= settle) {
         squaredErrors_ += static_cast<double>(error) * error;
         ++samples_;

@@ -23,6 +23,8 @@ namespace outpost::scenes {
 // The drone's state at the start of a physics step and the rotor commands it flies with
 // during that step.
 struct FlightSample {
+    // The step's count from 0 times the step length, so that step 5 of 0.02 s reads 0.1 s
+    // and not a sum carrying each step's rounding.
     double time = 0.0;
     platform::Vec3 position;
     float heading = 0.0f;
@@ -32,7 +34,8 @@ struct FlightSample {
 
 class FlightRecorder : public platform::Component {
 public:
-    // The first time the drone comes this close to its held point is kept in reachedAt.
+    // reachedAt keeps the time of the step from which the drone stays this close to its held
+    // point in every later step; negative while it is farther away.
     static constexpr float kReachRadius = 0.5f;
 
     // Errors count from this time on.
@@ -59,6 +62,7 @@ private:
     platform::Ref<flight::droneMovementController> controller_;
     double squaredErrors_ = 0.0;
     long samples_ = 0;
+    long steps_ = 0;
 };
 
 }  // namespace outpost::scenes

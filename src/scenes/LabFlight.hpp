@@ -37,7 +37,8 @@ struct LabFlightResult {
     float maxHeadingError = 0.0f;
     bool touchedGround = false;
     bool allFinite = true;
-    // When the drone first came within half a metre of the point; negative if it never did.
+    // The time from which the drone stayed within FlightRecorder::kReachRadius of the point to
+    // the end of the flight; negative if it was farther away at the end.
     double reachedAt = -1.0;
     double simSecondsPerWallSecond = 0.0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "flight/droneMovementController.hpp"
@@ -34,6 +35,25 @@ TEST(LabFlight, FliesToAPointAndHoldsIt) {
     EXPECT_LE(r.reachedAt, 20.0);
     EXPECT_LE(r.maxError, 0.3f);
     EXPECT_FALSE(r.touchedGround);
+}
+
+TEST(LabFlight, ReachedAtIsTheStepFromWhichTheDroneStaysNearItsPoint) {
+    LabFlightOptions options;
+    options.point = {8.0f, 6.0f, 6.0f};
+    options.seconds = 30.0;
+    std::vector<std::pair<double, float>> distances;
+    const LabFlightResult r = flyLab(options, [&distances](const FlightSample& s) {
+        distances.emplace_back(s.time, Vec3::distance(s.position, s.heldPoint));
+    });
+    ASSERT_GT(r.reachedAt, 0.0);
+    for (std::size_t i = 0; i < distances.size(); ++i) {
+        const auto [time, distance] = distances[i];
+        if (time >= r.reachedAt) {
+            EXPECT_LE(distance, FlightRecorder::kReachRadius) << time;
+        } else if (i + 1 < distances.size() && distances[i + 1].first >= r.reachedAt) {
+            EXPECT_GT(distance, FlightRecorder::kReachRadius) << time;
+        }
+    }
 }
 
 TEST(LabFlight, TenMinutesWithoutANaN) {

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -46,11 +49,45 @@ TEST(LabFlyCommand, PrintsTheSummaryAsJson) {
     EXPECT_GT(summary["sim_seconds_per_wall_second"].get<double>(), 1.0);
 }
 
+// A flight's JSON summary with when it came to stay near its point, or null when it did not.
+struct JsonCase {
+    const char* arguments;
+    std::optional<double> reachedFrom;  // nullopt: reached_at is null
+    double reachedBy = 0.0;
+};
+
+const JsonCase kJsonCases[] = {
+    {"--seconds 12", 1.0, 10.0},                 // sags at first, then climbs back and holds
+    {"--to 8,6,6 --seconds 30", 1.0, 20.0},      // flies there and stays
+    {"--to 200,5,0 --seconds 3", std::nullopt},  // far too far for the time
+};
+
+TEST(LabFlyCommand, JsonSaysWhenTheDroneCameToStayAndThatEverythingWasFinite) {
+    for (const JsonCase& c : kJsonCases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome o = run(std::string(c.arguments) + " --json");
+        ASSERT_EQ(o.status, 0);
+        const auto summary = nlohmann::json::parse(o.out);
+        EXPECT_TRUE(summary.at("all_finite").get<bool>());
+        const auto& reached = summary.at("reached_at");
+        if (!c.reachedFrom) {
+            EXPECT_TRUE(reached.is_null());
+            continue;
+        }
+        ASSERT_TRUE(reached.is_number());
+        EXPECT_GE(reached.get<double>(), *c.reachedFrom);
+        EXPECT_LE(reached.get<double>(), c.reachedBy);
+    }
+}
+
 TEST(LabFlyCommand, PrintsAShortSummary) {
     const Outcome o = run("--seconds 12 --seed 3");
     ASSERT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("final position: "), std::string::npos);
     EXPECT_NE(o.out.find("touched the ground: no"), std::string::npos);
+    EXPECT_NE(o.out.find("stays within 0.5 m of the held point from: "), std::string::npos);
+    EXPECT_EQ(o.out.find("never"), std::string::npos);
+    EXPECT_NE(o.out.find("every reading, command and position finite: yes"), std::string::npos);
     EXPECT_NE(o.out.find("simulated seconds per wall second: "), std::string::npos);
 }
 
@@ -67,6 +104,40 @@ TEST(LabFlyCommand, TracesEveryPhysicsStep) {
         ++rows;
     EXPECT_EQ(rows, 100);
     fs::remove(trace);
+}
+
+TEST(LabFlyCommand, SummarySaysNeverWhenTheDroneEndsAwayFromItsPoint) {
+    const Outcome o = run("--to 200,5,0 --seconds 3");
+    ASSERT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("stays within 0.5 m of the held point from: never\n"), std::string::npos);
+}
+
+// "h/100" as the shortest decimal, such as "0.1" for 10 or "2" for 200.
+std::string hundredths(int h) {
+    std::string text = std::to_string(h / 100);
+    if (h % 100 == 0) return text;
+    text += '.' + std::to_string(h % 100 / 10);
+    if (h % 10 != 0) text += std::to_string(h % 10);
+    return text;
+}
+
+TEST(LabFlyCommand, TraceTimeIsTheStepCountTimesTheStep) {
+    const fs::path trace = fs::temp_directory_path() / "outpost-lab-fly-trace-times.csv";
+    ASSERT_EQ(run("--seconds 2 --trace " + trace.string()).status, 0);
+    std::ifstream in(trace);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> times;
+    while (std::getline(in, line))
+        times.push_back(line.substr(0, line.find(',')));
+    fs::remove(trace);
+    ASSERT_EQ(times.size(), 100u);
+    const std::pair<std::size_t, const char*> kTimes[] = {{0, "0"},    {5, "0.1"}, {15, "0.3"},
+                                                          {35, "0.7"}, {50, "1"},  {99, "1.98"}};
+    for (const auto& [step, text] : kTimes)
+        EXPECT_EQ(times[step], text) << "step " << step;
+    for (std::size_t step = 0; step < times.size(); ++step)
+        EXPECT_EQ(times[step], hundredths(2 * static_cast<int>(step))) << "step " << step;
 }
 
 TEST(LabFlyCommand, RefusesABadPointOrConfig) {
