@@ -34,11 +34,13 @@ float FlightRecorder::rmsError() const {
 void FlightRecorder::start() { controller_ = require<flight::droneMovementController>(); }
 
 void FlightRecorder::fixedUpdate() {
+    // Counted before anything can skip the step, so that the times stay the world's.
+    const double stepTime = static_cast<double>(steps_++) * time().fixedDeltaTime;
     if (!controller_) return;
     const flight::droneMovementController& c = *controller_;
     if (!(c.gyro && c.acc && c.bar && c.mag)) return;
     FlightSample sample;
-    sample.time = static_cast<double>(steps_++) * time().fixedDeltaTime;
+    sample.time = stepTime;
     sample.position = transform().position();
     sample.heading = c.mag->getYawINT();
     sample.commands = {c.pV1, c.pV2, c.pO1, c.pO2};
