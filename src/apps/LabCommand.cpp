@@ -102,13 +102,18 @@ void printSummary(const scenes::LabFlightResult& r, const FlyOptions& options) {
               << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
 }
 
+// The step's time as the summary and the trace print it (9.64, not 9.63999978452921).
+nlohmann::json reachedJson(double reachedAt) {
+    return reachedAt < 0.0 ? nlohmann::json(nullptr) : nlohmann::json::parse(platform::formatDouble(reachedAt));
+}
+
 void printJson(const scenes::LabFlightResult& r) {
     const nlohmann::json summary = {
         {"final_position", {r.finalPosition.x, r.finalPosition.y, r.finalPosition.z}},
         {"rms_error", r.rmsError},
         {"max_error", r.maxError},
         {"max_heading_error", r.maxHeadingError},
-        {"reached_at", r.reachedAt < 0.0 ? nlohmann::json(nullptr) : nlohmann::json(r.reachedAt)},
+        {"reached_at", reachedJson(r.reachedAt)},
         {"touched_ground", r.touchedGround},
         {"all_finite", r.allFinite},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
