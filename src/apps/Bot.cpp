@@ -18,8 +18,8 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/RaycastHit.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "shell/ropeOff.hpp"
 
@@ -90,7 +90,7 @@ bool Bot::inControl() const {
 
 void Bot::answerRevive() {
     shell::gamePlayManager* mission = shell::gamePlayManager::instance().get();
-    const bool offered = mission && shell::isShown(mission->rewardedpanel);
+    const bool offered = mission && platform::isShown(mission->rewardedpanel);
     if (offered && !reviveAnswered_) mission->watchVideo();
     reviveAnswered_ = offered;
 }

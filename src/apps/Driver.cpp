@@ -11,12 +11,12 @@
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
@@ -147,7 +147,7 @@ Json Driver::call(const Json& command) {
 platform::GameObject* Driver::object(const Json& command, std::string& error) const {
     const std::string name = textOf(command, "object");
     platform::GameObject* found = world_.find(name);
-    if (!found) found = shell::findAnyObject(world_, name);
+    if (!found) found = platform::findAnyObject(world_, name);
     if (!found) error = "no object named \"" + name + "\"";
     return found;
 }

@@ -10,10 +10,10 @@
 #include "apps/Bot.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/LevelCatalogue.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
 
@@ -39,13 +39,13 @@ void printLine(const std::string& line) {
 }
 
 bool missionOver(const shell::gamePlayManager* mission) {
-    return mission && (shell::isShown(mission->levelComplete) || shell::isShown(mission->levelFail));
+    return mission && (platform::isShown(mission->levelComplete) || platform::isShown(mission->levelFail));
 }
 
 std::string outcome(const shell::gamePlayManager* mission) {
     if (!mission) return "no mission";
-    if (shell::isShown(mission->levelComplete)) return "won";
-    if (shell::isShown(mission->levelFail)) return "lost";
+    if (platform::isShown(mission->levelComplete)) return "won";
+    if (platform::isShown(mission->levelFail)) return "lost";
     return "unfinished";
 }
 

@@ -9,9 +9,9 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/physics/Rigidbody.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
 
@@ -76,7 +76,7 @@ void LocationDamage::ApplyDamage(float damage, Vec3 attackDir, Vec3 attackerPos,
 void LocationDamage::headtextOff() {
     const auto* mission = shell::gamePlayManager::instance().get();
     if (!mission) return;
-    shell::setShown(mission->headScore, false);
+    platform::setShown(mission->headScore, false);
     if (mission->headshotText) mission->headshotText->gameObject().setActive(false);
 }
 
@@ -119,8 +119,8 @@ void LocationDamage::showHeadShot() {
                                    kHeadShotPitch, kHeadShotMinDistance, kHeadShotMaxDistance);
     if (const auto* mission = shell::gamePlayManager::instance().get()) {
         if (mission->headshotText) mission->headshotText->gameObject().setActive(true);
-        shell::setShown(mission->headScore, true);
-        shell::setShown(mission->bodyScore, false);
+        platform::setShown(mission->headScore, true);
+        platform::setShown(mission->bodyScore, false);
     }
     invoke(&LocationDamage::headtextOff, kHeadTextSeconds);
     platform::SettingsStore& store = world().store();

@@ -2,9 +2,9 @@
 
 #include "platform/kit/KitEnemySpawner.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "shell/LevelCatalogue.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/selectLevel.hpp"
 
 namespace outpost::shell {

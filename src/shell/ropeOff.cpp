@@ -3,8 +3,8 @@
 #include "platform/media/AudioSource.hpp"
 #include "platform/media/Camera.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/ui/Canvas.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/gamePlayManager.hpp"
 
 namespace outpost::shell {

@@ -1,13 +1,13 @@
 #include "PlaySceneFixture.hpp"
 
 #include "combat/LocationDamage.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "scenes/PlayScene.hpp"
 #include "shell/LevelStart.hpp"
-#include "shell/SceneObjects.hpp"
 #include "shell/StoredKeys.hpp"
 
 namespace outpost::testing {
@@ -32,7 +32,7 @@ platform::KitPlayer& PlaySceneTest::player() const { return *mission().player();
 
 platform::GameObject& PlaySceneTest::object(std::string_view name) const {
     platform::GameObject* found = world->find(name);
-    if (!found) found = shell::findAnyObject(*world, name);
+    if (!found) found = platform::findAnyObject(*world, name);
     EXPECT_NE(found, nullptr) << name;
     return *found;
 }
