@@ -9,11 +9,13 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Slider.hpp"
+#include "shell/StoredKeys.hpp"
 
 namespace outpost::combat {
 
 using platform::Input;
 using platform::KitInput;
+using shell::kSenstivityKey;
 
 namespace {
 

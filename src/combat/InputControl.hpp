@@ -5,8 +5,6 @@
 // sensitivity slider and the stored sensitivity in step. Sits on the player's root beside
 // KitPlayer; it listens to its own slider's change event.
 
-#include <string_view>
-
 #include "platform/core/Ref.hpp"
 #include "platform/kit/KitInput.hpp"
 #include "platform/scene/WorldStatic.hpp"
@@ -18,8 +16,6 @@ class Slider;
 }  // namespace outpost::platform
 
 namespace outpost::combat {
-
-inline constexpr std::string_view kSenstivityKey = "senstivity";
 
 class InputControl : public platform::KitInput {
 public:

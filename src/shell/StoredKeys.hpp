@@ -1,5 +1,6 @@
 #pragma once
-// The stored keys the game shell reads and writes, and the defaults a first run starts from.
+// Every key the game stores (its subsystems read and write them through these names only), and
+// the defaults a first run starts from.
 
 #include <string_view>
 
@@ -16,6 +17,8 @@ inline constexpr std::string_view kCutsceneKey = "cutscene";
 inline constexpr std::string_view kHeadRewardKey = "headReward";
 inline constexpr std::string_view kRateUsPanelNotShowKey = "rateUspanelNotShow";
 inline constexpr std::string_view kSoundOnKey = "IsSoundOn";
+// The look sensitivity of the player's camera, a float that the input's slider keeps.
+inline constexpr std::string_view kSenstivityKey = "senstivity";
 
 // "mode1levels", "mode2levels" or "mode3levels"; empty for any other mode.
 std::string_view modeLevelsKey(int mode);

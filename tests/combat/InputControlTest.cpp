@@ -11,10 +11,13 @@
 #include "platform/kit/OnScreenStick.hpp"
 #include "platform/store/SqliteSettingsStore.hpp"
 #include "platform/ui/Slider.hpp"
+#include "shell/StoredKeys.hpp"
 #include "support/CaseNames.hpp"
 
 namespace outpost::combat::testing {
 namespace {
+
+using shell::kSenstivityKey;
 
 class InputControlTest : public PlayLevel {
 protected:
