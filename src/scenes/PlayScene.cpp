@@ -1,6 +1,9 @@
 #include "scenes/PlayScene.hpp"
 
+#include <memory>
+
 #include "combat/InputControl.hpp"
+#include "combat/PlayerCombatLink.hpp"
 #include "platform/kit/KitPlayerRig.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/Environments.hpp"
@@ -43,6 +46,7 @@ void buildPlayScene(World& world) {
     GameObject& eye = player.transform().find("Main Camera")->gameObject();
 
     auto& mission = world.createObject("gamePlayManager").addComponent<shell::gamePlayManager>();
+    mission.playerCombat = std::make_unique<combat::PlayerCombatLink>();
     auto& handOver = world.createObject("ropeOff").addComponent<shell::ropeOff>();
     world.createObject("nextLevelData").addComponent<shell::nextLevelData>();
     buildPlayHud(world, {mission, handOver, input, eye});

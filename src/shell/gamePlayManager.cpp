@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/InputControl.hpp"
-#include "combat/LocationDamage.hpp"
 #include "platform/kit/KitCamera.hpp"
 #include "platform/kit/KitPlayer.hpp"
-#include "platform/kit/KitWalker.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
-#include "platform/kit/OnScreenStick.hpp"
 #include "platform/media/Animator.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/media/Camera.hpp"
@@ -32,7 +28,6 @@ namespace outpost::shell {
 
 namespace {
 
-using combat::InputControl;
 using platform::Color;
 
 constexpr float kLowHealth = 70.0f;
@@ -258,8 +253,7 @@ void gamePlayManager::offerRevive() {
 
 void gamePlayManager::NPCDeath() {
     --remainingEnemies;
-    const combat::LocationDamage* part = combat::LocationDamage::instance().get();
-    if (!part || !part->headShotState) {
+    if (!playerCombat || !playerCombat->headShotScored()) {
         setShown(bodyScore, true);
         invoke(&gamePlayManager::bodyScoreOff, 1.2f);
     }
@@ -303,7 +297,7 @@ void gamePlayManager::watchVideo() {
 void gamePlayManager::extraLiveswatchVideo() {
     GameServices& services = GameServices::of(world());
     if (!services.videoReady()) return;
-    if (InputControl* input = InputControl::instance().get(); input && input->joystick) input->joystick->eventOff();
+    if (playerCombat) playerCombat->releaseStick();
     SharedState& state = SharedState::of(world());
     state.isAdforCash = false;
     state.IstryGun = false;
@@ -312,19 +306,7 @@ void gamePlayManager::extraLiveswatchVideo() {
 }
 
 void gamePlayManager::rewardedVideo() {
-    if (InputControl* input = InputControl::instance().get()) {
-        input->stop_fire();
-        input->stop_reload();
-        input->stop_run();
-        input->forwardHold = false;
-        input->sprintHold = false;
-        if (auto* walker = input->getComponent<platform::KitWalker>()) walker->cancelSprint = true;
-        input->IsComplete = true;
-        input->stop_nextWeapon();
-        if (input->joystick && input->joystick->transform().childCount() > 0) {
-            input->joystick->transform().child(0).setLocalPosition(platform::Vec3::zero());
-        }
-    }
+    if (playerCombat) playerCombat->releaseAfterVideo();
     if (isClickedextraLives && player()) player()->hitPoints = kExtraLifeHitPoints;
     setShown(gamePlayUi, true);
     setShown(HoskUi, true);
@@ -345,14 +327,7 @@ void gamePlayManager::warSound() {
 }
 
 void gamePlayManager::releaseControls() {
-    InputControl* input = InputControl::instance().get();
-    if (!input) return;
-    input->stop_fire();
-    input->stop_reload();
-    input->stop_run();
-    input->moveInput = {};
-    input->IsComplete = true;
-    input->stop_nextWeapon();
+    if (playerCombat) playerCombat->releaseAtEnd();
 }
 
 void gamePlayManager::levelCOmpleteEndScreen() {
@@ -459,7 +434,7 @@ void gamePlayManager::pause_game() {
     GameServices::of(world()).logEvent(levelEvent(selectedLevel(), "paused"));
     setVolume(Musics[0], 0.0f);
     Ispause = true;
-    if (InputControl* input = InputControl::instance().get()) input->stop_fire();
+    if (playerCombat) playerCombat->stopFire();
     setShown(timerSound, false);
     setShown(HoskUi, false);
     setShown(minimapUi, false);

@@ -5,6 +5,7 @@
 // the buttons that leave the mission.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/kit/KitMission.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/WorldStatic.hpp"
+#include "shell/PlayerCombat.hpp"
 
 namespace outpost::platform {
 class Animator;
@@ -97,6 +99,8 @@ public:
     Ref<platform::Animator> winloseAnimator;
     // Where rateusLink sends the player: the game's store listing.
     std::string storeLink{kDefaultStoreLink};
+    // The player's side of the fight, which the play scene hands over from the combat subsystem.
+    std::unique_ptr<PlayerCombat> playerCombat;
 
     void awake() override;
     void start() override;
