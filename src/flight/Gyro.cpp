@@ -11,11 +11,7 @@ using platform::Vec3;
 
 void Gyro::start() {
     const platform::Ref<droneMovementController> controller = require<droneMovementController>();
-    if (!controller || !controller->rotorsWired()) return;
-    helixV1 = controller->helixV1;
-    helixV2 = controller->helixV2;
-    helixO1 = controller->helixO1;
-    helixO2 = controller->helixO2;
+    if (!controller || !controller->lendRotors(helixV1, helixV2, helixO1, helixO2)) return;
     const Vec3 front = (helixV1->transform().position() + helixO1->transform().position()) * 0.5f;
     const Vec3 back = (helixV2->transform().position() + helixO2->transform().position()) * 0.5f;
     distanceBetweenHelixes = Vec3::distance(front, back);

@@ -27,11 +27,7 @@ void Magnetometer::awake() {
     nYaw.emplace(random());
     nSpeed.emplace(random());
     const platform::Ref<droneMovementController> controller = require<droneMovementController>();
-    if (!controller || !controller->rotorsWired()) return;
-    helixV1 = controller->helixV1;
-    helixV2 = controller->helixV2;
-    helixO1 = controller->helixO1;
-    helixO2 = controller->helixO2;
+    if (!controller || !controller->lendRotors(helixV1, helixV2, helixO1, helixO2)) return;
     yaw = getYawINT();
     lastYaw = yaw;
 }

@@ -58,6 +58,16 @@ void droneMovementController::createDefaultPIDs() {
 
 bool droneMovementController::rotorsWired() const { return helixV1 && helixV2 && helixO1 && helixO2; }
 
+bool droneMovementController::lendRotors(platform::Ref<rotor>& v1, platform::Ref<rotor>& v2, platform::Ref<rotor>& o1,
+                                         platform::Ref<rotor>& o2) const {
+    if (!rotorsWired()) return false;
+    v1 = helixV1;
+    v2 = helixV2;
+    o1 = helixO1;
+    o2 = helixO2;
+    return true;
+}
+
 const char* droneMovementController::missingPart() const {
     if (!gyro) return "gyro";
     if (!acc) return "acc";

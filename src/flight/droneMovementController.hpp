@@ -81,6 +81,10 @@ public:
     void fixedUpdate() override;
 
     [[nodiscard]] bool rotorsWired() const;
+    // Hands the four rotors to a sensor that reads them; false, and nothing handed, while one
+    // is missing.
+    bool lendRotors(platform::Ref<rotor>& v1, platform::Ref<rotor>& v2, platform::Ref<rotor>& o1,
+                    platform::Ref<rotor>& o2) const;
     // The first part the controller needs and lacks (a sensor, a rotor, its target, its line
     // drawer, its gains), by field name; null when it has them all.
     [[nodiscard]] const char* missingPart() const;
