@@ -32,6 +32,10 @@ void Component::setEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    // Before it is attached, registration queues it.
+    if (enabled && owner_) {
+        owner_->world().queueStart(*this);
+    }
     if (!awoken_ || !owner_->activeInHierarchy()) {
         return;
     }

@@ -3,6 +3,7 @@
 // (override them as public members); delayed calls and staged routines belong to the
 // component that started them and end with it.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -125,9 +126,12 @@ private:
     Time* time_ = nullptr;
     std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();
     Hooks hooks_;
+    // Which was created first, for starting in creation order.
+    std::uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;
     bool destroyed_ = false;
     bool missingReported_ = false;
 };

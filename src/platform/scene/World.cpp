@@ -197,16 +197,23 @@ void World::runPosted() {
 }
 
 void World::runStarts() {
-    // start() may add components; those wait in the list for their own turn.
-    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        if (c && c->isActiveAndEnabled()) {
-            pendingStart_[i] = nullptr;
+    // Walked by creation order, not by index: a start() may queue components created before
+    // the one running (they start on the next pass) or after it (they start on this one), as
+    // if every component that never started were walked in creation order.
+    for (auto it = pendingStart_.begin(); it != pendingStart_.end();) {
+        Component* c = *it;
+        if (c->enabled_ && c->owner_->activeInHierarchy_) {
             c->started_ = true;
             c->start();
         }
+        it = pendingAfter(c->creationOrder_);
     }
-    std::erase(pendingStart_, nullptr);
+    // Those that were switched off again before their turn queue anew when switched back on.
+    std::erase_if(pendingStart_, [](Component* c) {
+        const bool done = c->started_ || !c->enabled_ || !c->owner_->activeInHierarchy_;
+        c->startQueued_ = !done;
+        return done;
+    });
 }
 
 void World::runFixedSteps() {
@@ -241,6 +248,7 @@ void World::runHook(std::vector<Component*>& list) {
 }
 
 void World::registerComponent(Component& component) {
+    component.creationOrder_ = componentsCreated_++;
     all_.push_back(&component);
     if (component.hooks_.fixedUpdate) {
         fixedList_.push_back(&component);
@@ -251,12 +259,25 @@ void World::registerComponent(Component& component) {
     if (component.hooks_.lateUpdate) {
         lateList_.push_back(&component);
     }
-    pendingStart_.push_back(&component);
+    queueStart(component);
     if (buildDepth_ > 0) {
         pendingWake_.push_back(&component);
     } else if (component.gameObject().activeInHierarchy()) {
         wake(component);
     }  // else it wakes when its object is first activated
+}
+
+void World::queueStart(Component& component) {
+    if (component.started_ || component.startQueued_ || !component.enabled_ || !component.owner_->activeInHierarchy_) {
+        return;
+    }
+    component.startQueued_ = true;
+    pendingStart_.insert(pendingAfter(component.creationOrder_), &component);
+}
+
+std::vector<Component*>::iterator World::pendingAfter(std::uint64_t order) {
+    return std::upper_bound(pendingStart_.begin(), pendingStart_.end(), order,
+                            [](std::uint64_t o, const Component* c) { return o < c->creationOrder_; });
 }
 
 void World::wake(Component& component) {
@@ -272,6 +293,7 @@ void World::wake(Component& component) {
 
 void World::activate(Component& component) {
     Current current(*this);
+    queueStart(component);
     if (!component.awoken_) {
         // Inside a build the tree is not complete yet; the closing scope wakes it.
         if (buildDepth_ > 0) {

@@ -120,6 +120,10 @@ private:
     friend class SceneManager;
 
     void registerComponent(Component& component);
+    // Puts a component that has not started on the start list once it is active and enabled.
+    void queueStart(Component& component);
+    // The first waiting component created after the one of that creation order.
+    [[nodiscard]] std::vector<Component*>::iterator pendingAfter(std::uint64_t order);
     void wake(Component& component);
     void activate(Component& component);
     void deactivate(Component& component);
@@ -157,10 +161,13 @@ private:
     std::vector<Component*> fixedList_;
     std::vector<Component*> updateList_;
     std::vector<Component*> lateList_;
+    // Active, enabled components waiting for start(), in creation order. Those of inactive
+    // objects join when their object is activated, so the list stays short.
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingWake_;
     std::vector<GameObject*> toDestroy_;
     std::vector<Component*> componentsToDestroy_;
+    std::uint64_t componentsCreated_ = 0;
     int buildDepth_ = 0;
     bool listsDirty_ = false;
     double fixedAccumulator_ = 0.0;

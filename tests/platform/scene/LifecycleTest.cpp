@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,62 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivation) {
     parent.setActive(true);
     world.runFrame(0.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.onEnable", "r.start", "r.update", "r.lateUpdate"}));
+}
+
+std::vector<std::string> starts(const std::vector<std::string>& journal) {
+    std::vector<std::string> found;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(found),
+                 [](const std::string& entry) { return entry.ends_with(".start") || entry.ends_with(".fixedUpdate"); });
+    return found;
+}
+
+TEST(Lifecycle, ShownObjectsStartInCreationOrderNotTheOrderTheyAreShownIn) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
+    TestWorld world;
+    std::vector<GameObject*> objects;
+    for (const char* id : {"a", "b", "c"}) {
+        objects.push_back(&world.createObject(id));
+        objects.back()->setActive(false);
+        objects.back()->addComponent<Recorder>(journal, id);
+    }
+    objects[1]->setActive(true);  // shown and hidden again before its first frame
+    objects[1]->setActive(false);
+    world.runFrame(0.0f);
+    EXPECT_TRUE(starts(journal).empty());
+    for (int shown : {2, 0, 1}) {
+        objects[static_cast<std::size_t>(shown)]->setActive(true);
+    }
+    world.frames(2, 0.0f);
+    EXPECT_EQ(starts(journal), (std::vector<std::string>{"a.start", "b.start", "c.start"}));
+}
+
+// Shows objects from its start().
+class Shower : public Recorder {
+public:
+    using Recorder::Recorder;
+    void start() override {
+        Recorder::start();
+        for (const Ref<GameObject>& object : shows) {
+            object->setActive(true);
+        }
+    }
+    std::vector<Ref<GameObject>> shows;
+};
+
+TEST(Lifecycle, ObjectsShownByAStartStartInTheSameFrameThoseCreatedLaterBeforeTheFixedStep) {
+    std::vector<std::string> journal;  // outlives the world, which records onDestroy as it goes
+    TestWorld world;
+    GameObject& early = world.createObject("early");
+    early.setActive(false);
+    early.addComponent<Recorder>(journal, "early");
+    auto& shower = world.createObject("shower").addComponent<Shower>(journal, "shower");
+    GameObject& late = world.createObject("late");
+    late.setActive(false);
+    late.addComponent<Recorder>(journal, "late");
+    shower.shows = {early.ref(), late.ref()};
+    world.runFrame(0.02f);  // exactly one fixed step
+    EXPECT_EQ(starts(journal), (std::vector<std::string>{"shower.start", "late.start", "shower.fixedUpdate",
+                                                         "late.fixedUpdate", "early.start"}));
 }
 
 class Probe : public Component {};
