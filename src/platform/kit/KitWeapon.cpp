@@ -5,6 +5,7 @@
 #include "platform/kit/KitBodyPart.hpp"
 #include "platform/kit/KitEffects.hpp"
 #include "platform/kit/KitInput.hpp"
+#include "platform/kit/KitLookup.hpp"
 #include "platform/kit/KitMission.hpp"
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
@@ -45,7 +46,7 @@ void KitWeapon::showAction() {
     if (KitWeaponSet* owner = set()) owner->actionBullet = copy.ref();
 }
 
-KitWeaponSet* KitWeapon::set() const { return gameObject().getComponentInParent<KitWeaponSet>(); }
+KitWeaponSet* KitWeapon::set() const { return keptInParent(*this, set_); }
 
 void KitWeapon::startReload() {
     reloadLeft_ = settings.reloadSeconds;

@@ -51,6 +51,8 @@ private:
     void shoot(const KitWeaponSet& set);
     void strike(const KitWeaponSet& set);
 
+    // Looked up once and kept (KitLookup.hpp).
+    mutable Ref<KitWeaponSet> set_;
     int bulletsLeft_ = 0;
     float cooldown_ = 0.0f;
     float reloadLeft_ = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "platform/kit/KitEffects.hpp"
 #include "platform/kit/KitInput.hpp"
+#include "platform/kit/KitLookup.hpp"
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/scene/World.hpp"
@@ -48,9 +49,9 @@ bool KitWeaponSet::selectWeapon(int slot) {
     return true;
 }
 
-KitPlayer* KitWeaponSet::player() const { return gameObject().getComponentInParent<KitPlayer>(); }
+KitPlayer* KitWeaponSet::player() const { return keptInParent(*this, player_); }
 
-KitInput* KitWeaponSet::input() const { return gameObject().getComponentInParent<KitInput>(); }
+KitInput* KitWeaponSet::input() const { return keptInParent(*this, input_); }
 
 KitEffects* KitWeaponSet::effects() const { return world().findObjectOfType<KitEffects>(); }
 

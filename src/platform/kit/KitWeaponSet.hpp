@@ -63,6 +63,9 @@ private:
     void showCrosshair();
     [[nodiscard]] bool carried(int slot) const;
 
+    // Looked up once and kept (KitLookup.hpp).
+    mutable Ref<KitPlayer> player_;
+    mutable Ref<KitInput> input_;
     bool nextWasHeld_ = false;
     bool prevWasHeld_ = false;
 };

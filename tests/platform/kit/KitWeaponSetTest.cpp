@@ -83,5 +83,21 @@ TEST_F(KitWeaponSetTest, TheCrosshairFollowsTheCurrentWeaponsFlag) {
     EXPECT_TRUE(crosshair.activeSelf());
 }
 
+TEST_F(KitWeaponSetTest, AReplacedPlayerOrInputRecordIsTheOneFoundFromThen) {
+    world.frames(1);
+    ASSERT_TRUE(set.ready());
+    world.destroy(rig.input);
+    world.destroy(rig.player);
+    world.frames(1);
+    EXPECT_EQ(set.input(), nullptr);
+    EXPECT_EQ(set.player(), nullptr);
+    EXPECT_FALSE(set.ready());
+    auto& input = rig.root.addComponent<KitInput>();
+    auto& player = rig.root.addComponent<KitPlayer>();
+    EXPECT_EQ(set.input(), &input);
+    EXPECT_EQ(set.player(), &player);
+    EXPECT_TRUE(set.ready());
+}
+
 }  // namespace
 }  // namespace outpost::platform
