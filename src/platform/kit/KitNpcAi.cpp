@@ -1,6 +1,7 @@
 #include "platform/kit/KitNpcAi.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitPlayer.hpp"
@@ -16,6 +17,9 @@ constexpr float kArrivalDistance = 0.2f;
 constexpr float kStopFraction = 0.8f;
 
 float flatDistance(Vec3 a, Vec3 b) { return Vec3::distance({a.x, 0.0f, a.z}, {b.x, 0.0f, b.z}); }
+
+// Bit for bit, so that -0 is not mistaken for +0.
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 }  // namespace
 
 void KitNpcAi::start() {
@@ -72,8 +76,14 @@ void KitNpcAi::walkTowards(Vec3 point, float speed, float seconds, float stopDis
 }
 
 void KitNpcAi::face(Vec3 point) {
+    // Unmoved since that turn (the version counts the ancestors' moves too), the same turn
+    // would store the same bits again.
+    if (transform().version() == facedVersion_ && sameBits(point, facedPoint_)) return;
     const Vec3 flat = Vec3::projectOnPlane(point - transform().position(), Vec3::up());
-    if (flat.sqrMagnitude() > 1e-8f) transform().setRotation(Quat::lookRotation(flat));
+    if (flat.sqrMagnitude() <= 1e-8f) return;
+    transform().setRotation(Quat::lookRotation(flat));
+    facedPoint_ = point;
+    facedVersion_ = transform().version();
 }
 
 }  // namespace outpost::platform

@@ -8,6 +8,8 @@
 // player's KitWeaponSet, found on the object tagged "Player" on the first frame; through it
 // the NPC's body parts reach the player (KitWeaponSet::player()).
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Ref.hpp"
@@ -54,6 +56,11 @@ private:
 
     std::size_t routeIndex_ = 0;
     float attackCooldown_ = 0.0f;
+    // The point face() last turned to and the transform's version right after the turn: an
+    // NPC that has not moved since and faces the same point is left untouched, so physics
+    // does not push its parts again.
+    Vec3 facedPoint_{};
+    std::uint64_t facedVersion_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace outpost::platform

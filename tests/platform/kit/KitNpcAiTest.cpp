@@ -34,9 +34,13 @@ TEST_F(KitNpcAiTest, AHunterWalksToThePlayerAndHurtsHimEveryAttackInterval) {
     EXPECT_LE(flatDistance(ai, {}), ai.attackRange);
     const float before = rig.player.hitPoints;
     EXPECT_LT(before, KitPlayer::kMaxHitPoints);
+    const std::uint64_t pose = ai.transform().version();
     world.runFor(ai.attackInterval * 2.0f + 0.01f, 0.02f);
     EXPECT_FLOAT_EQ(rig.player.hitPoints, before - 2.0f * ai.attackDamage);
     EXPECT_NEAR((ai.transform().forward()).z, -1.0f, 1e-4f);
+    // Standing and facing a player who stands still, it leaves its pose (and its parts'
+    // bodies) alone.
+    EXPECT_EQ(ai.transform().version(), pose);
 }
 
 TEST_F(KitNpcAiTest, APatrollerWalksItsRouteRoundAndRound) {
