@@ -197,6 +197,9 @@ void World::runPosted() {
 }
 
 void World::runStarts() {
+    if (pendingStart_.empty()) {
+        return;
+    }
     // Walked by creation order, not by index: a start() may queue components created before
     // the one running (they start on the next pass) or after it (they start on this one), as
     // if every component that never started were walked in creation order.
