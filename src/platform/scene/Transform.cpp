@@ -73,6 +73,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) {
         return;
     }
+    const std::uint64_t before = version();
     Vec3 p = position();
     Quat q = rotation();
     if (parent_) {
@@ -86,6 +87,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPositionAndRotation(p, q);
     }
     touch();
+    // The new ancestors may have moved less than the old ones; the sum must still rise, or
+    // readers that compare versions would miss the move.
+    if (const std::uint64_t now = version(); now <= before) version_ += before + 1 - now;
     owner_.refreshActiveInHierarchy();
 }
 

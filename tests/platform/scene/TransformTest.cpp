@@ -80,5 +80,21 @@ TEST(TransformTest, VersionRisesWithEveryMoveAboveIt) {
     EXPECT_GT(chain.bottom.version(), afterTop);
 }
 
+// Under a parent that has moved less than the old one, the summed version must still rise,
+// or physics would take the new scale above for the old one.
+TEST(TransformTest, VersionRisesWhenMovedUnderALessMovedParent) {
+    TestWorld world;
+    Chain chain(world);
+    for (int i = 0; i < 5; ++i)
+        chain.top.setLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
+    Transform& still = world.createObject("still").transform();
+    for (const bool stays : {false, true}) {
+        const auto before = chain.bottom.version();
+        chain.middle.setParent(stays ? &chain.top : &still, stays);
+        EXPECT_GT(chain.bottom.version(), before);
+        EXPECT_GT(chain.middle.version(), chain.middle.parent()->version());
+    }
+}
+
 }  // namespace
 }  // namespace outpost::platform
