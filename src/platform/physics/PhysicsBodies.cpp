@@ -271,13 +271,26 @@ void Physics::Impl::unplace(ColliderRecord& rec) {
 
 // ---- shapes and mass ----
 
+// For a collider below its body's object: moves of the objects in between, else 0.
+std::uint64_t Physics::Impl::relativeVersion(const ColliderRecord& rec, std::uint64_t version) {
+    const Collider& c = *rec.owner;
+    if (!rec.body || c.isTrigger || &c.gameObject() == &rec.body->owner->gameObject()) return 0;
+    return version - rec.body->owner->transform().version();
+}
+
 ShapeKey Physics::Impl::currentKey(const ColliderRecord& rec) {
     const Collider& c = *rec.owner;
-    ShapeKey key{c.shapeSize(), c.center, worldScale(c.transform()), c.isTrigger, 0};
-    if (rec.body && !c.isTrigger && &c.gameObject() != &rec.body->owner->gameObject()) {
-        key.relativeVersion = c.transform().version() - rec.body->owner->transform().version();
-    }
-    return key;
+    const Transform& t = c.transform();
+    return {c.shapeSize(), c.center, worldScale(t), c.isTrigger, relativeVersion(rec, t.version())};
+}
+
+// Whether currentKey would give the built key, without walking up for the world scale: every
+// change to the scales above raises the version.
+bool Physics::Impl::unchanged(const ColliderRecord& rec, std::uint64_t version) {
+    const Collider& c = *rec.owner;
+    const ShapeKey& built = rec.built;
+    return version == rec.builtVersion && c.isTrigger == built.trigger && c.center == built.center &&
+           c.shapeSize() == built.size && relativeVersion(rec, version) == built.relativeVersion;
 }
 
 btTransform Physics::Impl::shapePose(const ColliderRecord& rec) {
@@ -297,8 +310,13 @@ btTransform Physics::Impl::partPose(const ColliderRecord& part, const BodyRecord
 void Physics::Impl::checkShapes() {
     for (auto& rec : colliders) {
         if (!rec->placed || rec->dormant) continue;
+        const std::uint64_t version = rec->owner->transform().version();
+        if (unchanged(*rec, version)) continue;
         const ShapeKey key = currentKey(*rec);
-        if (key == rec->built) continue;
+        if (key == rec->built) {
+            rec->builtVersion = version;
+            continue;
+        }
         if (key.trigger != rec->built.trigger) {
             unplace(*rec);
             place(*rec);

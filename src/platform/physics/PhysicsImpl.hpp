@@ -107,6 +107,9 @@ struct Physics::ColliderRecord {
     bool dormant = false;        // its body is out of the simulation, so it is too
     bool placed = false;
     ShapeKey built;
+    // The transform's version when built was last found current: until it moves on, the
+    // scale cannot have changed.
+    std::uint64_t builtVersion = UINT64_MAX;
     std::unique_ptr<btCollisionShape> shape;
     // Its own Bullet object, for static colliders and for triggers.
     std::unique_ptr<btCollisionObject> object;
@@ -159,6 +162,8 @@ struct Physics::Impl {
     [[nodiscard]] Collision describe(const Touch& touch, std::size_t index, bool forA) const;
 
     [[nodiscard]] static ShapeKey currentKey(const ColliderRecord& rec);
+    [[nodiscard]] static std::uint64_t relativeVersion(const ColliderRecord& rec, std::uint64_t version);
+    [[nodiscard]] static bool unchanged(const ColliderRecord& rec, std::uint64_t version);
     [[nodiscard]] static btTransform shapePose(const ColliderRecord& rec);
     [[nodiscard]] static btTransform partPose(const ColliderRecord& part, const BodyRecord& body);
     [[nodiscard]] static Collider* colliderOf(const btCollisionObject* object, int child);

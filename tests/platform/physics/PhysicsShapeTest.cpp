@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PhysicsTestSupport.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "support/VectorExpect.hpp"
@@ -108,6 +110,42 @@ TEST(PhysicsShapeTest, GravityCanBeChanged) {
     EXPECT_NEAR(body.velocity().z, 0.4f, 1e-5f);
     EXPECT_EQ(body.velocity().y, 0.0f);
 }
+
+struct AncestorScaleCase {
+    bool onBody;    // the box is a part of a body two levels up, else static
+    bool reparent;  // the scale comes with a new parent rather than from the old one
+};
+
+class PhysicsAncestorScaleTest : public ::testing::TestWithParam<AncestorScaleCase> {};
+
+// Steps with nothing changed first, so the box's shape has long been built when the scale
+// two levels up changes.
+TEST_P(PhysicsAncestorScaleTest, AScaleAboveRebuildsTheShape) {
+    World world;
+    GameObject& top = world.createObject("top");
+    if (GetParam().onBody) top.addComponent<Rigidbody>().setUseGravity(false);
+    GameObject& middle = world.createObject("middle", &top);
+    world.createObject("box", &middle).addComponent<BoxCollider>();
+    GameObject& scaled = world.createObject("scaled", &top);
+    scaled.transform().setLocalScale({1, 3, 1});
+    steps(world, 3);
+    EXPECT_NEAR(distanceDown(world, {0, 5, 0}), 4.5f, 1e-3f);
+    if (GetParam().reparent) {
+        middle.transform().setParent(&scaled.transform(), false);
+    } else {
+        middle.transform().parent()->setLocalScale({1, 3, 1});
+    }
+    steps(world, 1);
+    EXPECT_NEAR(distanceDown(world, {0, 5, 0}), 3.5f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsAncestorScaleTest,
+                         ::testing::Values(AncestorScaleCase{false, false}, AncestorScaleCase{false, true},
+                                           AncestorScaleCase{true, false}, AncestorScaleCase{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.onBody ? "Part" : "Static") +
+                                    (info.param.reparent ? "NewParent" : "ParentScaled");
+                         });
 
 }  // namespace
 }  // namespace outpost::platform
