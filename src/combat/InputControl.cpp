@@ -27,6 +27,8 @@ struct PolledButton {
     Poll poll;
 };
 
+constexpr std::array<std::string_view, 4> kMovementButtons{"Left", "Right", "Forward", "Back"};
+
 // The named buttons after the four movement ones, in the order they are read.
 constexpr std::array kPolledButtons{
     PolledButton{&KitInput::zoomPress, "Zoom", Poll::Down},
@@ -65,14 +67,14 @@ constexpr std::array kPolledButtons{
     PolledButton{&KitInput::selectWeap0Press, "Select Weapon 0", Poll::Down},
 };
 
-bool read(const Input& input, const PolledButton& button) {
-    switch (button.poll) {
+bool read(const Input& input, Input::Button button, Poll poll) {
+    switch (poll) {
         case Poll::Held:
-            return input.getButton(button.button);
+            return input.getButton(button);
         case Poll::Down:
-            return input.getButtonDown(button.button);
+            return input.getButtonDown(button);
         case Poll::Up:
-            return input.getButtonUp(button.button);
+            return input.getButtonUp(button);
     }
     return false;
 }
@@ -89,6 +91,12 @@ void InputControl::start() {
     IsComplete = false;
     instance() = platform::makeRef(*this);
     if (auto* found = getComponent<platform::KitPlayer>()) player = platform::makeRef(*found);
+    Input& input = world().input();
+    buttons_.clear();
+    for (std::string_view name : kMovementButtons)
+        buttons_.push_back(input.button(name));
+    for (const PolledButton& button : kPolledButtons)
+        buttons_.push_back(input.button(button.button));
     if (!sliderSenstivity) return;
     platform::SettingsStore& store = world().store();
     if (!store.hasKey(kSenstivityKey)) store.setFloat(kSenstivityKey, sliderSenstivity->value());
@@ -128,10 +136,10 @@ void InputControl::applySprintRule(float h, float v) {
 
 void InputControl::pollMovement(float h, float v) {
     const Input& input = world().input();
-    leftHold = input.getButton("Left");
-    rightHold = input.getButton("Right");
-    forwardHold = input.getButton("Forward");
-    backHold = input.getButton("Back");
+    leftHold = input.getButton(buttons_[0]);
+    rightHold = input.getButton(buttons_[1]);
+    forwardHold = input.getButton(buttons_[2]);
+    backHold = input.getButton(buttons_[3]);
     moveXButton = digitalAxis(leftHold, rightHold);
     moveYButton = digitalAxis(backHold, forwardHold);
     moveX = platform::Mathf::clamp(h + moveInput.x, -1.0f, 1.0f);
@@ -142,8 +150,8 @@ void InputControl::pollMovement(float h, float v) {
 
 void InputControl::pollButtons() {
     const Input& input = world().input();
-    for (const PolledButton& button : kPolledButtons)
-        this->*button.latch = read(input, button);
+    for (std::size_t i = 0; i < kPolledButtons.size(); ++i)
+        this->*kPolledButtons[i].latch = read(input, buttons_[kMovementButtons.size() + i], kPolledButtons[i].poll);
 }
 
 }  // namespace outpost::combat

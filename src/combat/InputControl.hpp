@@ -5,7 +5,10 @@
 // sensitivity slider and the stored sensitivity in step. Sits on the player's root beside
 // KitPlayer; it listens to its own slider's change event.
 
+#include <vector>
+
 #include "platform/core/Ref.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/kit/KitInput.hpp"
 #include "platform/scene/WorldStatic.hpp"
 
@@ -51,6 +54,9 @@ private:
     void applySprintRule(float h, float v);
     void pollMovement(float h, float v);
     void pollButtons();
+
+    // The named buttons read every frame: the four movement ones, then those polled into latches.
+    std::vector<platform::Input::Button> buttons_;
 };
 
 }  // namespace outpost::combat

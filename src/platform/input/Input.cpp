@@ -7,12 +7,16 @@ float Input::getAxis(std::string_view name) const {
     return it == axes_.end() ? 0.0f : it->second;
 }
 
-void Input::set(Switches& switches, std::string_view name, bool held) {
+Input::Switch& Input::entry(Switches& switches, std::string_view name) {
     auto it = switches.find(name);
     if (it == switches.end()) {
         it = switches.emplace(std::string(name), Switch{}).first;
     }
-    Switch& s = it->second;
+    return it->second;
+}
+
+void Input::set(Switches& switches, std::string_view name, bool held) {
+    Switch& s = entry(switches, name);
     if (s.held == held) {
         return;
     }

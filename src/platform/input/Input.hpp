@@ -15,6 +15,8 @@
 namespace outpost::platform {
 
 class Input {
+    struct Switch;
+
 public:
     // Screen position of the pointer in pixels, from the bottom left.
     Vec3 mousePosition;
@@ -26,6 +28,23 @@ public:
     [[nodiscard]] bool getButton(std::string_view name) const { return held(buttons_, name); }
     [[nodiscard]] bool getButtonDown(std::string_view name) const { return wentDown(buttons_, name); }
     [[nodiscard]] bool getButtonUp(std::string_view name) const { return wentUp(buttons_, name); }
+
+    // A named button found once, for code that reads it every frame: reads through it skip the
+    // look-up by name. It stays valid as long as this Input; finding a button that was never
+    // set changes nothing any reader sees.
+    class Button {
+    public:
+        Button() = default;
+
+    private:
+        friend class Input;
+        explicit Button(const Switch& state) : state_(&state) {}
+        const Switch* state_ = nullptr;
+    };
+    [[nodiscard]] Button button(std::string_view name) { return Button(entry(buttons_, name)); }
+    [[nodiscard]] bool getButton(Button button) const { return button.state_->held; }
+    [[nodiscard]] bool getButtonDown(Button button) const { return button.state_->downFrame == frame_; }
+    [[nodiscard]] bool getButtonUp(Button button) const { return button.state_->upFrame == frame_; }
 
     void setKey(std::string_view name, bool held) { set(keys_, name, held); }
     [[nodiscard]] bool getKey(std::string_view name) const { return held(keys_, name); }
@@ -44,6 +63,7 @@ private:
     };
     using Switches = std::map<std::string, Switch, std::less<>>;
 
+    static Switch& entry(Switches& switches, std::string_view name);
     void set(Switches& switches, std::string_view name, bool held);
     [[nodiscard]] static const Switch* lookUp(const Switches& switches, std::string_view name);
     [[nodiscard]] static bool held(const Switches& switches, std::string_view name);

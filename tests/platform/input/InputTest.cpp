@@ -90,6 +90,25 @@ TEST(InputTest, RepeatedSetIsNoChangeAndUnknownNamesReadIdle) {
     EXPECT_FALSE(world.input().getKeyDown("Space"));
 }
 
+// A button found before it is ever set, or after, reads as its name does in every frame.
+TEST(InputTest, AFoundButtonReadsAsItsName) {
+    testing::TestWorld world;
+    Input& input = world.input();
+    const Input::Button early = input.button("Fire");
+    EXPECT_FALSE(input.getButton("Fire") || input.getButtonDown("Fire") || input.getButtonUp("Fire"));
+    for (const bool held : {true, true, false, false, true}) {
+        input.setButton("Fire", held);
+        const Input::Button late = input.button("Fire");
+        world.frames(1);
+        for (const Input::Button found : {early, late}) {
+            EXPECT_EQ(input.getButton(found), input.getButton("Fire"));
+            EXPECT_EQ(input.getButtonDown(found), input.getButtonDown("Fire"));
+            EXPECT_EQ(input.getButtonUp(found), input.getButtonUp("Fire"));
+        }
+    }
+    EXPECT_FALSE(input.getButton(input.button("Jump")));
+}
+
 TEST(InputTest, AxesKeepTheirLastValue) {
     Input input;
     EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);
