@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/kit/KitCamera.hpp"
 #include "platform/kit/KitPlayer.hpp"
@@ -58,13 +59,19 @@ std::string levelEvent(int level, std::string_view what) {
 
 // Minutes, then the seconds rounded half to even, e.g. 5:00, 12:07, 33:20. A rounding up to
 // 60 seconds carries into the minutes, so the label never reads 4:60.
-std::string timeText(float minutes, float seconds) {
+// The clock's minutes and whole seconds; seconds that round up to a minute carry into it.
+std::pair<int, int> clockReading(float minutes, float seconds) {
     auto whole = static_cast<int>(std::nearbyint(seconds));
     auto shownMinutes = static_cast<int>(minutes);
     if (whole >= 60) {
         whole -= 60;
         ++shownMinutes;
     }
+    return {shownMinutes, whole};
+}
+
+std::string clockText(std::pair<int, int> reading) {
+    const auto [shownMinutes, whole] = reading;
     return std::to_string(shownMinutes) + (whole < 10 ? ":0" : ":") + std::to_string(whole);
 }
 
@@ -91,7 +98,7 @@ void gamePlayManager::start() {
     const selectLevel* record = selectLevel::instance().get();
     totalEnemies = remainingEnemies = record ? record->npctoSpawn : 0;
     setText(totalEnemiesText, std::to_string(totalEnemies));
-    setText(remainingEnemiesText, std::to_string(remainingEnemies));
+    showRemainingEnemies();
     if (level > kLevelsPerMode || world().store().getInt(kCutsceneKey) != 1) {
         world().store().setInt(kCutsceneKey, 0);
     }
@@ -170,7 +177,7 @@ void gamePlayManager::update() {
     updateLowHealth(hitPoints);
     showTime();
     if (!IstimerStop) countDown();
-    setText(remainingEnemiesText, std::to_string(remainingEnemies));
+    showRemainingEnemies();
     checkReviveTimeout();
     offerRevive();
     if (healthImage && player()) healthImage->setFillAmount(player()->hitPoints / kFullHitPoints);
@@ -197,7 +204,20 @@ void gamePlayManager::showTime() {
     const float left = loader ? std::max(loader->totalTime, 0.0f) : 0.0f;
     minutes = std::floor(left / 60.0f);
     seconds = std::fmod(left, 60.0f);
-    setText(timeTxt, timeText(minutes, seconds));
+    const std::pair<int, int> reading = clockReading(minutes, seconds);
+    if (clockText_.empty() || reading != clockShown_) {
+        clockShown_ = reading;
+        clockText_ = clockText(reading);
+    }
+    if (timeTxt) timeTxt->text = clockText_;
+}
+
+void gamePlayManager::showRemainingEnemies() {
+    if (enemiesText_.empty() || remainingEnemies != enemiesShown_) {
+        enemiesShown_ = remainingEnemies;
+        enemiesText_ = std::to_string(remainingEnemies);
+    }
+    if (remainingEnemiesText) remainingEnemiesText->text = enemiesText_;
 }
 
 void gamePlayManager::countDown() {
@@ -258,7 +278,7 @@ void gamePlayManager::NPCDeath() {
         invoke(&gamePlayManager::bodyScoreOff, 1.2f);
     }
     if (platform::KitWeapon* weapon = currentWeapon()) weapon->showAction();
-    setText(remainingEnemiesText, std::to_string(remainingEnemies));
+    showRemainingEnemies();
     const platform::KitPlayer* kitPlayer = player();
     if (remainingEnemies <= 0 && kitPlayer && kitPlayer->hitPoints > kReviveHealth) {
         IsLevelComplete = true;
