@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -133,6 +134,30 @@ btTransform centreOnPrincipalAxes(btCompoundShape& compound, btScalar mass,
 
 // ---- set-up and structure ----
 
+namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void SteppedBody::saveKinematicStateOnChange(btScalar timeStep) {
+    if (resting_ && sameBits(timeStep, restStep_) && sameBits(getWorldTransform(), restPose_) &&
+        sameBits(getInterpolationWorldTransform(), restPose_) && sameBits(getLinearVelocity(), restLinear_) &&
+        sameBits(getInterpolationLinearVelocity(), restLinear_) && sameBits(getAngularVelocity(), restAngular_) &&
+        sameBits(getInterpolationAngularVelocity(), restAngular_)) {
+        return;
+    }
+    resting_ = !getMotionState() && sameBits(getWorldTransform(), getInterpolationWorldTransform());
+    restPose_ = getWorldTransform();
+    restStep_ = timeStep;
+    saveKinematicState(timeStep);
+    restLinear_ = getLinearVelocity();
+    restAngular_ = getAngularVelocity();
+}
+
 Physics::Impl::Impl() {
     // Gravity is applied per body as a force, so that useGravity and a changed
     // Physics::gravity need no bookkeeping.
@@ -189,7 +214,7 @@ void Physics::Impl::resolveAttachments() {
 void Physics::Impl::createBody(BodyRecord& rec) {
     rec.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(rec.owner->mass_, nullptr, rec.compound.get());
-    rec.body = std::make_unique<btRigidBody>(info);
+    rec.body = std::make_unique<SteppedBody>(info);
     rec.body->setUserPointer(&rec);
     rec.body->setUserIndex(kBodyObject);
     // Without torque, angular velocity stays as it is (no gyroscopic term), which is what the

@@ -71,6 +71,23 @@ inline btDefaultCollisionConstructionInfo smallPools() {
     return info;
 }
 
+// A body that Bullet need not derive kinematic velocities for again while it rests: the same
+// pose and step give the same bits, so when those are still in place deriving them would
+// change nothing.
+class SteppedBody final : public btRigidBody {
+public:
+    using btRigidBody::btRigidBody;
+
+    void saveKinematicStateOnChange(btScalar timeStep);
+
+private:
+    bool resting_ = false;
+    btTransform restPose_;
+    btScalar restStep_ = 0;
+    btVector3 restLinear_;
+    btVector3 restAngular_;
+};
+
 // Bullet's step without the work this layer does not use: damping (drag is applied after the
 // step), gravity (applied as a force per body), continuous collision and motion states.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
@@ -82,6 +99,15 @@ protected:
     void createPredictiveContacts(btScalar /*timeStep*/) override {}
     void applyGravity() override {}
     void synchronizeMotionStates() override {}
+    // Bullet's own loop, over bodies that are all SteppedBody.
+    void saveKinematicState(btScalar timeStep) override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
+            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+                static_cast<SteppedBody*>(body)->saveKinematicStateOnChange(timeStep);
+            }
+        }
+    }
 };
 
 struct Physics::BodyRecord {
@@ -89,7 +115,7 @@ struct Physics::BodyRecord {
     // The colliders' shapes, in the order of parts. Bullet collides a body of one centred
     // collider with that collider's shape directly, which is cheaper.
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<SteppedBody> body;
     std::vector<ColliderRecord*> parts;
     // The centre-of-mass frame in the object's frame.
     btTransform principal = btTransform::getIdentity();

@@ -141,6 +141,23 @@ TEST(RigidbodyTest, KinematicBodyIgnoresForcesAndFollowsItsTransform) {
     EXPECT_NEAR(body.velocity().z, 1.0f / kStep, 1e-2f);
 }
 
+// Bullet's velocities for a kinematic body at rest are not derived again each step; they must
+// still follow every move, to a pose it rested at before as well.
+TEST(RigidbodyTest, KinematicBodyAtRestReadsStillAndEveryMoveShows) {
+    World world;
+    Rigidbody& body = dynamicBox(world, "platform", {0, 0, 0});
+    body.setKinematic(true);
+    for (const float z : {1.0f, 0.0f, 1.0f}) {
+        body.transform().setPosition({0, 0, z});
+        steps(world, 1);
+        EXPECT_NEAR(std::abs(body.velocity().z), 1.0f / kStep, 1e-2f);
+        for (int i = 0; i < 3; ++i) {
+            steps(world, 1);
+            EXPECT_EQ(body.velocity(), Vec3::zero());
+        }
+    }
+}
+
 TEST(RigidbodyTest, MovingKinematicBodyPushesDynamicOnes) {
     World world;
     Rigidbody& pusher = dynamicBox(world, "pusher", {0, 0, 0});
