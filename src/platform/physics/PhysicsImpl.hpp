@@ -99,11 +99,13 @@ protected:
     void createPredictiveContacts(btScalar /*timeStep*/) override {}
     void applyGravity() override {}
     void synchronizeMotionStates() override {}
-    // Bullet's own loop, over bodies that are all SteppedBody.
+    // Bullet's own loop, over bodies that are all SteppedBody, and over the moving bodies only:
+    // Bullet walks every object in case a body turned kinematic after it was added, but bodies
+    // here change kind only while out of the world.
     void saveKinematicState(btScalar timeStep) override {
-        for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            btRigidBody* body = btRigidBody::upcast(m_collisionObjects[i]);
-            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
                 static_cast<SteppedBody*>(body)->saveKinematicStateOnChange(timeStep);
             }
         }
