@@ -29,7 +29,6 @@ void Transform::computeWorldPose() const {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
     }
-    worldVersion_ = version();
     worldPoseStale_ = false;
 }
 

@@ -69,10 +69,7 @@ public:
 
     // Rises whenever code sets the pose of this object or an ancestor; physics compares it
     // with what it last wrote to tell moves by code from its own.
-    [[nodiscard]] std::uint64_t version() const {
-        if (!worldPoseStale_) return worldVersion_;
-        return version_ + (parent_ ? parent_->version() : 0);
-    }
+    [[nodiscard]] std::uint64_t version() const { return version_ + (parent_ ? parent_->version() : 0); }
 
 private:
     void touch() {
@@ -98,9 +95,6 @@ private:
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable bool worldPoseStale_ = true;
-    // The version as it was when the world pose was worked out: a move above marks the pose
-    // stale, so the sum up the chain need not be taken again until then.
-    mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace outpost::platform
