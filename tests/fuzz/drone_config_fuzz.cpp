@@ -1,0 +1,47 @@
+// The TOML drone configuration: any file is read or refused with a logged line, and a drone
+// it describes is one that can fly: every number finite, mass, spacing and size positive.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Log.hpp"
+#include "scenes/DroneConfig.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& configFile() {
+    static const fs::path file = [] {
+        std::string pattern = (fs::temp_directory_path() / "outpost-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return fs::path(pattern) / "drone.toml";
+    }();
+    return file;
+}
+
+bool flyable(const outpost::scenes::DroneConfig& c) {
+    const float values[] = {c.mass, c.drag, c.angularDrag, c.rotorSpacing, c.bodySize.x, c.bodySize.y, c.bodySize.z};
+    for (const float v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return c.mass > 0.0f && c.rotorSpacing > 0.0f && c.bodySize.x > 0.0f && c.bodySize.y > 0.0f && c.bodySize.z > 0.0f;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    {
+        std::ofstream out(configFile(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    outpost::platform::Log log;
+    const auto config = outpost::scenes::loadDroneConfig(configFile(), {}, log);
+    if (config && !flyable(*config)) std::abort();
+    return 0;
+}
