@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/Bot.hpp"
+#include "apps/DecimalInteger.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
 #include "platform/scene/SceneObjects.hpp"
@@ -100,6 +101,7 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App* command = app.add_subcommand("play", "Start a level without the menu and play it headless");
     command->add_option("--level", options->level, "Level to play, 1 to 60: mode 1, 2 and 3 hold 20 each (default 1)")
+        ->transform(DecimalInteger())
         ->check(CLI::Range(1, shell::kLevelCount));
     command
         ->add_option_function<std::string>(
@@ -107,7 +109,7 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
             "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else $XDG_DATA_HOME/outpost, else "
             "~/.local/share/outpost)")
         ->type_name("DIR");
-    command->add_option("--seed", options->seed, "Seed of the shared random generator");
+    command->add_option("--seed", options->seed, "Seed of the shared random generator")->transform(DecimalInteger());
     command->add_flag("--driver", options->driver,
                       "Read one JSON command per line on standard input and answer each with one JSON line");
     command->add_flag("--bot", options->bot, "Let a simple bot play the mission")->excludes("--driver");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,9 +74,43 @@ TEST_F(Play, HeadlessRunPlaysTheLevelToItsEndAndSumsItUp) {
     EXPECT_NE(run.err.find("player value:True"), std::string::npos);
 }
 
-TEST_F(Play, RefusesALevelOutsideTheCatalogue) {
-    EXPECT_NE(play({"--level", "61"}).status, 0);
-    EXPECT_NE(play({"--level", "0"}).status, 0);
+// A refused command line: its exit status and a piece of what it says on standard error.
+struct RefusedCase {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+};
+
+TEST_F(Play, RefusesBadNumbersAndALevelOutsideTheCatalogue) {
+    const RefusedCase kCases[] = {
+        {{"--level", "61"}, 2, "not in range 1 to 60"},
+        {{"--level", "0"}, 2, "not in range 1 to 60"},
+        {{"--level", "0x10"}, 2, "a whole decimal number is expected"},
+        {{"--level", "1.5"}, 2, "a whole decimal number is expected"},
+        {{"--level", "ten"}, 2, "a whole decimal number is expected"},
+        {{"--seed", "-1"}, 2, "--seed"},
+        {{"--seed", "4294967296"}, 2, "--seed"},
+        {{"--seed", "07x"}, 2, "a whole decimal number is expected"},
+    };
+    for (const RefusedCase& c : kCases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Outcome run = play(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(Play, LevelNumbersAreDecimalWhateverTheirLeadingZeros) {
+    const std::pair<const char*, int> kCases[] = {{"010", 10}, {"09", 9}, {"+7", 7}, {"0012", 12}};
+    for (const auto& [text, level] : kCases) {
+        SCOPED_TRACE(text);
+        const Outcome run =
+            play({"--driver", "--level", text, "--seed", "010"},
+                 "{\"cmd\":\"frames\",\"n\":2}\n{\"cmd\":\"get\",\"field\":\"selectLevel.selectedLevel\"}\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(run.lines.size(), 2u);
+        EXPECT_EQ(Json::parse(run.lines[1])["value"], level);
+    }
 }
 
 TEST_F(Play, BadLinesAreAnsweredAndTheGameGoesOn) {
