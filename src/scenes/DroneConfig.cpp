@@ -4,81 +4,130 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <toml++/toml.h>
 
 #include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
 
 namespace outpost::scenes {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kKeys{"mass", "drag", "angular_drag", "rotor_spacing", "body_size"};
+// What a value may be: wide enough for any drone worth flying, narrow enough that the physics
+// and the 32-bit floats of the loops stay meaningful. Every default lies well inside.
+struct Range {
+    std::string_view key;
+    double low;
+    double high;
+};
 
-enum class Bound { Positive, NonNegative };
+constexpr Range kMass{"mass", 0.01, 1000.0};
+constexpr Range kDrag{"drag", 0.0, 100.0};
+constexpr Range kAngularDrag{"angular_drag", 0.0, 100.0};
+constexpr Range kSpacing{"rotor_spacing", 0.01, 100.0};
+constexpr Range kBodySide{"body_size", 0.001, 100.0};
 
-// The number at key, or the fallback when the key is absent; nullopt when it is not a number
-// or out of bound.
-std::optional<float> readNumber(const toml::table& table, std::string_view key, float fallback, Bound bound,
-                                std::string& error) {
-    const toml::node* node = table.get(key);
+constexpr std::array<std::string_view, 5> kKeys{kMass.key, kDrag.key, kAngularDrag.key, kSpacing.key, kBodySide.key};
+
+std::string lineOf(const toml::source_region& where) { return "line " + std::to_string(where.begin.line) + ": "; }
+
+std::string rangeText(const Range& range) {
+    return "from " + platform::formatDouble(range.low) + " to " + platform::formatDouble(range.high);
+}
+
+// A number within range; a NaN is in no range.
+bool within(std::optional<double> value, const Range& range) {
+    return value && *value >= range.low && *value <= range.high;
+}
+
+// The number at the range's key, or the fallback when the key is absent; nullopt with the
+// reason in error when it is not a number or out of range.
+std::optional<float> readNumber(const toml::table& table, const Range& range, float fallback, std::string& error) {
+    const toml::node* node = table.get(range.key);
     if (!node) return fallback;
     const std::optional<double> value = node->value<double>();
-    const bool inBound = value && (bound == Bound::Positive ? *value > 0.0 : *value >= 0.0);
-    if (!inBound) {
-        error = "drone." + std::string(key) +
-                (bound == Bound::Positive ? " must be a positive number" : " must be a number, zero or more");
+    if (!within(value, range)) {
+        error = lineOf(node->source()) + "drone." + std::string(range.key) + " must be a number " + rangeText(range);
         return std::nullopt;
     }
     return static_cast<float>(*value);
 }
 
 std::optional<platform::Vec3> readSize(const toml::table& table, platform::Vec3 fallback, std::string& error) {
-    const toml::node* node = table.get("body_size");
+    const toml::node* node = table.get(kBodySide.key);
     if (!node) return fallback;
     const toml::array* items = node->as_array();
-    std::array<float, 3> size{};
-    for (std::size_t i = 0; items && i < size.size() && i < items->size(); ++i) {
-        size[i] = static_cast<float>((*items)[i].value<double>().value_or(0.0));
-    }
-    if (!items || items->size() != 3 || !(size[0] > 0.0f && size[1] > 0.0f && size[2] > 0.0f)) {
-        error = "drone.body_size must be three positive numbers";
+    const bool valid = items && items->size() == 3 && std::all_of(items->begin(), items->end(), [](const auto& item) {
+                           return within(item.template value<double>(), kBodySide);
+                       });
+    if (!valid) {
+        error = lineOf(node->source()) + "drone.body_size must be three numbers, each " + rangeText(kBodySide);
         return std::nullopt;
     }
-    return platform::Vec3{size[0], size[1], size[2]};
+    const auto side = [&](std::size_t i) { return static_cast<float>(*(*items)[i].value<double>()); };
+    return platform::Vec3{side(0), side(1), side(2)};
 }
 
 std::optional<DroneConfig> readDrone(const toml::table& table, const DroneConfig& base, std::string& error) {
-    auto mass = readNumber(table, "mass", base.mass, Bound::Positive, error);
-    auto drag = readNumber(table, "drag", base.drag, Bound::NonNegative, error);
-    auto angularDrag = readNumber(table, "angular_drag", base.angularDrag, Bound::NonNegative, error);
-    auto spacing = readNumber(table, "rotor_spacing", base.rotorSpacing, Bound::Positive, error);
+    for (const auto& [key, value] : table) {
+        if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
+            error = lineOf(key.source()) + "unknown key drone." + std::string(key.str()) +
+                    "; the keys are mass, drag, angular_drag, rotor_spacing and body_size";
+            return std::nullopt;
+        }
+    }
+    auto mass = readNumber(table, kMass, base.mass, error);
+    auto drag = readNumber(table, kDrag, base.drag, error);
+    auto angularDrag = readNumber(table, kAngularDrag, base.angularDrag, error);
+    auto spacing = readNumber(table, kSpacing, base.rotorSpacing, error);
     auto size = readSize(table, base.bodySize, error);
     if (!mass || !drag || !angularDrag || !spacing || !size) return std::nullopt;
     return DroneConfig{*mass, *drag, *angularDrag, *spacing, *size};
+}
+
+// The file's [drone] table, or an empty table when there is none; null with the reason in error
+// when the file holds anything else, such as a misspelt [Drone] or a key outside any table. The
+// table is not copied, since a copy loses the source lines.
+const toml::table* droneTable(const toml::table& root, std::string& error) {
+    for (const auto& [key, value] : root) {
+        if (key.str() != "drone") {
+            error = lineOf(key.source()) + "unknown key or table " + std::string(key.str()) +
+                    "; the file holds only a [drone] table";
+            return nullptr;
+        }
+        if (!value.is_table()) {
+            error = lineOf(key.source()) + "drone must be a table, written [drone]";
+            return nullptr;
+        }
+    }
+    static const toml::table none;
+    const toml::table* drone = root["drone"].as_table();
+    return drone ? drone : &none;
 }
 
 }  // namespace
 
 std::optional<DroneConfig> loadDroneConfig(const std::filesystem::path& file, const DroneConfig& base,
                                            platform::Log& log) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        log.error("Cannot read drone settings from " + file.string() + ": not a readable file");
+        return std::nullopt;
+    }
     toml::table root;
     try {
         root = toml::parse_file(file.string());
     } catch (const toml::parse_error& e) {
-        log.error("Cannot read drone settings from " + file.string() + ": " + std::string(e.description()));
+        log.error("Cannot read drone settings from " + file.string() + ": " + lineOf(e.source()) +
+                  std::string(e.description()));
         return std::nullopt;
     }
-    const toml::table* drone = root["drone"].as_table();
-    if (!drone) return base;
-    for (const auto& [key, value] : *drone) {
-        if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
-            log.warning("Ignoring unknown drone setting " + std::string(key.str()) + " in " + file.string());
-        }
-    }
     std::string error;
-    std::optional<DroneConfig> config = readDrone(*drone, base, error);
-    if (!config) log.error("Bad drone settings in " + file.string() + ": " + error);
+    const toml::table* drone = droneTable(root, error);
+    std::optional<DroneConfig> config = drone ? readDrone(*drone, base, error) : std::nullopt;
+    if (!config) log.error("Bad drone settings in " + file.string() + ", " + error);
     return config;
 }
 

@@ -28,9 +28,9 @@ struct DroneConfig {
 };
 
 // Reads the [drone] table of a TOML file over base: mass, drag, angular_drag, rotor_spacing
-// and body_size (three numbers). Keys left out keep base's values. A missing or malformed
-// file, a value of the wrong kind or out of range gives nullopt and one line in the log;
-// unknown keys are logged and ignored.
+// and body_size (three numbers). Keys left out keep base's values, and a file without the
+// table keeps base. A missing or malformed file, any other table or key, a value of the wrong
+// kind or out of range gives nullopt and one line in the log naming the file, line and key.
 std::optional<DroneConfig> loadDroneConfig(const std::filesystem::path& file, const DroneConfig& base,
                                            platform::Log& log);
 
