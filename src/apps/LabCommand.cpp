@@ -1,5 +1,6 @@
 #include "apps/LabCommand.hpp"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/DecimalInteger.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/LabFlight.hpp"
@@ -23,19 +25,24 @@ using platform::Vec3;
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+// Ten simulated days: far longer than any flight worth watching, and a bound that keeps a
+// mistyped exponent from running until the machine is switched off.
+constexpr double kMaxSeconds = 864000.0;
+constexpr double kDefaultSettle = 10.0;
 
 struct FlyOptions {
     std::string to = "0,5,0";
     std::string look;
     double seconds = 40.0;
-    double settle = 10.0;
+    double settle = kDefaultSettle;
     std::uint32_t seed = 0;
     std::string config;
     std::string trace;
     bool json = false;
 };
 
-// "X,Y,Z" with three plain numbers.
+// "X,Y,Z" with three finite numbers.
 std::optional<Vec3> parsePoint(const std::string& text) {
     std::istringstream in(text);
     std::string part;
@@ -43,7 +50,7 @@ std::optional<Vec3> parsePoint(const std::string& text) {
     int count = 0;
     while (std::getline(in, part, ',')) {
         const std::optional<float> v = platform::parseFloat(part);
-        if (!v || count == 3) return std::nullopt;
+        if (!v || !std::isfinite(*v) || count == 3) return std::nullopt;
         xyz[count++] = *v;
     }
     if (count != 3) return std::nullopt;
@@ -54,13 +61,32 @@ std::string formatPoint(Vec3 v) {
     return platform::formatFloat(v.x) + "," + platform::formatFloat(v.y) + "," + platform::formatFloat(v.z);
 }
 
+// A short flight left without --settle counts its second half, so that its summary is about
+// steps that were flown.
+double defaultSettle(double seconds) { return seconds > kDefaultSettle ? kDefaultSettle : seconds / 2.0; }
+
+// Whether the times can be flown; the reason goes to standard error when not. The values are
+// not echoed, since a refused 1e300 would print in full.
+bool timesFlyable(const FlyOptions& options) {
+    if (!(options.seconds > 0.0 && options.seconds <= kMaxSeconds)) {
+        std::cerr << "lab fly: --seconds must be a number above 0 and at most 864000 (ten simulated days)\n";
+        return false;
+    }
+    if (!(options.settle >= 0.0 && options.settle < options.seconds)) {
+        std::cerr << "lab fly: --settle must be a number from 0 up to, but not including, --seconds\n";
+        return false;
+    }
+    return true;
+}
+
 // The flight as the options ask for it, or nullopt with the reason on standard error.
 std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options) {
+    if (!timesFlyable(options)) return std::nullopt;
     scenes::LabFlightOptions flight;
     const std::optional<Vec3> to = parsePoint(options.to);
     const std::optional<Vec3> look = options.look.empty() ? std::optional<Vec3>{} : parsePoint(options.look);
     if (!to || (!options.look.empty() && !look)) {
-        std::cerr << "lab fly: points are written X,Y,Z, such as 8,6,6\n";
+        std::cerr << "lab fly: points are written X,Y,Z with three finite numbers, such as 8,6,6\n";
         return std::nullopt;
     }
     flight.point = *to;
@@ -123,7 +149,7 @@ void printJson(const scenes::LabFlightResult& r) {
 
 int fly(const FlyOptions& options) {
     const std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
-    if (!flight) return kFailed;
+    if (!flight) return kRefused;
     std::ofstream trace;
     if (!options.trace.empty()) {
         trace.open(options.trace, std::ios::binary | std::ios::trunc);
@@ -145,7 +171,8 @@ int fly(const FlyOptions& options) {
     } else {
         printSummary(result, options);
     }
-    return kOk;
+    // A flight whose numbers broke down did not hold its point, whatever its distances read.
+    return result.allFinite ? kOk : kFailed;
 }
 
 }  // namespace
@@ -160,19 +187,23 @@ void addLabCommand(CLI::App& app, int& exitCode) {
     flyCommand->add_option("--to", options->to, "Point to hold, X,Y,Z")->type_name("X,Y,Z")->capture_default_str();
     flyCommand->add_option("--look", options->look, "Point to face, X,Y,Z (default: 1000 along +x from --to)")
         ->type_name("X,Y,Z");
-    flyCommand->add_option("--seconds", options->seconds, "Simulated seconds to fly")
-        ->check(CLI::PositiveNumber)
+    flyCommand->add_option("--seconds", options->seconds, "Simulated seconds to fly, at most 864000 (ten days)")
         ->capture_default_str();
-    flyCommand->add_option("--settle", options->settle, "Errors count from this simulated second on")
-        ->check(CLI::NonNegativeNumber)
+    CLI::Option* settle = flyCommand->add_option(
+        "--settle", options->settle,
+        "Errors count from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
+    flyCommand->add_option("--seed", options->seed, "Seed of the shared random generator")
+        ->transform(DecimalInteger())
         ->capture_default_str();
-    flyCommand->add_option("--seed", options->seed, "Seed of the shared random generator")->capture_default_str();
     flyCommand->add_option("--config", options->config, "TOML file whose [drone] table overrides the drone settings")
         ->type_name("FILE");
     flyCommand->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
         ->type_name("FILE.csv");
     flyCommand->add_flag("--json", options->json, "Print the summary as one JSON object");
-    flyCommand->callback([options, &exitCode] { exitCode = fly(*options); });
+    flyCommand->callback([options, settle, &exitCode] {
+        if (settle->count() == 0) options->settle = defaultSettle(options->seconds);
+        exitCode = fly(*options);
+    });
 }
 
 }  // namespace outpost::apps

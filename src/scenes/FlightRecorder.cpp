@@ -25,6 +25,10 @@ bool finite(std::initializer_list<float> values) {
 
 bool finite(Vec3 v) { return finite({v.x, v.y, v.z}); }
 
+// The larger of the two, where a NaN counts as the largest and stays, so that a flight whose
+// numbers broke down never reads as one that held its point to the millimetre.
+float worse(float held, float next) { return std::isnan(held) || next <= held ? held : next; }
+
 }  // namespace
 
 float FlightRecorder::rmsError() const {
@@ -55,11 +59,13 @@ void FlightRecorder::fixedUpdate() {
     if (sample.time >= settle) {
         squaredErrors_ += static_cast<double>(error) * error;
         ++samples_;
-        maxError = std::max(maxError, error);
-        maxHeadingError = std::max(maxHeadingError, headingError(sample.heading));
+        maxError = worse(maxError, error);
+        maxHeadingError = worse(maxHeadingError, headingError(sample.heading));
     }
     const auto& k = sample.commands;
-    allFinite = allFinite && finite(sample.position) && finite({k[0], k[1], k[2], k[3]}) && sensorsFinite();
+    // The distance too: a held point so far out that it overflows leaves every error meaningless.
+    allFinite = allFinite && std::isfinite(error) && finite(sample.position) && finite({k[0], k[1], k[2], k[3]}) &&
+                sensorsFinite();
     if (trace) trace(sample);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Watches a drone fly, once per physics step: its distance to the point it is told to hold and
 // its heading error from some settling time on, whether it touched the ground, whether every
-// sensed value, command and position stayed finite; optionally hands each step to a trace.
+// sensed value, command, position and distance stayed finite; optionally hands each step to a trace.
 
 #include <array>
 #include <functional>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,8 @@
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.hpp"
 
 namespace {
 
@@ -110,6 +113,20 @@ TEST(LabFlyCommand, SummarySaysNeverWhenTheDroneEndsAwayFromItsPoint) {
     const Outcome o = run("--to 200,5,0 --seconds 3");
     ASSERT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("stays within 0.5 m of the held point from: never\n"), std::string::npos);
+    // Without --settle a flight this short counts its second half, not steps after its end.
+    EXPECT_NE(o.out.find("largest distance from 1.5 s: "), std::string::npos);
+}
+
+TEST(LabFlyCommand, AFlightWhoseNumbersOverflowSaysSoAndFails) {
+    const Outcome json = run("--to 3e38,5,0 --seconds 3 --json");
+    EXPECT_EQ(json.status, 1);
+    const auto summary = nlohmann::json::parse(json.out);
+    EXPECT_FALSE(summary.at("all_finite").get<bool>());
+    EXPECT_FALSE(summary.at("max_error").is_number() && summary.at("max_error").get<double>() == 0.0);
+    const Outcome text = run("--to 3e38,5,0 --seconds 3");
+    EXPECT_EQ(text.status, 1);
+    EXPECT_NE(text.out.find("every reading, command and position finite: no"), std::string::npos);
+    EXPECT_EQ(text.out.find("largest distance from 1.5 s: 0 m"), std::string::npos);
 }
 
 // "h/100" as the shortest decimal, such as "0.1" for 10 or "2" for 200.
@@ -140,9 +157,61 @@ TEST(LabFlyCommand, TraceTimeIsTheStepCountTimesTheStep) {
         EXPECT_EQ(times[step], hundredths(2 * static_cast<int>(step))) << "step " << step;
 }
 
-TEST(LabFlyCommand, RefusesABadPointOrConfig) {
-    EXPECT_NE(run("--to 1,2").status, 0);
-    EXPECT_NE(run("--config /nonexistent/drone.toml").status, 0);
+// A command line that must be refused before anything flies: its exit status and a piece of
+// what it says on standard error. When config is set it is written to drone.toml in a scratch
+// folder, which the arguments name.
+struct RefusedCase {
+    std::vector<std::string> args;
+    const char* config;
+    int status;
+    const char* says;
+};
+
+const RefusedCase kRefused[] = {
+    {{"--to", "1,2"}, nullptr, 2, "points are written X,Y,Z"},
+    {{"--to", "NaN,5,0"}, nullptr, 2, "three finite numbers"},
+    {{"--to", "1e39,5,0"}, nullptr, 2, "three finite numbers"},
+    {{"--look", "0,Infinity,0"}, nullptr, 2, "three finite numbers"},
+    {{"--seconds", "nan"}, nullptr, 2, "--seconds must be a number above 0 and at most 864000"},
+    {{"--seconds", "1e18"}, nullptr, 2, "--seconds must be a number above 0 and at most 864000"},
+    {{"--seconds", "1e400"}, nullptr, 2, "--seconds must be a number above 0 and at most 864000"},
+    {{"--seconds", "864001"}, nullptr, 2, "--seconds must be a number above 0 and at most 864000"},
+    {{"--seconds", "0"}, nullptr, 2, "--seconds must be a number above 0"},
+    {{"--seconds", "5", "--settle", "5"}, nullptr, 2, "--settle must be a number from 0 up to"},
+    {{"--seconds", "5", "--settle", "9"}, nullptr, 2, "--settle must be a number from 0 up to"},
+    {{"--settle", "nan"}, nullptr, 2, "--settle must be a number from 0 up to"},
+    {{"--settle", "inf"}, nullptr, 2, "--settle must be a number from 0 up to"},
+    {{"--settle", "-1"}, nullptr, 2, "--settle must be a number from 0 up to"},
+    {{"--seed", "0x10"}, nullptr, 2, "a whole decimal number is expected"},
+    {{"--config", "/nonexistent/drone.toml"}, nullptr, 2, "not a readable file"},
+    {{"--config", "."}, nullptr, 2, "not a readable file"},
+    {{"--config", "drone.toml"}, "drone = 5\n", 2, "drone.toml, line 1: drone must be a table"},
+    {{"--config", "drone.toml"}, "[Drone]\nmass = 1\n", 2, "drone.toml, line 1: unknown key or table Drone"},
+    {{"--config", "drone.toml"}, "mass = 1\n[drone]\n", 2, "drone.toml, line 1: unknown key or table mass"},
+    {{"--config", "drone.toml"}, "[drone]\nmas = 1\n", 2, "drone.toml, line 2: unknown key drone.mas"},
+    {{"--config", "drone.toml"}, "[drone]\nmass = nan\n", 2, "line 2: drone.mass must be a number from 0.01 to 1000"},
+    {{"--config", "drone.toml"}, "[drone]\ndrag = inf\n", 2, "line 2: drone.drag must be a number from 0 to 100"},
+    {{"--config", "drone.toml"}, "[drone]\n\nmass = 1e39\n", 2, "line 3: drone.mass must be a number"},
+    {{"--config", "drone.toml"}, "[drone]\nbody_size = [1, 1e-4, 1]\n", 2, "line 2: drone.body_size must be"},
+};
+
+TEST(LabFlyCommand, RefusesBadTimesPointsAndConfigs) {
+    std::string pattern = (fs::temp_directory_path() / "outpost-lab-fly-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path scratch = pattern;
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + (c.config ? std::string(": ") + c.config : ""));
+        if (c.config) std::ofstream(scratch / "drone.toml") << c.config;
+        std::vector<std::string> argv{OUTPOST_BINARY, "lab", "fly"};
+        for (const std::string& arg : c.args)
+            argv.push_back(arg == "drone.toml" ? (scratch / arg).string() : arg);
+        const auto o = outpost::testing::runProcess(argv, scratch);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+        EXPECT_LT(o.err.size(), 400u) << "a refusal is one short message";
+    }
+    fs::remove_all(scratch);
 }
 
 }  // namespace
