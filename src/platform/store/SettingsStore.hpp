@@ -37,6 +37,9 @@ public:
     [[nodiscard]] virtual std::string getString(std::string_view key) const = 0;
     virtual void setString(std::string_view key, std::string_view value) = 0;
     [[nodiscard]] virtual bool hasKey(std::string_view key) const = 0;
+    // False when a write cannot be kept where the store keeps its values (a file that cannot
+    // be written); such writes are still read back by this object.
+    [[nodiscard]] virtual bool writable() const { return true; }
 
     // Every stored key, sorted by key.
     [[nodiscard]] virtual std::vector<StoredSetting> entries() const = 0;

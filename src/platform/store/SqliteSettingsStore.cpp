@@ -1,11 +1,12 @@
 #include "platform/store/SqliteSettingsStore.hpp"
 
-#include <ctime>
+#include <cstdio>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 #include <sqlite3.h>
+
+#include "platform/store/DamagedFile.hpp"
 
 namespace outpost::platform {
 
@@ -30,19 +31,21 @@ int typeCode(const SettingValue& value) {
     return kTypeText;
 }
 
-bool isNotADatabase(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string utcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                  utc.tm_hour, utc.tm_min, utc.tm_sec);
-    return buf;
+// A URI for the file, so that read-only opening can say how it reads.
+std::string fileUri(const fs::path& file, std::string_view query) {
+    std::string uri = file.is_absolute() ? "file://" : "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -74,6 +77,11 @@ std::optional<SettingValue> readValue(sqlite3_stmt* row) {
 
 }  // namespace
 
+SqliteSettingsStore::OpenResult SqliteSettingsStore::openResult(int rc) {
+    if (rc == SQLITE_OK) return OpenResult::Ok;
+    return isDamagedDatabase(rc) ? OpenResult::NotADatabase : OpenResult::Failed;
+}
+
 void SqliteSettingsStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 void SqliteSettingsStore::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -84,7 +92,7 @@ SqliteSettingsStore::SqliteSettingsStore(fs::path file, Log& log, std::chrono::m
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (db_ && !unsaved_.empty()) {
+    if (writable() && !unsaved_.empty()) {
         sqlite3_busy_timeout(db_.get(), static_cast<int>(busyTimeout_.count()));
         failing_ = true;  // one line below says it all
         if (!saveUnsaved()) {
@@ -114,11 +122,19 @@ void SqliteSettingsStore::open() {
     OpenResult result = tryOpen();
     if (result == OpenResult::NotADatabase) {
         recover(lastError());
-    } else if (result == OpenResult::Failed) {
-        log_.error("settings store: could not open " + file_.string() + " (" + lastError() +
-                   "); settings are kept in memory for this run");
-        close();
+        return;
     }
+    if (result == OpenResult::Ok && sqlite3_db_readonly(db_.get(), "main") != 1) return;
+    const std::string reason = result == OpenResult::Ok ? std::string("the file is write-protected") : lastError();
+    if (result == OpenResult::Ok || tryOpenReadOnly() == OpenResult::Ok) {
+        readOnly_ = true;
+        log_.warning("settings store: " + file_.string() + " cannot be written (" + reason +
+                     "); its settings are read, and changes are kept in memory for this run");
+        return;
+    }
+    log_.error("settings store: could not open " + file_.string() + " (" + reason +
+               "); settings are kept in memory for this run");
+    close();
 }
 
 void SqliteSettingsStore::recover(const std::string& reason) {
@@ -129,7 +145,7 @@ void SqliteSettingsStore::recover(const std::string& reason) {
         return;
     }
     recovering_ = true;
-    moveAside();
+    aside_ = moveDamagedFileAside(file_);
     // Whatever was read before the damage showed is written into the fresh file.
     for (const auto& entry : cache_.values())
         unsaved_.insert(entry.first);
@@ -147,26 +163,56 @@ void SqliteSettingsStore::recover(const std::string& reason) {
     recovering_ = false;
 }
 
+void SqliteSettingsStore::configure() {
+    sqlite3_extended_result_codes(db_.get(), 1);
+    sqlite3_busy_timeout(db_.get(), static_cast<int>(busyTimeout_.count()));
+}
+
 SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db_.reset(raw);
-    auto fail = [](int code) { return isNotADatabase(code) ? OpenResult::NotADatabase : OpenResult::Failed; };
-    if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_extended_result_codes(db_.get(), 1);
-    sqlite3_busy_timeout(db_.get(), static_cast<int>(busyTimeout_.count()));
+    if (rc != SQLITE_OK) return openResult(rc);
+    configure();
 
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                             "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, type INTEGER, value) "
                             "WITHOUT ROWID"}) {
         rc = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return fail(rc);
+        if (rc != SQLITE_OK) return openResult(rc);
     }
+    if (OpenResult read = readAll(); read != OpenResult::Ok) return read;
 
     sqlite3_stmt* rawStatement = nullptr;
-    rc = sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM settings", -1, &rawStatement, nullptr);
+    rc = sqlite3_prepare_v2(db_.get(),
+                            "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            -1, &rawStatement, nullptr);
+    upsert_.reset(rawStatement);
+    return openResult(rc);
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpenReadOnly() {
+    // A write-ahead-logged file is read through its shared-memory file when that exists or can
+    // be made; where neither holds, only the file itself can be read, which is all of it once
+    // the last writer has closed it.
+    for (std::string_view query : {"mode=ro", "immutable=1"}) {
+        close();
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(fileUri(file_, query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(raw);
+        if (rc != SQLITE_OK) continue;
+        configure();
+        if (readAll() == OpenResult::Ok) return OpenResult::Ok;
+    }
+    return OpenResult::Failed;
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::readAll() {
+    sqlite3_stmt* rawStatement = nullptr;
+    int rc = sqlite3_prepare_v2(db_.get(), "SELECT key, type, value FROM settings", -1, &rawStatement, nullptr);
     std::unique_ptr<sqlite3_stmt, Closer> select(rawStatement);
-    if (rc != SQLITE_OK) return fail(rc);
+    if (rc != SQLITE_OK) return openResult(rc);
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
         if (auto value = readValue(select.get())) {
@@ -176,42 +222,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::tryOpen() {
             log_.warning("settings store: ignored the unreadable value of \"" + key + "\" in " + file_.string());
         }
     }
-    if (rc != SQLITE_DONE) return fail(rc);
-
-    rawStatement = nullptr;
-    rc = sqlite3_prepare_v2(db_.get(),
-                            "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                            -1, &rawStatement, nullptr);
-    upsert_.reset(rawStatement);
-    if (rc != SQLITE_OK) return fail(rc);
-    return OpenResult::Ok;
-}
-
-void SqliteSettingsStore::moveAside() {
-    aside_.clear();
-    fs::path base = file_;
-    base += ".corrupt-" + utcStamp();
-    fs::path target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(target, ec) && n < 100; ++n) {
-        target = base;
-        target += "-" + std::to_string(n);
-    }
-    fs::rename(file_, target, ec);
-    if (ec) return;
-    aside_ = target;
-    // A write-ahead log beside the damaged file belongs to it; left in place it would be
-    // replayed into the fresh store.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::path side = file_;
-        side += suffix;
-        if (!fs::exists(side, ec)) continue;
-        fs::path sideTarget = target;
-        sideTarget += suffix;
-        fs::rename(side, sideTarget, ec);
-        if (ec) fs::remove(side, ec);
-    }
+    return openResult(rc == SQLITE_DONE ? SQLITE_OK : rc);
 }
 
 void SqliteSettingsStore::write(std::string_view key, SettingValue value) {
@@ -238,7 +249,7 @@ int SqliteSettingsStore::upsert(const std::string& key, const SettingValue& valu
 }
 
 bool SqliteSettingsStore::saveUnsaved() {
-    if (!db_ || unsaved_.empty()) return unsaved_.empty();
+    if (!writable() || unsaved_.empty()) return unsaved_.empty();
     sqlite3* db = db_.get();
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (auto it = unsaved_.begin(); rc == SQLITE_OK && it != unsaved_.end(); ++it) {
@@ -257,7 +268,7 @@ bool SqliteSettingsStore::saveUnsaved() {
 
     std::string reason = lastError();
     if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (isNotADatabase(rc)) {
+    if (isDamagedDatabase(rc)) {
         // Damage found after opening: start over with a fresh file and everything known.
         recover(reason);
         return allSaved();

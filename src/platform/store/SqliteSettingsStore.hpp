@@ -7,6 +7,10 @@
 // file cannot take (locked by another process past the busy timeout, disk full, read-only)
 // is logged once and kept in memory, so this process still reads it; every later write
 // retries the values not yet saved, and the destructor tries once more.
+//
+// A valid file that cannot be written (a read-only data folder, where the write-ahead log's
+// shared-memory file cannot be made; a write-protected file) is opened read-only: its values
+// are read, writes are kept in memory without retrying, and writable() answers false.
 
 #include <chrono>
 #include <filesystem>
@@ -48,6 +52,7 @@ public:
     [[nodiscard]] bool allSaved() const { return unsaved_.empty(); }
     // False when the file could not be opened at all and the store runs in memory only.
     [[nodiscard]] bool usingFile() const { return db_ != nullptr; }
+    [[nodiscard]] bool writable() const override { return usingFile() && !readOnly_; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
 private:
@@ -57,11 +62,14 @@ private:
     };
     enum class OpenResult { Ok, NotADatabase, Failed };
 
+    static OpenResult openResult(int sqliteResult);
     void open();
     OpenResult tryOpen();
+    OpenResult tryOpenReadOnly();
+    // Fills the cache from the open file.
+    OpenResult readAll();
+    void configure();
     void close();
-    // Renames the damaged file (and its log) aside; aside_ names the result, empty on failure.
-    void moveAside();
     void recover(const std::string& reason);
     void write(std::string_view key, SettingValue value);
     bool saveUnsaved();
@@ -78,6 +86,7 @@ private:
     std::set<std::string, std::less<>> unsaved_;
     bool failing_ = false;
     bool recovering_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace outpost::platform

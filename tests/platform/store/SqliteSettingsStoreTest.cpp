@@ -1,5 +1,6 @@
 // The SQLite store's promises: values survive reopening and SIGKILL, a damaged file is moved
-// aside, a locked file costs nothing but a log line, and no locale changes a number.
+// aside, a locked file costs nothing but a log line, a file that cannot be written is read,
+// and no locale changes a number.
 
 #include <chrono>
 #include <clocale>
@@ -7,7 +8,9 @@
 #include <regex>
 #include <string>
 
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,10 +195,55 @@ TEST_F(SqliteStore, AnUnopenableFileLeavesAWorkingMemoryStore) {
     std::filesystem::create_directory(file);  // a folder where the file should be
     SqliteSettingsStore store(file, log);
     EXPECT_FALSE(store.usingFile());
+    EXPECT_FALSE(store.writable());
     EXPECT_EQ(errorCount(log), 1u);
     store.setInt("cash", 7);
     EXPECT_EQ(store.getInt("cash"), 7);
     EXPECT_EQ(errorCount(log), 1u);
+}
+
+// Runs the checks in a child process that the file system's permissions hold: root gives its
+// rights up first, since no folder mode stops root. Answers the child's exit status.
+template <typename Checks>
+int runUnprivileged(Checks checks) {
+    pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+        _exit(checks());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SqliteStore, AStoreInAReadOnlyFolderIsReadAndRefusesToSaveWithOneLine) {
+    {
+        SqliteSettingsStore store(file, log);
+        store.setInt("cash", 1100);
+        store.setString("TargetTime", "05/17/2024 13:02:11");
+    }
+    // Without its shared-memory file a write-ahead-logged store can be read only as a whole.
+    ASSERT_FALSE(std::filesystem::exists(dir / "settings.sqlite3-shm"));
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    const int status = runUnprivileged([&] {
+        Log childLog;
+        SqliteSettingsStore store(file, childLog);
+        if (!store.usingFile() || store.writable()) return 1;
+        if (store.getInt("cash") != 1100 || store.getString("TargetTime") != "05/17/2024 13:02:11") return 2;
+        store.setInt("cash", 5);
+        store.setInt("mode1levels", 3);
+        if (store.getInt("cash") != 5 || store.allSaved()) return 3;
+        if (childLog.lines().size() != 1 || childLog.lines().front().level != LogLevel::Warning) return 4;
+        if (childLog.lines().front().text.find("cannot be written") == std::string::npos) return 5;
+        return 0;
+    });
+    ASSERT_EQ(chmod(dir.path().c_str(), 0700), 0);
+    EXPECT_EQ(status, 0);
+    SqliteSettingsStore reopened(file, log);
+    EXPECT_EQ(reopened.getInt("cash"), 1100);
+    EXPECT_FALSE(reopened.hasKey("mode1levels"));
+    EXPECT_TRUE(reopened.writable());
 }
 
 TEST_F(SqliteStore, AGermanLocaleDoesNotChangeNumbers) {
