@@ -21,6 +21,7 @@ PlaySession::PlaySession(const PlayOptions& options)
     ready_ = folder.ensureExists(world_->log());
     if (!ready_) return;
     world_->setStore(std::make_unique<platform::SqliteSettingsStore>(folder.settingsFile(), world_->log()));
+    if (!world_->store().writable()) world_->log().warning("play: progress will not be saved in this run");
 
     shell::GameServices& services = shell::GameServices::of(*world_);
     auto analytics = std::make_unique<RecordingAnalytics>(std::make_unique<platform::LocalAnalytics>(*world_, folder));

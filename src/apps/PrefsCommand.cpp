@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <CLI/CLI.hpp>
@@ -50,13 +51,49 @@ bool storeExists(const DataFolder& folder) {
     return fs::exists(folder.settingsFile(), ec);
 }
 
+// A listed key or value as one field of one row: tab, line ends and the other control
+// characters are written as \t, \n, \r or \xHH and a backslash as \\, so no stored text
+// can split a row or forge another.
+std::string listField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", byte);
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 int list(const PrefsOptions& options) {
     DataFolder folder = dataFolder(options);
+    if (auto problem = folder.unusable()) {
+        std::cerr << "prefs list: cannot read the data folder " << folder.path().string() << " (" << *problem << ")\n";
+        return kFailed;
+    }
     if (!storeExists(folder)) return kOk;
     platform::Log log(true);
     platform::SqliteSettingsStore store(folder.settingsFile(), log);
+    if (!store.usingFile()) {
+        std::cerr << "prefs list: could not read " << store.file().string() << "\n";
+        return kFailed;
+    }
     for (const auto& entry : store.entries()) {
-        printLine(entry.key + "\t" + std::string(platform::settingTypeName(entry.type)) + "\t" + entry.value);
+        printLine(listField(entry.key) + "\t" + std::string(platform::settingTypeName(entry.type)) + "\t" +
+                  listField(entry.value));
     }
     return kOk;
 }
@@ -113,6 +150,10 @@ int set(const PrefsOptions& options) {
     platform::Log log(true);
     if (!folder.ensureExists(log)) return kFailed;
     platform::SqliteSettingsStore store(folder.settingsFile(), log);
+    if (store.usingFile() && !store.writable()) {
+        std::cerr << "prefs set: " << store.file().string() << " can be read but not written; nothing was written\n";
+        return kFailed;
+    }
     SettingType newType = platform::settingTypeOf(*value);
     for (const auto& entry : store.entries()) {
         if (entry.key == options.key && entry.type != newType) {
@@ -150,7 +191,10 @@ void addPrefsCommand(CLI::App& app, int& exitCode) {
     prefs->require_subcommand(1);
 
     CLI::App* listCommand =
-        prefs->add_subcommand("list", "Print every stored setting as key<TAB>type<TAB>value, sorted");
+        prefs->add_subcommand("list",
+                              "Print every stored setting as key<TAB>type<TAB>value, sorted; in keys and values a "
+                              "tab, newline and carriage return read \\t, \\n and \\r, other control characters "
+                              "\\xHH and a backslash \\\\");
     addDataOption(*listCommand, *options);
     listCommand->callback([options, &exitCode] { exitCode = list(*options); });
 

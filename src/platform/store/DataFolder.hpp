@@ -32,6 +32,10 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] std::filesystem::path settingsFile() const { return path_ / kSettingsFileName; }
 
+    // Why nothing can be read from the folder when something other than a folder stands at its
+    // path; nothing when it is a folder or not there yet.
+    [[nodiscard]] std::optional<std::string> unusable() const;
+
     // Creates the folder if needed; logs an error and answers false when it cannot.
     bool ensureExists(Log& log) const;
 
