@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -26,16 +31,27 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     // Runs `outpost prefs ARGS... --data <data>` with OUTPOST_DATA pointing elsewhere.
-    Outcome prefs(std::vector<std::string> args, bool withData = true) {
+    Outcome prefs(std::vector<std::string> args, bool withData = true) { return run("prefs", args, withData, false); }
+
+    // The same as a user whom the file system's permissions hold: no folder mode stops root,
+    // so root runs the command as nobody through setpriv(1).
+    Outcome unprivileged(const std::string& command, std::vector<std::string> args, const std::string& input = "") {
+        return run(command, std::move(args), true, geteuid() == 0, input);
+    }
+
+    Outcome run(const std::string& command, std::vector<std::string> args, bool withData, bool asNobody,
+                const std::string& input = "") {
+        std::vector<std::string> argv;
+        if (asNobody) argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         // env(1) sets the variable for the child alone, so the test's own environment stays as it is.
-        std::vector<std::string> argv{"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(), OUTPOST_BINARY,
-                                      "prefs"};
+        argv.insert(argv.end(),
+                    {"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(), OUTPOST_BINARY, command});
         argv.insert(argv.end(), args.begin(), args.end());
         if (withData) {
             argv.push_back("--data");
             argv.push_back(data.string());
         }
-        return outpost::testing::runProcess(argv, root);
+        return outpost::testing::runProcess(argv, root, input);
     }
 
     fs::path root;
@@ -94,6 +110,57 @@ TEST_F(Prefs, ABadValueForItsTypeIsRefusedWithStatusTwoAndNothingWritten) {
     ASSERT_EQ(prefs({"set", "cash", "100", "--type", "int"}).status, 0);
     EXPECT_EQ(prefs({"set", "cash", "abc", "--type", "int"}).status, 2);
     EXPECT_EQ(prefs({"get", "cash"}).out, "100\n");
+}
+
+TEST_F(Prefs, ListWritesControlCharactersAndBackslashesEscapedSoNoTextForgesARow) {
+    ASSERT_EQ(prefs({"set", "a\tb\\", "x\ny\r\x01\x1f\x7f", "--type", "text"}).status, 0);
+    ASSERT_EQ(prefs({"set", "forged\ncash\tint", "9999", "--type", "int"}).status, 0);
+    Outcome list = prefs({"list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "a\\tb\\\\\ttext\tx\\ny\\r\\x01\\x1f\\x7f\n"
+              "forged\\ncash\\tint\tint\t9999\n");
+    EXPECT_NE(prefs({"list", "--help"}).out.find("\\xHH"), std::string::npos);
+}
+
+TEST_F(Prefs, ListOfAStoreThatCannotBeReadFailsWithAMessage) {
+    const std::vector<std::pair<std::string, std::function<void()>>> unreadable{
+        {"a folder in place of the settings file", [&] { fs::create_directories(data / "settings.sqlite3"); }},
+        {"--data naming a file", [&] { std::ofstream(data) << "not a folder"; }},
+    };
+    for (const auto& [name, make] : unreadable) {
+        fs::remove_all(data);
+        make();
+        Outcome list = prefs({"list"});
+        EXPECT_EQ(list.status, 1) << name;
+        EXPECT_EQ(list.out, "") << name;
+        EXPECT_NE(list.err.find(data.string()), std::string::npos) << name << ": " << list.err;
+    }
+}
+
+TEST_F(Prefs, AStoreInAReadOnlyFolderIsListedAndRefusesWrites) {
+    ASSERT_EQ(prefs({"set", "cash", "1100", "--type", "int"}).status, 0);
+    ASSERT_EQ(chmod(root.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0555), 0);
+
+    Outcome list = unprivileged("prefs", {"list"});
+    Outcome set = unprivileged("prefs", {"set", "cash", "5", "--type", "int"});
+    Outcome get = unprivileged("prefs", {"get", "cash"});
+    // The game plays from the stored values and says once that it keeps nothing.
+    Outcome play = unprivileged("play", {"--driver"}, "{\"cmd\":\"frames\",\"n\":5}\n{\"cmd\":\"prefs\"}\n");
+    ASSERT_EQ(chmod(data.c_str(), 0755), 0);
+
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "cash\tint\t1100\n");
+    EXPECT_EQ(set.status, 1);
+    EXPECT_NE(set.err.find("can be read but not written; nothing was written"), std::string::npos) << set.err;
+    EXPECT_EQ(get.out, "1100\n");
+    EXPECT_EQ(prefs({"get", "cash"}).out, "1100\n");
+    EXPECT_NE(play.out.find("{\"key\":\"cash\",\"type\":\"int\",\"value\":1100}"), std::string::npos) << play.out;
+    const std::string line = "progress will not be saved";
+    const std::size_t first = play.err.find(line);
+    EXPECT_NE(first, std::string::npos) << play.err;
+    EXPECT_EQ(play.err.find(line, first + 1), std::string::npos) << play.err;
 }
 
 TEST_F(Prefs, SetWithoutATypeIsAUsageError) {
