@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,17 +36,25 @@ void printLine(const std::string& line) {
 int list(const AnalyticsOptions& options) {
     std::optional<fs::path> explicitDir;
     if (!options.dataDir.empty()) explicitDir = fs::path(options.dataDir);
-    const fs::path file = platform::DataFolder::resolve(explicitDir).path() / AnalyticsEventFile::kFileName;
+    const platform::DataFolder folder = platform::DataFolder::resolve(explicitDir);
+    if (auto problem = folder.unusable()) {
+        std::cerr << "analytics list: cannot read the data folder " << folder.path().string() << " (" << *problem
+                  << ")\n";
+        return kFailed;
+    }
+    const fs::path file = folder.path() / AnalyticsEventFile::kFileName;
     std::error_code ec;
     // Nothing logged yet is an empty list, not a reason to create the file.
     if (!fs::exists(file, ec)) return kOk;
     platform::Log log(true);
     AnalyticsEventFile events(file, log);
-    if (!events.isOpen()) return kFailed;
-    for (const auto& event : events.events()) {
+    // A damaged file was moved aside (logged): what it held is not listed.
+    if (!events.isOpen() || !events.movedAside().empty()) return kFailed;
+    const AnalyticsEventFile::EventList list = events.readEvents();
+    for (const auto& event : list.events) {
         printLine(event.time + "\t" + std::to_string(event.session) + "\t" + event.userId + "\t" + event.name);
     }
-    return kOk;
+    return list.complete ? kOk : kFailed;
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +54,40 @@ TEST_F(AnalyticsList, PrintsTheStoredEventsOldestFirstTabSeparated) {
     EXPECT_EQ(outcome.out,
               "2024-05-01T09:30:00.250Z\t1\tplayer-1\tstore_screen\n"
               "2024-05-01T09:29:00.000Z\t2\t\tlevel_3_completed\n");
+}
+
+TEST_F(AnalyticsList, AFileThatCannotBeReadWhollyFailsWithAMessage) {
+    const fs::path file = root / AnalyticsEventFile::kFileName;
+    auto writeEvents = [&](int count) {
+        outpost::platform::Log log;
+        AnalyticsEventFile events(file, log);
+        for (int i = 0; i < count; ++i)
+            events.append({"2024-05-01T09:30:00.250Z", 1, "player-1", "event_" + std::to_string(i)});
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> unreadable{
+        {"garbage", [&] { std::ofstream(file) << std::string(4096, 'x'); }},
+        {"a damaged page",
+         [&] {
+             writeEvents(400);
+             std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+             out.seekp(4 * 4096);
+             out << std::string(4096, '\xA5');
+         }},
+        {"a folder in place of the file", [&] { fs::create_directories(file); }},
+        {"--data naming a file",
+         [&] {
+             fs::remove_all(root);
+             std::ofstream(root) << "not a folder";
+         }},
+    };
+    for (const auto& [name, make] : unreadable) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        make();
+        Outcome outcome = list();
+        EXPECT_EQ(outcome.status, 1) << name;
+        EXPECT_NE(outcome.err.find(root.string()), std::string::npos) << name << ": " << outcome.err;
+    }
 }
 
 TEST_F(AnalyticsList, NoFileIsAnEmptyListAndCreatesNothing) {

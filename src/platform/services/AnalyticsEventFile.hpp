@@ -3,7 +3,9 @@
 // committed (write-ahead log, full synchronisation) before it returns.
 //
 // Failures never reach the caller: they are logged (a run of failing appends once) and the
-// event is dropped, since losing an analytics event costs the player nothing.
+// event is dropped, since losing an analytics event costs the player nothing. A file found
+// damaged is moved aside to "<name>.corrupt-YYYYMMDD-HHMMSS" (UTC) and a fresh one takes its
+// place, as the settings store does.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,12 +35,22 @@ public:
     [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
+    // Where this object moved a damaged file; empty when it moved none.
+    [[nodiscard]] const std::filesystem::path& movedAside() const { return aside_; }
+
     // True when the event is in the file.
     bool append(const AnalyticsEvent& event);
+
+    struct EventList {
+        std::vector<AnalyticsEvent> events;
+        // False when reading stopped early; events holds what came before.
+        bool complete = true;
+    };
     // Oldest first; empty when the file is not open.
-    [[nodiscard]] std::vector<AnalyticsEvent> events() const;
+    [[nodiscard]] EventList readEvents() const;
+    [[nodiscard]] std::vector<AnalyticsEvent> events() const { return readEvents().events; }
     // The highest session number stored, 0 for none.
-    [[nodiscard]] std::int64_t lastSession() const;
+    [[nodiscard]] std::int64_t lastSession() const { return lastSession_; }
 
 private:
     struct Closer {
@@ -47,15 +59,22 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    bool tryOpen();
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    OpenResult tryOpen();
+    // Moves the damaged file aside and opens a fresh one.
+    void recover(const std::string& reason);
+    int insert(const AnalyticsEvent& event);
     Statement prepare(const char* sql) const;
     void close();
     [[nodiscard]] std::string lastError() const;
 
     std::filesystem::path file_;
+    std::filesystem::path aside_;
     Log& log_;
     std::unique_ptr<sqlite3, Closer> db_;
     Statement insert_;
+    std::int64_t lastSession_ = 0;
     bool failing_ = false;
 };
 

@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +171,53 @@ TEST_F(Analytics, TheFileIsAWriteAheadLoggedEventsTable) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)), "store_screen");
     sqlite3_finalize(st);
     sqlite3_close(db);
+}
+
+// A file of events whose header is sound but one of its later pages is not: opening works,
+// reading the events stops part way.
+void writeEventsWithADamagedPage(const std::filesystem::path& file) {
+    {
+        Log log;
+        AnalyticsEventFile events(file, log);
+        for (int i = 0; i < 400; ++i)
+            events.append({"2024-05-01T09:30:00.250Z", 1, "player-1", "event_" + std::to_string(i)});
+    }
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(4 * 4096);
+    out << std::string(4096, '\xA5');
+}
+
+TEST(AnalyticsDamage, ADamagedFileIsMovedAsideLoggedOnceAndAFreshFileStoresEvents) {
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> damage{
+        {"garbage", [](const auto& file) { testing::writeFile(file, std::string(4096, 'x')); }},
+        {"damaged header",
+         [](const auto& file) {
+             testing::writeFile(file, std::string("SQLite format 3\0", 16) + std::string(4080, '\xA5'));
+         }},
+        {"damaged page", writeEventsWithADamagedPage},
+    };
+    for (const auto& [name, make] : damage) {
+        TempDir dir;
+        const std::filesystem::path file = dir / AnalyticsEventFile::kFileName;
+        make(file);
+        const std::string before = testing::readFile(file);
+        Log log;
+        AnalyticsEventFile events(file, log);
+        ASSERT_TRUE(events.isOpen()) << name;
+        ASSERT_EQ(log.lines().size(), 1u) << name;
+        EXPECT_NE(log.lines().front().text.find("is not a valid database"), std::string::npos) << name;
+        EXPECT_EQ(events.lastSession(), 0) << name;
+        EXPECT_TRUE(events.append({"2024-05-01T09:30:00.250Z", 1, "", "kept"})) << name;
+        EXPECT_EQ(names(events.events()), std::vector<std::string>{"kept"}) << name;
+        EXPECT_EQ(events.lastSession(), 1) << name;
+        EXPECT_EQ(log.lines().size(), 1u) << name;
+
+        ASSERT_FALSE(events.movedAside().empty()) << name;
+        EXPECT_TRUE(std::regex_match(events.movedAside().filename().string(),
+                                     std::regex(R"(analytics\.sqlite3\.corrupt-\d{8}-\d{6})")))
+            << events.movedAside();
+        EXPECT_EQ(testing::readFile(events.movedAside()), before) << name;
+    }
 }
 
 }  // namespace
