@@ -15,6 +15,8 @@ public:
     [[nodiscard]] std::string getString(std::string_view key) const override { return values_.getString(key); }
     void setString(std::string_view key, std::string_view value) override { values_.set(key, std::string(value)); }
     [[nodiscard]] bool hasKey(std::string_view key) const override { return values_.has(key); }
+    // Memory is where this store keeps its values, so every write is saved.
+    [[nodiscard]] bool allSaved() const override { return true; }
     [[nodiscard]] std::vector<StoredSetting> entries() const override { return values_.entries(); }
 
 private:

@@ -40,6 +40,9 @@ public:
     // False when a write cannot be kept where the store keeps its values (a file that cannot
     // be written); such writes are still read back by this object.
     [[nodiscard]] virtual bool writable() const { return true; }
+    // False while a value written through this object is not where the store keeps it (its
+    // file refused the write), so it would be lost at exit; a later write may still save it.
+    [[nodiscard]] virtual bool allSaved() const = 0;
 
     // Every stored key, sorted by key.
     [[nodiscard]] virtual std::vector<StoredSetting> entries() const = 0;

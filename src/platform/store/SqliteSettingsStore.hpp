@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::vector<StoredSetting> entries() const override { return cache_.entries(); }
 
     // True when every value written through this object is in the file.
-    [[nodiscard]] bool allSaved() const { return unsaved_.empty(); }
+    [[nodiscard]] bool allSaved() const override { return unsaved_.empty(); }
     // False when the file could not be opened at all and the store runs in memory only.
     [[nodiscard]] bool usingFile() const { return db_ != nullptr; }
     [[nodiscard]] bool writable() const override { return usingFile() && !readOnly_; }

@@ -66,6 +66,7 @@ TYPED_TEST(SettingsStoreContract, EachTypeReadsBackWhatWasWritten) {
     EXPECT_EQ(s.getString("empty"), "");
     s.setInt("cash", -5);
     EXPECT_EQ(s.getInt("cash"), -5);
+    EXPECT_TRUE(s.allSaved());
 }
 
 TYPED_TEST(SettingsStoreContract, ReadingWithAnotherTypeGivesThatTypesAbsentValue) {

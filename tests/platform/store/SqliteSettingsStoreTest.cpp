@@ -199,6 +199,7 @@ TEST_F(SqliteStore, AnUnopenableFileLeavesAWorkingMemoryStore) {
     EXPECT_EQ(errorCount(log), 1u);
     store.setInt("cash", 7);
     EXPECT_EQ(store.getInt("cash"), 7);
+    EXPECT_FALSE(store.allSaved());  // held in memory only, so lost at exit
     EXPECT_EQ(errorCount(log), 1u);
 }
 
