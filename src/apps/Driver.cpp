@@ -1,5 +1,6 @@
 #include "apps/Driver.hpp"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -30,6 +31,57 @@ namespace {
 using platform::Vec3;
 
 Json failure(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+
+enum class LineRead { Whole, TooLong, End };
+
+// One line without its end; of a line longer than the limit only the first bytes are held and
+// the rest is read past, so the next line starts where it should.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf& buffer = *in.rdbuf();
+    bool tooLong = false;
+    for (int c = buffer.sbumpc();; c = buffer.sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            if (line.empty() && !tooLong) return LineRead::End;
+            break;
+        }
+        if (c == '\n') break;
+        // One byte over the limit is held, for a line of the limit ended by "\r\n".
+        if (line.size() <= Driver::kMaxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return tooLong || line.size() > Driver::kMaxLineBytes ? LineRead::TooLong : LineRead::Whole;
+}
+
+// Whether arrays and objects nest deeper than the limit anywhere outside strings; one pass
+// with a counter, as the text may be too deep for any recursive reader.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 Json success() { return {{"ok", true}}; }
 
@@ -90,10 +142,14 @@ Driver::Driver(PlaySession& session, std::istream& in, std::ostream& out)
 
 int Driver::run() {
     std::string line;
-    while (!quitting_ && std::getline(in_, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    LineRead read = LineRead::Whole;
+    while (!quitting_ && (read = readLine(in_, line)) != LineRead::End) {
+        const Json reply =
+            read == LineRead::TooLong
+                ? failure("a line longer than " + std::to_string(kMaxLineBytes) + " bytes (1 MiB) is refused unread")
+                : answer(line);
         // Text from the game or the input that is not valid UTF-8 is sent with replacement characters.
-        out_ << answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+        out_ << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
     return 0;
 }
@@ -101,6 +157,10 @@ int Driver::run() {
 Json Driver::answer(std::string_view line) {
     if (line.find_first_not_of(" \t") == std::string_view::npos)
         return failure("empty line: one JSON command per line");
+    if (nestsDeeperThan(line, kMaxDepth)) {
+        return failure("arrays and objects nested deeper than " + std::to_string(kMaxDepth) +
+                       " levels are refused unread");
+    }
     const Json command = Json::parse(line, nullptr, false);
     if (command.is_discarded()) return failure("not a JSON object: " + std::string(line.substr(0, 80)));
     if (!command.is_object()) return failure("a command is a JSON object such as {\"cmd\":\"state\"}");
@@ -124,8 +184,9 @@ Json Driver::sceneState() const {
 Json Driver::frames(const Json& command) {
     int n = 0;
     float dt = 0.0f;
-    if (!fromJson(command.value("n", Json(1)), n).empty() || n < 0) {
-        return failure("\"n\" must be a whole number of frames >= 0");
+    if (!fromJson(command.value("n", Json(1)), n).empty() || n < 0 || n > kMaxFrames) {
+        return failure("\"n\" must be a whole number of frames from 0 to " + std::to_string(kMaxFrames) +
+                       " (one simulated hour at 1/60 s)");
     }
     if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt).empty() || dt <= 0.0f) {
         return failure("\"dt\" must be a number of seconds > 0");
@@ -256,6 +317,10 @@ Json Driver::setpref(const Json& command) {
             if (!value.is_string()) return failure("a text setting wants a text");
             store.setString(key, value.get<std::string>());
             break;
+    }
+    if (!store.allSaved()) {
+        return failure("\"" + key + "\" could not be saved: the settings store cannot write its file, so the value " +
+                       "holds only until the game exits");
     }
     return success();
 }

@@ -3,6 +3,7 @@
 // with one JSON object per output line ({"ok":true,...} or {"ok":false,"error":"..."}).
 // Nothing else goes to its output; a bad line is answered and the game goes on.
 
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -24,6 +25,13 @@ class PlaySession;
 
 class Driver {
 public:
+    // Longer lines are skipped to their end unkept, and deeper ones are refused before the
+    // parser sees them, so no line can exhaust the memory or the stack.
+    static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+    static constexpr int kMaxDepth = 64;
+    // One simulated hour at the default frame time, so a "frames" command answers in minutes.
+    static constexpr int kMaxFrames = 216000;
+
     Driver(PlaySession& session, std::istream& in, std::ostream& out);
 
     // Answers lines until "quit" or the end of the input; the exit status.
