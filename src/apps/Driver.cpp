@@ -144,10 +144,9 @@ int Driver::run() {
     std::string line;
     LineRead read = LineRead::Whole;
     while (!quitting_ && (read = readLine(in_, line)) != LineRead::End) {
-        const Json reply =
-            read == LineRead::TooLong
-                ? failure("a line longer than " + std::to_string(kMaxLineBytes) + " bytes (1 MiB) is refused unread")
-                : answer(line);
+        const Json reply = read == LineRead::TooLong ? failure("a line longer than " + std::to_string(kMaxLineBytes) +
+                                                               " bytes (1 MiB) is refused and skipped to its end")
+                                                     : answer(line);
         // Text from the game or the input that is not valid UTF-8 is sent with replacement characters.
         out_ << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
@@ -159,7 +158,7 @@ Json Driver::answer(std::string_view line) {
         return failure("empty line: one JSON command per line");
     if (nestsDeeperThan(line, kMaxDepth)) {
         return failure("arrays and objects nested deeper than " + std::to_string(kMaxDepth) +
-                       " levels are refused unread");
+                       " levels are refused unparsed");
     }
     const Json command = Json::parse(line, nullptr, false);
     if (command.is_discarded()) return failure("not a JSON object: " + std::string(line.substr(0, 80)));
