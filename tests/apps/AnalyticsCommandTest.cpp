@@ -13,6 +13,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/services/AnalyticsEventFile.hpp"
 #include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 
 namespace {
 
@@ -21,15 +22,8 @@ using outpost::platform::AnalyticsEventFile;
 
 using Outcome = outpost::testing::ProcessOutcome;
 
-class AnalyticsList : public ::testing::Test {
+class AnalyticsList : public outpost::testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "outpost-analytics-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // Runs `outpost analytics list --data <root>`.
     Outcome list() const {
         const fs::path io = root.parent_path() / (root.filename().string() + "-io");
@@ -38,8 +32,6 @@ protected:
         fs::remove_all(io);
         return outcome;
     }
-
-    fs::path root;
 };
 
 TEST_F(AnalyticsList, PrintsTheStoredEventsOldestFirstTabSeparated) {

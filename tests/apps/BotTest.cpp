@@ -12,27 +12,19 @@
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/SqliteSettingsStore.hpp"
 #include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class Bot : public ::testing::Test {
+class Bot : public outpost::testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "outpost-bot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     [[nodiscard]] int stored(const std::string& key) const {
         outpost::platform::Log log;
         const auto folder = outpost::platform::DataFolder::resolve(root / "data");
         return outpost::platform::SqliteSettingsStore(folder.settingsFile(), log).getInt(key);
     }
-
-    fs::path root;
 };
 
 TEST_F(Bot, WinsLevelOneAndTheVictoryPaysFiveHundredPlusItsHeadShotsAndUnlocksLevelTwo) {

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 
 namespace {
 
@@ -44,15 +45,8 @@ std::string padded(std::size_t bytes) {
     return head + std::string(bytes - head.size() - 2, 'x') + "\"}";
 }
 
-class Driver : public ::testing::Test {
+class Driver : public outpost::testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "outpost-driver-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // The driver's answers, one parsed object per output line.
     std::vector<Json> drive(const std::string& input) {
         const auto child = outpost::testing::runProcess(
@@ -67,8 +61,6 @@ protected:
 
     // A folder where the settings file should be: the store cannot write, so keeps values in memory.
     void makeStoreUnwritable() { fs::create_directories(root / "data" / "settings.sqlite3"); }
-
-    fs::path root;
 };
 
 struct BadLine {

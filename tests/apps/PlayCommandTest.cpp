@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 
 namespace {
 
@@ -23,15 +24,8 @@ struct Outcome {
     std::string err;
 };
 
-class Play : public ::testing::Test {
+class Play : public outpost::testing::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "outpost-play-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     // Runs `outpost play ARGS... --data <root>/data` with input on standard input.
     Outcome play(std::vector<std::string> args, const std::string& input = "") {
         std::vector<std::string> argv{OUTPOST_BINARY, "play", "--data", (root / "data").string()};
@@ -61,8 +55,6 @@ protected:
         answers.resize(commands.size());
         return answers;
     }
-
-    fs::path root;
 };
 
 TEST_F(Play, HeadlessRunPlaysTheLevelToItsEndAndSumsItUp) {

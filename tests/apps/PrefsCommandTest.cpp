@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 
 namespace {
 
@@ -20,15 +21,12 @@ namespace fs = std::filesystem;
 
 using Outcome = outpost::testing::ProcessOutcome;
 
-class Prefs : public ::testing::Test {
+class Prefs : public outpost::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "outpost-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ScratchFolderTest::SetUp();
         data = root / "data";
     }
-    void TearDown() override { fs::remove_all(root); }
 
     // Runs `outpost prefs ARGS... --data <data>` with OUTPOST_DATA pointing elsewhere.
     Outcome prefs(std::vector<std::string> args, bool withData = true) { return run("prefs", args, withData, false); }
@@ -54,7 +52,6 @@ protected:
         return outpost::testing::runProcess(argv, root, input);
     }
 
-    fs::path root;
     fs::path data;
 };
 
