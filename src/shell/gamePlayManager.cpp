@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/kit/KitCamera.hpp"
 #include "platform/kit/KitPlayer.hpp"
@@ -59,19 +58,13 @@ std::string levelEvent(int level, std::string_view what) {
 
 // Minutes, then the seconds rounded half to even, e.g. 5:00, 12:07, 33:20. A rounding up to
 // 60 seconds carries into the minutes, so the label never reads 4:60.
-// The clock's minutes and whole seconds; seconds that round up to a minute carry into it.
-std::pair<int, int> clockReading(float minutes, float seconds) {
+std::string timeText(float minutes, float seconds) {
     auto whole = static_cast<int>(std::nearbyint(seconds));
     auto shownMinutes = static_cast<int>(minutes);
     if (whole >= 60) {
         whole -= 60;
         ++shownMinutes;
     }
-    return {shownMinutes, whole};
-}
-
-std::string clockText(std::pair<int, int> reading) {
-    const auto [shownMinutes, whole] = reading;
     return std::to_string(shownMinutes) + (whole < 10 ? ":0" : ":") + std::to_string(whole);
 }
 
@@ -98,7 +91,7 @@ void gamePlayManager::start() {
     const selectLevel* record = selectLevel::instance().get();
     totalEnemies = remainingEnemies = record ? record->npctoSpawn : 0;
     setText(totalEnemiesText, std::to_string(totalEnemies));
-    showRemainingEnemies();
+    setText(remainingEnemiesText, std::to_string(remainingEnemies));
     if (level > kLevelsPerMode || world().store().getInt(kCutsceneKey) != 1) {
         world().store().setInt(kCutsceneKey, 0);
     }
@@ -177,7 +170,7 @@ void gamePlayManager::update() {
     updateLowHealth(hitPoints);
     showTime();
     if (!IstimerStop) countDown();
-    showRemainingEnemies();
+    setText(remainingEnemiesText, std::to_string(remainingEnemies));
     checkReviveTimeout();
     offerRevive();
     if (healthImage && player()) healthImage->setFillAmount(player()->hitPoints / kFullHitPoints);
@@ -204,20 +197,7 @@ void gamePlayManager::showTime() {
     const float left = loader ? std::max(loader->totalTime, 0.0f) : 0.0f;
     minutes = std::floor(left / 60.0f);
     seconds = std::fmod(left, 60.0f);
-    const std::pair<int, int> reading = clockReading(minutes, seconds);
-    if (clockText_.empty() || reading != clockShown_) {
-        clockShown_ = reading;
-        clockText_ = clockText(reading);
-    }
-    if (timeTxt) timeTxt->text = clockText_;
-}
-
-void gamePlayManager::showRemainingEnemies() {
-    if (enemiesText_.empty() || remainingEnemies != enemiesShown_) {
-        enemiesShown_ = remainingEnemies;
-        enemiesText_ = std::to_string(remainingEnemies);
-    }
-    if (remainingEnemiesText) remainingEnemiesText->text = enemiesText_;
+    setText(timeTxt, timeText(minutes, seconds));
 }
 
 void gamePlayManager::countDown() {
@@ -278,7 +258,7 @@ void gamePlayManager::NPCDeath() {
         invoke(&gamePlayManager::bodyScoreOff, 1.2f);
     }
     if (platform::KitWeapon* weapon = currentWeapon()) weapon->showAction();
-    showRemainingEnemies();
+    setText(remainingEnemiesText, std::to_string(remainingEnemies));
     const platform::KitPlayer* kitPlayer = player();
     if (remainingEnemies <= 0 && kitPlayer && kitPlayer->hitPoints > kReviveHealth) {
         IsLevelComplete = true;

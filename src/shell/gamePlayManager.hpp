@@ -7,7 +7,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.hpp"
@@ -151,7 +150,6 @@ private:
     void updateZoomButton();
     void updateLowHealth(float hitPoints);
     void showTime();
-    void showRemainingEnemies();
     void countDown();
     void timeUp();
     void checkReviveTimeout();
@@ -170,12 +168,6 @@ private:
     platform::Routine rating();
 
     Ref<platform::KitPlayer> player_;
-    // The clock and the enemy count as last shown: their text is made again only when what
-    // they show changes, not every frame.
-    std::pair<int, int> clockShown_;
-    std::string clockText_;
-    int enemiesShown_ = 0;
-    std::string enemiesText_;
 };
 
 }  // namespace outpost::shell
