@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/DroneTemplate.hpp"
-#include "scenes/FixedPointHolder.hpp"
+#include "scenes/RouteTemplates.hpp"
 
 namespace {
 
@@ -74,9 +74,7 @@ void droneSteps(benchmark::State& state) {
     addGround(world);
     for (int i = 0; i < count; ++i) {
         platform::GameObject& drone = world.instantiate(scenes::droneTemplate({}), slot(i));
-        auto& holder = drone.addComponent<scenes::FixedPointHolder>();
-        holder.point = slot(i);
-        holder.lookingPoint = slot(i) + Vec3{1000.0f, 0.0f, 0.0f};
+        scenes::holdSinglePoint(world, drone, slot(i), slot(i) + Vec3{1000.0f, 0.0f, 0.0f});
     }
     runSteps(state, world, count);
 }

@@ -9,6 +9,7 @@
 #include "flight/Gyro.hpp"
 #include "flight/Magnetometer.hpp"
 #include "flight/droneMovementController.hpp"
+#include "navigation/WaypointProgressTracker.hpp"
 #include "platform/physics/Collision.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
@@ -35,7 +36,10 @@ float FlightRecorder::rmsError() const {
     return samples_ > 0 ? static_cast<float>(std::sqrt(squaredErrors_ / static_cast<double>(samples_))) : 0.0f;
 }
 
-void FlightRecorder::start() { controller_ = require<flight::droneMovementController>(); }
+void FlightRecorder::start() {
+    controller_ = require<flight::droneMovementController>();
+    if (auto* tracker = getComponent<navigation::WaypointProgressTracker>()) tracker_ = platform::makeRef(*tracker);
+}
 
 void FlightRecorder::fixedUpdate() {
     // Counted before anything can skip the step, so that the times stay the world's.
@@ -49,6 +53,8 @@ void FlightRecorder::fixedUpdate() {
     sample.heading = c.mag->getYawINT();
     sample.commands = {c.pV1, c.pV2, c.pO1, c.pO2};
     sample.heldPoint = c.routePosition;
+    sample.lookingPoint = c.lookingAtPoint;
+    if (tracker_) sample.lookAhead = tracker_->lookAheadForTargetOffset;
 
     const float error = Vec3::distance(sample.position, sample.heldPoint);
     if (!(error <= kReachRadius)) {  // a NaN distance is not close either

@@ -18,6 +18,10 @@ namespace outpost::flight {
 class droneMovementController;
 }  // namespace outpost::flight
 
+namespace outpost::navigation {
+class WaypointProgressTracker;
+}  // namespace outpost::navigation
+
 namespace outpost::scenes {
 
 // The drone's state at the start of a physics step and the rotor commands it flies with
@@ -29,7 +33,9 @@ struct FlightSample {
     platform::Vec3 position;
     float heading = 0.0f;
     std::array<float, 4> commands{};  // V1, V2, O1, O2
-    platform::Vec3 heldPoint;
+    platform::Vec3 heldPoint;         // the route position the controller is told to hold or pass
+    platform::Vec3 lookingPoint;
+    float lookAhead = 0.0f;  // the route tracker's look-ahead distance
 };
 
 class FlightRecorder : public platform::Component {
@@ -60,6 +66,7 @@ private:
     [[nodiscard]] float headingError(float heading) const;
 
     platform::Ref<flight::droneMovementController> controller_;
+    platform::Ref<navigation::WaypointProgressTracker> tracker_;
     double squaredErrors_ = 0.0;
     long samples_ = 0;
     long steps_ = 0;

@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/DroneTemplate.hpp"
-#include "scenes/FixedPointHolder.hpp"
+#include "scenes/RouteTemplates.hpp"
 
 namespace outpost::scenes {
 
@@ -30,9 +30,8 @@ GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     World::BuildScope scope(world);
     GameObject& ground = buildGround(world);
     GameObject& drone = world.instantiate(droneTemplate(options.drone), options.start);
-    auto& holder = drone.addComponent<FixedPointHolder>();
-    holder.point = options.point;
-    holder.lookingPoint = options.lookingPoint.value_or(options.point + Vec3{1000.0f, 0.0f, 0.0f});
+    holdSinglePoint(world, drone, options.point,
+                    options.lookingPoint.value_or(options.point + Vec3{1000.0f, 0.0f, 0.0f}));
     auto& recorder = drone.addComponent<FlightRecorder>();
     recorder.settle = options.settle;
     recorder.ground = ground.ref();

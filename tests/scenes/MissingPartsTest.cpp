@@ -9,8 +9,8 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "scenes/DroneTemplate.hpp"
-#include "scenes/FixedPointHolder.hpp"
 #include "scenes/FlightRecorder.hpp"
+#include "scenes/RouteTemplates.hpp"
 #include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
@@ -35,7 +35,7 @@ TEST_P(MissingPart, IsLoggedOnceAndTheDroneFliesOnWithoutCrashing) {
     GameObject& holder = world.createObject("holder");
     holder.setActive(false);
     GameObject& drone = world.instantiate(droneTemplate({}), {0.0f, 5.0f, 0.0f}, {}, &holder);
-    drone.addComponent<FixedPointHolder>().point = {0.0f, 5.0f, 0.0f};
+    holdSinglePoint(world, drone, {0.0f, 5.0f, 0.0f}, {1000.0f, 5.0f, 0.0f});
     drone.addComponent<FlightRecorder>();
     world.destroy(*c.part(drone));
     world.frames(1);

@@ -111,6 +111,13 @@ void World::destroy(Component& component) {
     }
 }
 
+bool World::destroying(const GameObject& object) const {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (std::find(toDestroy_.begin(), toDestroy_.end(), &t->gameObject()) != toDestroy_.end()) return true;
+    }
+    return false;
+}
+
 void World::keepAcrossScenes(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
 
 GameObject* World::find(std::string_view name) const {

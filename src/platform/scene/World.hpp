@@ -82,6 +82,8 @@ public:
     void destroy(GameObject& object, float delay = 0.0f);
     void destroy(Component& component);
     void keepAcrossScenes(GameObject& object);
+    // Whether the object or one of its ancestors is to be removed at the end of this frame.
+    [[nodiscard]] bool destroying(const GameObject& object) const;
 
     // The first active object with that name, tag or component.
     [[nodiscard]] GameObject* find(std::string_view name) const;

@@ -1,0 +1,173 @@
+#include "navigation/WaypointCircuit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Mathf.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+
+namespace outpost::navigation {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::Vec3;
+
+bool WaypointCircuit::TransformNameComparer::operator()(const Ref<GameObject>& a, const Ref<GameObject>& b) const {
+    return a->name < b->name;
+}
+
+void WaypointCircuit::awake() { CachePositionsAndDistances(); }
+
+std::string WaypointCircuit::toStringOfXdigits(int number) {
+    std::string text;
+    for (int k = digitsNumber - 1, power = 100; k >= 0; --k, power /= 10) {
+        const int digit = number / power;
+        text += std::to_string(digit);
+        number -= digit * power;
+    }
+    return text;
+}
+
+void WaypointCircuit::addPointAtTheEndOfTheCircuit(Vec3 pt) {
+    if (!waypointCircuitSinglePoint) {
+        reportMissing("waypointCircuitSinglePoint");
+        return;
+    }
+    GameObject& marker = world().instantiate(waypointCircuitSinglePoint, pt, platform::Quat::identity(), &gameObject());
+    marker.name = "Waypoint " + toStringOfXdigits(actualChildrenIndx);
+    ++actualChildrenIndx;
+    CachePositionsAndDistances();
+}
+
+bool WaypointCircuit::cleanOldestWaypoint() {
+    const std::string name = "Waypoint " + toStringOfXdigits(minChildrenIndx);
+    ++minChildrenIndx;
+    for (platform::Transform* child : transform().children()) {
+        GameObject& marker = child->gameObject();
+        if (marker.name != name || world().destroying(marker)) continue;
+        world().destroy(marker);
+        CachePositionsAndDistances();
+        return true;
+    }
+    return false;
+}
+
+void WaypointCircuit::updatePointsList() {
+    waypointList.items.clear();
+    for (platform::Transform* child : transform().children()) {
+        // A marker removed this frame is still a child until the frame ends, but no longer
+        // part of the route.
+        if (!world().destroying(child->gameObject())) waypointList.items.push_back(child->gameObject().ref());
+    }
+    std::stable_sort(waypointList.items.begin(), waypointList.items.end(), TransformNameComparer{});
+}
+
+const std::vector<Ref<GameObject>>& WaypointCircuit::Waypoints() {
+    updatePointsList();
+    return waypointList.items;
+}
+
+// With fewer than two markers there is no route to follow: the cache holds the one marker
+// (or the circuit's own position) at distance 0, and every query answers that point.
+void WaypointCircuit::CachePositionsAndDistances() {
+    const std::vector<Ref<GameObject>>& markers = Waypoints();
+    const auto n = markers.size();
+    numPoints = static_cast<int>(n);
+    if (n < 2) {
+        points.assign(1, n == 1 ? markers[0]->transform().position() : transform().position());
+        distances.assign(1, 0.0f);
+        Length = 0.0f;
+        return;
+    }
+    points.assign(n + 1, Vec3{});
+    distances.assign(n + 1, 0.0f);
+    float accumulated = 0.0f;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const Vec3 a = markers[k % n]->transform().position();
+        const Vec3 b = markers[(k + 1) % n]->transform().position();
+        points[k] = a;
+        distances[k] = accumulated;
+        accumulated += Vec3::distance(a, b);
+    }
+    editorVisualisationSubsteps = std::trunc(distances[n]);
+    Length = distances[n];
+}
+
+float WaypointCircuit::getTotalLengthOfCircuit() const { return distances.empty() ? 0.0f : distances.back(); }
+
+Vec3 WaypointCircuit::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i) {
+    return 0.5f * ((2.0f * p1) + (-p0 + p2) * i + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * (i * i) +
+                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * (i * i * i));
+}
+
+Vec3 WaypointCircuit::GetRoutePosition(float dist) {
+    if (Length == 0.0f) Length = getTotalLengthOfCircuit();
+    // A route of no length, or a distance that is no number (a diverged drone), has only its
+    // first marker to offer.
+    if (numPoints < 2 || !(Length > 0.0f) || !std::isfinite(dist)) return points[0];
+    const float d = std::clamp(dist - std::floor(dist / Length) * Length, 0.0f, Length);
+    const auto last = static_cast<int>(distances.size()) - 1;
+    int point = 0;
+    while (point < last && distances[static_cast<std::size_t>(point)] < d)
+        ++point;
+    p1n = (point - 1 + numPoints) % numPoints;
+    p2n = point;
+    i = platform::Mathf::inverseLerp(distances[static_cast<std::size_t>(p1n)], distances[static_cast<std::size_t>(p2n)],
+                                     d);
+    p0n = (point - 2 + numPoints) % numPoints;
+    p3n = (point + 1) % numPoints;
+    p2n = p2n % numPoints;
+    P0 = points[static_cast<std::size_t>(p0n)];
+    P1 = points[static_cast<std::size_t>(p1n)];
+    P2 = points[static_cast<std::size_t>(p2n)];
+    P3 = points[static_cast<std::size_t>(p3n)];
+    return CatmullRom(P0, P1, P2, P3, i);
+}
+
+Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {
+    const Vec3 p1 = GetRoutePosition(distance);
+    const Vec3 p2 = GetRoutePosition(distance + 0.1f);
+    const Vec3 delta = p2 - p1;
+    return {p1, delta.magnitude() < 1e-5f ? Vec3{} : delta.normalized()};
+}
+
+void WaypointCircuit::nearestDistances(const Vec3* targets, float* best, int count) {
+    float nearest[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    const float step = Length / editorVisualisationSubsteps;
+    for (float d = 0.0f; d < Length; d += step) {
+        const Vec3 q = GetRoutePosition(d + 1.0f);
+        for (int t = 0; t < count; ++t) {
+            const float distance = Vec3::distance(targets[t], q);
+            if (distance < nearest[t]) {
+                nearest[t] = distance;
+                best[t] = d;
+            }
+        }
+    }
+}
+
+float WaypointCircuit::getNearestPointTo(Vec3 position) {
+    Length = getTotalLengthOfCircuit();
+    if (!(Length > 0.0f)) return 0.0f;
+    float best = 0.0f;
+    nearestDistances(&position, &best, 1);
+    return best;
+}
+
+std::vector<Vec3> WaypointCircuit::pointsBetween(Vec3 pt1, Vec3 pt2, int nOfPoints) {
+    Length = getTotalLengthOfCircuit();
+    const Vec3 targets[2] = {pt1, pt2};
+    float best[2] = {0.0f, 0.0f};
+    if (Length > 0.0f) nearestDistances(targets, best, 2);
+    const float end = best[1] > best[0] ? best[1] : best[1] + Length;
+    const float step = (end - best[0]) / static_cast<float>(nOfPoints);
+    std::vector<Vec3> result(static_cast<std::size_t>(std::max(nOfPoints + 2, 0)));
+    for (std::size_t k = 0; k < result.size(); ++k) {
+        result[k] = GetRoutePosition(std::fmod(best[0] + step * static_cast<float>(k + 1), Length));
+    }
+    return result;
+}
+
+}  // namespace outpost::navigation

@@ -1,0 +1,80 @@
+#pragma once
+// A closed, smooth route through the marker objects placed under it, addressed by route
+// distance from the first marker. Marker positions and distances are cached when the circuit is
+// created and whenever a marker is appended or removed; a route query is a scan of the cached
+// distances and one curve evaluation.
+
+#include <string>
+#include <vector>
+
+#include "navigation/Waypoint.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/scene/Template.hpp"
+
+namespace outpost::platform {
+class GameObject;
+}  // namespace outpost::platform
+
+namespace outpost::navigation {
+
+class WaypointCircuit : public Waypoint {
+public:
+    struct WaypointList {
+        platform::Ref<WaypointCircuit> circuit;
+        std::vector<platform::Ref<platform::GameObject>> items;
+    };
+
+    // Marker names in ordinary string order, so numbers sort numerically only below 1000.
+    struct TransformNameComparer {
+        bool operator()(const platform::Ref<platform::GameObject>& a,
+                        const platform::Ref<platform::GameObject>& b) const;
+    };
+
+    static constexpr int digitsNumber = 3;
+
+    platform::Template waypointCircuitSinglePoint;
+    WaypointList waypointList;
+    int numPoints = 0;
+    std::vector<platform::Vec3> points;
+    std::vector<float> distances;
+    float editorVisualisationSubsteps = 100.0f;
+    float Length = 0.0f;
+    int actualChildrenIndx = 2;
+    int minChildrenIndx = 0;
+    int p0n = 0;
+    int p1n = 0;
+    int p2n = 0;
+    int p3n = 0;
+    float i = 0.0f;
+    platform::Vec3 P0;
+    platform::Vec3 P1;
+    platform::Vec3 P2;
+    platform::Vec3 P3;
+
+    void awake() override;
+
+    bool isCircuit() override { return true; }
+    std::vector<platform::Vec3> pointsBetween(platform::Vec3 pt1, platform::Vec3 pt2, int nOfPoints) override;
+    float getNearestPointTo(platform::Vec3 position) override;
+    RoutePoint GetRoutePoint(float distance) override;
+    platform::Vec3 GetRoutePosition(float dist) override;
+
+    static std::string toStringOfXdigits(int number);
+    void addPointAtTheEndOfTheCircuit(platform::Vec3 pt);
+    // True when a marker of the expected name was there to remove.
+    bool cleanOldestWaypoint();
+    void updatePointsList();
+    // Re-collects and re-sorts the markers on every read.
+    const std::vector<platform::Ref<platform::GameObject>>& Waypoints();
+    void CachePositionsAndDistances();
+    [[nodiscard]] float getTotalLengthOfCircuit() const;
+    static platform::Vec3 CatmullRom(platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2, platform::Vec3 p3,
+                                     float i);
+
+private:
+    // The route distance d in [0, Length) whose sample at d + 1 lies nearest to each of the
+    // targets, found in one scan.
+    void nearestDistances(const platform::Vec3* targets, float* best, int count);
+};
+
+}  // namespace outpost::navigation

@@ -1,0 +1,118 @@
+#include "navigation/WaypointProgressTracker.hpp"
+
+#include "flight/droneMovementController.hpp"
+#include "flight/droneSettings.hpp"
+#include "navigation/singlePoint.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/time/Time.hpp"
+
+namespace outpost::navigation {
+
+using platform::Vec3;
+
+void WaypointProgressTracker::start() { controller_ = require<flight::droneMovementController>(); }
+
+void WaypointProgressTracker::setWaypoint(Waypoint& wpc) {
+    progressDistance = 0.0f;
+    waypoint = platform::makeRef(wpc);
+    singlePoint_.reset();
+    if (wpc.isCircuit()) {
+        needToRecalculateDistanceFromCircuit = true;
+    } else if (auto* point = dynamic_cast<singlePoint*>(&wpc)) {
+        singlePoint_ = platform::makeRef(*point);
+        point->setHome(gameObject().ref());
+    }
+}
+
+Vec3 WaypointProgressTracker::getRoutePosition() { return waypoint->GetRoutePosition(progressDistance); }
+
+Vec3 WaypointProgressTracker::getPerpendicolarPoint(Vec3 ptR1, Vec3 ptR2, Vec3 point) {
+    const Vec3 line{ptR2.x - ptR1.x, 0.0f, ptR2.z - ptR1.z};
+    const float lengthSquared = line.sqrMagnitude();
+    if (lengthSquared == 0.0f) return {ptR1.x, point.y, ptR1.z};
+    const float t = Vec3::dot(Vec3{point.x - ptR1.x, 0.0f, point.z - ptR1.z}, line) / lengthSquared;
+    return {ptR1.x + line.x * t, point.y, ptR1.z + line.z * t};
+}
+
+void WaypointProgressTracker::update() {
+    if (!controller_) return;
+    if (!waypoint) {
+        reportMissing("waypoint");
+        return;
+    }
+    if (!target) {
+        reportMissing("target");
+        return;
+    }
+    if (waypoint->isCircuit()) {
+        followCircuit(*controller_);
+    } else if (singlePoint_) {
+        holdPoint(*controller_, *singlePoint_);
+    }
+}
+
+void WaypointProgressTracker::followCircuit(flight::droneMovementController& dmc) {
+    adaptLookAhead();
+    moveTarget();
+    const Vec3 drone = transform().position();
+    if (Vec3::distance(drone, getRoutePosition()) > kStrayDistance) needToRecalculateDistanceFromCircuit = true;
+    advanceProgress();
+    const Vec3 route = getRoutePosition();
+    dmc.setRoutePos(route);
+    const float d2 = Vec3::distance(drone, route);
+    dmc.setLookingPoint(waypoint->GetRoutePosition(progressDistance + distanceOfPointToLookAt - d2));
+    dmc.followTarget(false);
+}
+
+void WaypointProgressTracker::holdPoint(flight::droneMovementController& dmc, singlePoint& point) {
+    const Vec3 route = getRoutePosition();
+    dmc.setRoutePos(route);
+    target->transform().setPosition(route);
+    dmc.followTarget(true);
+    dmc.setLookingPoint(point.getLookingAtPoint());
+}
+
+// Sums how far the route between the progress point and the look-ahead marker strays from the
+// straight line the drone would fly to the marker, at most every timer seconds.
+void WaypointProgressTracker::adaptLookAhead() {
+    if (!(actualTimer < 0.0f)) {
+        actualTimer -= time().deltaTime;
+        return;
+    }
+    actualTimer += timer;
+    const Vec3 drone = transform().position();
+    const Vec3 marker = target->transform().position();
+    const std::vector<Vec3> pts =
+        waypoint->pointsBetween(getRoutePosition(), marker, static_cast<int>(lookAheadForTargetOffset));
+    float sum = 0.0f;
+    for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+        sum += Vec3::distance(pts[k], getPerpendicolarPoint(drone, marker, pts[k]));
+    }
+    overallDistanceFromTrajectory = sum;
+    const float change = sum > maxDistFromCircuit ? -kLookAheadStep : kLookAheadStep;
+    lookAheadForTargetOffset =
+        flight::droneSettings::keepOnRange(lookAheadForTargetOffset + change, kMinLookAhead, kMaxLookAhead);
+}
+
+void WaypointProgressTracker::moveTarget() {
+    platform::Transform& marker = target->transform();
+    marker.setPosition(waypoint->GetRoutePoint(progressDistance + lookAheadForTargetOffset).position);
+    const Vec3 heading = waypoint->GetRoutePoint(progressDistance).direction;
+    // A route point without a direction (a route of no length) leaves the marker turned as it was.
+    if (heading != Vec3::zero()) marker.setRotation(platform::Quat::lookRotation(heading, Vec3::up()));
+}
+
+// Progress moves forwards only, by half the distance to a progress point the drone has passed,
+// unless the drone is projected onto the route anew.
+void WaypointProgressTracker::advanceProgress() {
+    if (needToRecalculateDistanceFromCircuit) {
+        progressDistance = waypoint->getNearestPointTo(transform().position());
+        needToRecalculateDistanceFromCircuit = false;
+        return;
+    }
+    const Waypoint::RoutePoint rp = waypoint->GetRoutePoint(progressDistance);
+    const Vec3 delta = rp.position - transform().position();
+    if (Vec3::dot(delta, rp.direction) < 0.0f) progressDistance += 0.5f * delta.magnitude();
+}
+
+}  // namespace outpost::navigation

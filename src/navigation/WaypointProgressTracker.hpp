@@ -1,0 +1,66 @@
+#pragma once
+// Keeps a drone's progress along its route and every frame hands the drone's flight controller
+// the point to hold or follow and the point to face. On a circuit it moves a look-ahead marker
+// ahead of the progress point and shortens the look-ahead where the route bends away from the
+// straight line to the marker, lengthens it where the route runs straight.
+
+#include "navigation/Waypoint.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/core/Vec3.hpp"
+#include "platform/scene/Component.hpp"
+
+namespace outpost::platform {
+class GameObject;
+}  // namespace outpost::platform
+
+namespace outpost::flight {
+class droneMovementController;
+}  // namespace outpost::flight
+
+namespace outpost::navigation {
+
+class singlePoint;
+
+class WaypointProgressTracker : public platform::Component {
+public:
+    static constexpr float kMinLookAhead = 3.0f;
+    static constexpr float kMaxLookAhead = 12.0f;
+    static constexpr float kLookAheadStep = 0.25f;
+    // Farther than this from its route position, the drone is projected onto the route anew.
+    static constexpr float kStrayDistance = 10.0f;
+
+    platform::Ref<Waypoint> waypoint;
+    float lookAheadForTargetOffset = 5.0f;
+    float maxDistFromCircuit = 1.0f;
+    float overallDistanceFromTrajectory = 0.0f;
+    float distanceOfPointToLookAt = 8.0f;
+    platform::Ref<platform::GameObject> target;
+    float progressDistance = 0.0f;
+    float timer = 0.1f;
+    float actualTimer = 1.0f;
+    bool needToRecalculateDistanceFromCircuit = false;
+    bool drawGizoms = true;
+
+    void start() override;
+    void update() override;
+
+    void setWaypoint(Waypoint& wpc);
+    void hasToRecalculateDistance() { needToRecalculateDistanceFromCircuit = true; }
+    platform::Vec3 getRoutePosition();
+    // The foot of the perpendicular from point onto the line through ptR1 and ptR2 in the
+    // horizontal plane, at point's height; ptR1 itself when the two coincide there.
+    static platform::Vec3 getPerpendicolarPoint(platform::Vec3 ptR1, platform::Vec3 ptR2, platform::Vec3 point);
+
+private:
+    void followCircuit(flight::droneMovementController& dmc);
+    void holdPoint(flight::droneMovementController& dmc, singlePoint& point);
+    void adaptLookAhead();
+    void moveTarget();
+    void advanceProgress();
+
+    platform::Ref<flight::droneMovementController> controller_;
+    // The route when it is a single point, for its looking point.
+    platform::Ref<singlePoint> singlePoint_;
+};
+
+}  // namespace outpost::navigation
