@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/physics/Physics.hpp"
 #include "platform/store/MemorySettingsStore.hpp"
@@ -44,6 +45,7 @@ World::World(WorldOptions options)
       scenes_(*this),
       physics_(std::make_unique<Physics>(*this)),
       store_(std::make_unique<MemorySettingsStore>()),
+      desktop_(std::move(options.desktopFolder), log_),
       developerMode_(options.developerMode) {}
 
 World::~World() {

@@ -5,6 +5,7 @@
 // hand it work through post().
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/scene/WorldStatic.hpp"
+#include "platform/store/DesktopFolder.hpp"
 #include "platform/time/Scheduler.hpp"
 #include "platform/time/Time.hpp"
 
@@ -33,6 +35,8 @@ struct WorldOptions {
     bool echoLog = false;
     // A development build running in the desktop editor.
     bool developerMode = false;
+    // Where the laboratory keeps its files; empty: the world has none and refuses them.
+    std::filesystem::path desktopFolder{};
 };
 
 class World {
@@ -113,6 +117,7 @@ public:
     [[nodiscard]] MediaState& media() { return media_; }
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
+    [[nodiscard]] const DesktopFolder& desktop() const { return desktop_; }
     [[nodiscard]] bool developerMode() const { return developerMode_; }
     [[nodiscard]] WorldStatics& statics() { return statics_; }
 
@@ -154,6 +159,7 @@ private:
     MediaState media_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
+    DesktopFolder desktop_;
     bool developerMode_;
     // Before the objects, so that their onDestroy still finds the statics.
     WorldStatics statics_;

@@ -75,6 +75,7 @@ std::optional<fs::path> DesktopFolder::pathFor(std::string_view labName) const {
                    "\": " + std::string(why));
         return std::nullopt;
     };
+    if (root_.empty()) return refuse("no desktop folder is set");
     if (labName.empty()) return refuse("it is empty");
     if (labName.find('\0') != std::string_view::npos) return refuse("it contains a NUL character");
     if (labName.front() == '\\' || labName.front() == '/') {

@@ -2,6 +2,7 @@
 // The folder where the laboratory reads and writes its files. Laboratory names separate
 // sub-folders with a backslash ("runs\Stat0.fit #0.5#" is runs/Stat0.fit #0.5#.csv) and
 // never leave the folder: a name with "..", an absolute path or a drive letter is refused.
+// An empty root means there is no desktop folder, and every name is refused.
 
 #include <filesystem>
 #include <optional>

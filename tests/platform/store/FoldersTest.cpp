@@ -10,6 +10,7 @@
 
 #include "StoreTestSupport.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/scene/World.hpp"
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/DesktopFolder.hpp"
 
@@ -153,6 +154,34 @@ TEST(DesktopFolderFiles, WriteCreatesSubFoldersReplacesAndReadsBack) {
     EXPECT_FALSE(desktop.write(R"(..\escape)", "x"));
     EXPECT_FALSE(fs::exists(dir / "escape.csv"));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(DesktopFolderFiles, WithoutAFolderEveryNameIsRefusedWithOneError) {
+    Log log;
+    const DesktopFolder desktop({}, log);
+    for (const char* name : {"geneticData", R"(runs\Stat0.fit #0.5#)", ""}) {
+        EXPECT_FALSE(desktop.pathFor(name)) << name;
+        const std::vector<LogLine> lines = log.takeNew();
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_NE(lines[0].text.find("no desktop folder is set"), std::string::npos) << lines[0].text;
+    }
+    EXPECT_FALSE(desktop.write("geneticData", "x"));
+    EXPECT_FALSE(desktop.read("geneticData"));
+    EXPECT_EQ(log.takeNew().size(), 2u);
+}
+
+TEST(DesktopFolderFiles, AWorldHasTheFolderItWasGivenOrNone) {
+    TempDir dir;
+    World given(WorldOptions{.desktopFolder = dir / "desk"});
+    EXPECT_EQ(given.desktop().root(), dir / "desk");
+    EXPECT_TRUE(given.desktop().write("TwiddleTrend", "overallFitness, \n"));
+    EXPECT_TRUE(fs::is_regular_file(dir / "desk" / "TwiddleTrend.csv"));
+
+    World none;
+    EXPECT_FALSE(none.desktop().write("TwiddleTrend", "overallFitness, \n"));
+    ASSERT_EQ(none.log().lines().size(), 1u);
+    EXPECT_NE(none.log().lines()[0].text.find("no desktop folder is set"), std::string::npos);
 }
 
 }  // namespace
