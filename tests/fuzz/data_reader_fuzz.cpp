@@ -1,0 +1,57 @@
+// The laboratory's file reader: any file is read as two rows of equal length or refused with
+// exactly one logged line, and reading never goes past what the file holds.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "platform/core/Log.hpp"
+#include "platform/store/DesktopFolder.hpp"
+#include "tuning/dataReader.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch desktop folder for the run, removed when the fuzzer exits.
+struct ScratchDesktop {
+    ScratchDesktop() {
+        std::string pattern = (fs::temp_directory_path() / "outpost-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        root = pattern;
+        fs::create_directories(root / "runs");
+    }
+    ~ScratchDesktop() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    ScratchDesktop(const ScratchDesktop&) = delete;
+    ScratchDesktop& operator=(const ScratchDesktop&) = delete;
+
+    fs::path root;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const ScratchDesktop scratch;
+    static outpost::platform::Log log;
+    static const outpost::platform::DesktopFolder desktop(scratch.root, log);
+    {
+        std::ofstream out(scratch.root / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const auto rows = outpost::tuning::dataReader::readFile(desktop, R"(runs\Stat0)", log);
+    const std::size_t logged = log.takeNew().size();
+    if (rows) {
+        const std::size_t n = (*rows)[0].size();
+        if (n == 0 || (*rows)[1].size() != n || n > size || logged != 0) std::abort();
+    } else if (logged != 1) {
+        std::abort();
+    }
+    return 0;
+}
