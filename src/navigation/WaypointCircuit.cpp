@@ -79,6 +79,8 @@ void WaypointCircuit::CachePositionsAndDistances() {
         points.assign(1, n == 1 ? markers[0]->transform().position() : transform().position());
         distances.assign(1, 0.0f);
         Length = 0.0f;
+        scanDistances_.clear();
+        scanSamples_.clear();
         return;
     }
     points.assign(n + 1, Vec3{});
@@ -93,6 +95,17 @@ void WaypointCircuit::CachePositionsAndDistances() {
     }
     editorVisualisationSubsteps = std::trunc(distances[n]);
     Length = distances[n];
+    cacheScanSamples();
+}
+
+void WaypointCircuit::cacheScanSamples() {
+    scanDistances_.clear();
+    scanSamples_.clear();
+    const float step = Length / editorVisualisationSubsteps;
+    for (float d = 0.0f; d < Length; d += step) {
+        scanDistances_.push_back(d);
+        scanSamples_.push_back(GetRoutePosition(d + 1.0f));
+    }
 }
 
 float WaypointCircuit::getTotalLengthOfCircuit() const { return distances.empty() ? 0.0f : distances.back(); }
@@ -108,10 +121,8 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
     // first marker to offer.
     if (numPoints < 2 || !(Length > 0.0f) || !std::isfinite(dist)) return points[0];
     const float d = std::clamp(dist - std::floor(dist / Length) * Length, 0.0f, Length);
-    const auto last = static_cast<int>(distances.size()) - 1;
-    int point = 0;
-    while (point < last && distances[static_cast<std::size_t>(point)] < d)
-        ++point;
+    const auto first = distances.begin();
+    const int point = static_cast<int>(std::lower_bound(first, distances.end() - 1, d) - first);
     p1n = (point - 1 + numPoints) % numPoints;
     p2n = point;
     i = platform::Mathf::inverseLerp(distances[static_cast<std::size_t>(p1n)], distances[static_cast<std::size_t>(p2n)],
@@ -133,16 +144,20 @@ Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {
     return {p1, delta.magnitude() < 1e-5f ? Vec3{} : delta.normalized()};
 }
 
-void WaypointCircuit::nearestDistances(const Vec3* targets, float* best, int count) {
+// A sample is taken only when it is strictly nearer, so the first of equal distances wins. Its
+// squared distance is compared first: one no smaller than the best's cannot be nearer.
+void WaypointCircuit::nearestDistances(const Vec3* targets, float* best, int count) const {
     float nearest[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    const float step = Length / editorVisualisationSubsteps;
-    for (float d = 0.0f; d < Length; d += step) {
-        const Vec3 q = GetRoutePosition(d + 1.0f);
+    float nearestSquared[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    for (std::size_t k = 0; k < scanSamples_.size(); ++k) {
         for (int t = 0; t < count; ++t) {
-            const float distance = Vec3::distance(targets[t], q);
+            const float squared = (targets[t] - scanSamples_[k]).sqrMagnitude();
+            if (!(squared < nearestSquared[t])) continue;
+            const float distance = std::sqrt(squared);
             if (distance < nearest[t]) {
                 nearest[t] = distance;
-                best[t] = d;
+                nearestSquared[t] = squared;
+                best[t] = scanDistances_[k];
             }
         }
     }

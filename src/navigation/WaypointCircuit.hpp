@@ -74,7 +74,13 @@ public:
 private:
     // The route distance d in [0, Length) whose sample at d + 1 lies nearest to each of the
     // targets, found in one scan.
-    void nearestDistances(const platform::Vec3* targets, float* best, int count);
+    void nearestDistances(const platform::Vec3* targets, float* best, int count) const;
+    // The nearest-point scans sample the same route distances every time: they are kept with
+    // the cache, so a scan is only distances.
+    void cacheScanSamples();
+
+    std::vector<float> scanDistances_;
+    std::vector<platform::Vec3> scanSamples_;
 };
 
 }  // namespace outpost::navigation

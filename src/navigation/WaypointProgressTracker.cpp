@@ -51,15 +51,26 @@ void WaypointProgressTracker::update() {
     }
 }
 
+// Each route point is asked for once a frame: the progress point, where the look-ahead
+// marker goes, the progress point again if the drone passed it, and the looking point.
 void WaypointProgressTracker::followCircuit(flight::droneMovementController& dmc) {
     adaptLookAhead();
-    moveTarget();
+    Waypoint::RoutePoint here = waypoint->GetRoutePoint(progressDistance);
+    moveTarget(here.direction);
     const Vec3 drone = transform().position();
-    if (Vec3::distance(drone, getRoutePosition()) > kStrayDistance) needToRecalculateDistanceFromCircuit = true;
-    advanceProgress();
-    const Vec3 route = getRoutePosition();
-    dmc.setRoutePos(route);
-    const float d2 = Vec3::distance(drone, route);
+    if (Vec3::distance(drone, here.position) > kStrayDistance) needToRecalculateDistanceFromCircuit = true;
+    const float before = progressDistance;
+    advanceProgress(drone, here);
+    if (progressDistance != before) here = waypoint->GetRoutePoint(progressDistance);
+    dmc.setRoutePos(here.position);
+    if (here.direction == Vec3::zero()) {
+        // A route of no length (or a progress that is no number) gives nothing to follow or
+        // face: the drone holds the point, facing +x.
+        dmc.setLookingPoint(here.position + Vec3{kStillLookDistance, 0.0f, 0.0f});
+        dmc.followTarget(true);
+        return;
+    }
+    const float d2 = Vec3::distance(drone, here.position);
     dmc.setLookingPoint(waypoint->GetRoutePosition(progressDistance + distanceOfPointToLookAt - d2));
     dmc.followTarget(false);
 }
@@ -94,25 +105,23 @@ void WaypointProgressTracker::adaptLookAhead() {
         flight::droneSettings::keepOnRange(lookAheadForTargetOffset + change, kMinLookAhead, kMaxLookAhead);
 }
 
-void WaypointProgressTracker::moveTarget() {
+void WaypointProgressTracker::moveTarget(Vec3 heading) {
     platform::Transform& marker = target->transform();
-    marker.setPosition(waypoint->GetRoutePoint(progressDistance + lookAheadForTargetOffset).position);
-    const Vec3 heading = waypoint->GetRoutePoint(progressDistance).direction;
+    marker.setPosition(waypoint->GetRoutePosition(progressDistance + lookAheadForTargetOffset));
     // A route point without a direction (a route of no length) leaves the marker turned as it was.
     if (heading != Vec3::zero()) marker.setRotation(platform::Quat::lookRotation(heading, Vec3::up()));
 }
 
 // Progress moves forwards only, by half the distance to a progress point the drone has passed,
 // unless the drone is projected onto the route anew.
-void WaypointProgressTracker::advanceProgress() {
+void WaypointProgressTracker::advanceProgress(Vec3 drone, const Waypoint::RoutePoint& here) {
     if (needToRecalculateDistanceFromCircuit) {
-        progressDistance = waypoint->getNearestPointTo(transform().position());
+        progressDistance = waypoint->getNearestPointTo(drone);
         needToRecalculateDistanceFromCircuit = false;
         return;
     }
-    const Waypoint::RoutePoint rp = waypoint->GetRoutePoint(progressDistance);
-    const Vec3 delta = rp.position - transform().position();
-    if (Vec3::dot(delta, rp.direction) < 0.0f) progressDistance += 0.5f * delta.magnitude();
+    const Vec3 delta = here.position - drone;
+    if (Vec3::dot(delta, here.direction) < 0.0f) progressDistance += 0.5f * delta.magnitude();
 }
 
 }  // namespace outpost::navigation

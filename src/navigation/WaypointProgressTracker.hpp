@@ -28,6 +28,8 @@ public:
     static constexpr float kLookAheadStep = 0.25f;
     // Farther than this from its route position, the drone is projected onto the route anew.
     static constexpr float kStrayDistance = 10.0f;
+    // How far ahead along +x a drone holding a route of no length looks.
+    static constexpr float kStillLookDistance = 1000.0f;
 
     platform::Ref<Waypoint> waypoint;
     float lookAheadForTargetOffset = 5.0f;
@@ -55,8 +57,8 @@ private:
     void followCircuit(flight::droneMovementController& dmc);
     void holdPoint(flight::droneMovementController& dmc, singlePoint& point);
     void adaptLookAhead();
-    void moveTarget();
-    void advanceProgress();
+    void moveTarget(platform::Vec3 heading);
+    void advanceProgress(platform::Vec3 drone, const Waypoint::RoutePoint& here);
 
     platform::Ref<flight::droneMovementController> controller_;
     // The route when it is a single point, for its looking point.
