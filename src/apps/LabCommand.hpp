@@ -1,6 +1,6 @@
 #pragma once
-// `outpost lab fly`: one drone flown headless as fast as the machine allows, with a summary
-// of how well it held its point.
+// `outpost lab`: the laboratory's commands, each flying headless as fast as the machine allows
+// and summarising what it saw.
 
 namespace CLI {
 class App;

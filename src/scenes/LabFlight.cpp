@@ -1,12 +1,11 @@
 #include "scenes/LabFlight.hpp"
 
-#include <chrono>
 #include <utility>
 
-#include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/DroneTemplate.hpp"
+#include "scenes/LabWorld.hpp"
 #include "scenes/RouteTemplates.hpp"
 
 namespace outpost::scenes {
@@ -15,21 +14,11 @@ using platform::GameObject;
 using platform::Vec3;
 using platform::World;
 
-namespace {
-
-GameObject& buildGround(World& world) {
-    GameObject& ground = world.createObject("Ground");
-    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
-    ground.addComponent<platform::BoxCollider>().size = {400.0f, 1.0f, 400.0f};
-    return ground;
-}
-
-}  // namespace
-
 GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     World::BuildScope scope(world);
-    GameObject& ground = buildGround(world);
+    GameObject& ground = buildLabGround(world);
     GameObject& drone = world.instantiate(droneTemplate(options.drone), options.start);
+    readGainsIfGiven(drone, options.gains);
     holdSinglePoint(world, drone, options.point,
                     options.lookingPoint.value_or(options.point + Vec3{1000.0f, 0.0f, 0.0f}));
     auto& recorder = drone.addComponent<FlightRecorder>();
@@ -39,16 +28,17 @@ GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
 }
 
 LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace) {
-    World world(platform::WorldOptions{.seed = options.seed});
+    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
     GameObject& drone = buildLabFlightScene(world, options);
     auto& recorder = *drone.getComponent<FlightRecorder>();
     recorder.trace = std::move(trace);
 
-    const auto began = std::chrono::steady_clock::now();
-    world.runFor(options.seconds, options.frameSeconds);
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-
     LabFlightResult result;
+    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds);
+    if (!speed) {
+        result.gainsLoaded = false;
+        return result;
+    }
     result.finalPosition = drone.transform().position();
     result.rmsError = recorder.rmsError();
     result.maxError = recorder.maxError;
@@ -56,7 +46,7 @@ LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const
     result.touchedGround = recorder.touchedGround;
     result.allFinite = recorder.allFinite;
     result.reachedAt = recorder.reachedAt;
-    result.simSecondsPerWallSecond = wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
+    result.simSecondsPerWallSecond = *speed;
     return result;
 }
 

@@ -4,6 +4,7 @@
 // fixed frame time, as fast as the machine allows.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -28,9 +29,14 @@ struct LabFlightOptions {
     double settle = 10.0;
     std::uint32_t seed = 0;
     float frameSeconds = 1.0f / 60.0f;
+    // A gain vector file the drone flies with instead of the default gains.
+    std::optional<std::filesystem::path> gains;
+    bool echoLog = false;
 };
 
 struct LabFlightResult {
+    // False when the gains file could not be read: the drone was not flown.
+    bool gainsLoaded = true;
     platform::Vec3 finalPosition;
     float rmsError = 0.0f;
     float maxError = 0.0f;

@@ -1,0 +1,99 @@
+#include "apps/LabArguments.hpp"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/Log.hpp"
+#include "platform/core/NumberText.hpp"
+
+namespace outpost::apps {
+
+using platform::Vec3;
+
+namespace {
+
+constexpr double kDefaultSettle = 10.0;
+// Ten simulated days: far longer than any flight worth watching, and a bound that keeps a
+// mistyped exponent from running until the machine is switched off.
+constexpr double kMaxSeconds = 864000.0;
+
+}  // namespace
+
+std::optional<Vec3> parsePoint(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::string part;
+    float xyz[3]{};
+    int count = 0;
+    while (std::getline(in, part, ',')) {
+        const std::optional<float> v = platform::parseFloat(part);
+        if (!v || !std::isfinite(*v) || count == 3) return std::nullopt;
+        xyz[count++] = *v;
+    }
+    if (count != 3) return std::nullopt;
+    return Vec3{xyz[0], xyz[1], xyz[2]};
+}
+
+std::optional<std::vector<Vec3>> parsePoints(std::string_view text) {
+    std::vector<Vec3> points;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::optional<Vec3> point = parsePoint(text.substr(start, end - start));
+        if (!point) return std::nullopt;
+        points.push_back(*point);
+        start = end + 1;
+    }
+    return points;
+}
+
+std::string formatPoint(Vec3 v) {
+    return platform::formatFloat(v.x) + "," + platform::formatFloat(v.y) + "," + platform::formatFloat(v.z);
+}
+
+double defaultSettle(double seconds) { return seconds > kDefaultSettle ? kDefaultSettle : seconds / 2.0; }
+
+// The values are not echoed, since a refused 1e300 would print in full.
+bool timesFlyable(std::string_view command, double seconds, double settle) {
+    if (!(seconds > 0.0 && seconds <= kMaxSeconds)) {
+        std::cerr << command << ": --seconds must be a number above 0 and at most 864000 (ten simulated days)\n";
+        return false;
+    }
+    if (!(settle >= 0.0 && settle < seconds)) {
+        std::cerr << command << ": --settle must be a number from 0 up to, but not including, --seconds\n";
+        return false;
+    }
+    return true;
+}
+
+std::optional<scenes::DroneConfig> droneSettings(const std::string& configFile) {
+    if (configFile.empty()) return scenes::DroneConfig{};
+    platform::Log log(true);
+    return scenes::loadDroneConfig(configFile, scenes::DroneConfig{}, log);
+}
+
+bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header) {
+    out.open(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << command << ": cannot write the trace to " << file << "\n";
+        return false;
+    }
+    out << header << '\n';
+    return true;
+}
+
+bool closeTrace(std::string_view command, const std::string& file, std::ofstream& out) {
+    if (out.flush()) return true;
+    std::cerr << command << ": the trace to " << file << " could not be written in full\n";
+    return false;
+}
+
+nlohmann::json jsonNumber(float value) {
+    return std::isfinite(value) ? nlohmann::json::parse(platform::formatFloat(value)) : nlohmann::json(nullptr);
+}
+
+nlohmann::json jsonNumber(double value) {
+    return std::isfinite(value) ? nlohmann::json::parse(platform::formatDouble(value)) : nlohmann::json(nullptr);
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,155 @@
+#include "apps/LabFlyCommand.hpp"
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "apps/DecimalInteger.hpp"
+#include "apps/LabArguments.hpp"
+#include "platform/core/NumberText.hpp"
+#include "scenes/LabFlight.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::Vec3;
+
+constexpr std::string_view kCommand = "lab fly";
+
+struct FlyOptions {
+    std::string to = "0,5,0";
+    std::string look;
+    double seconds = 40.0;
+    double settle = 10.0;
+    std::uint32_t seed = 0;
+    std::string config;
+    std::string gains;
+    std::string trace;
+    bool json = false;
+};
+
+// The flight as the options ask for it, or nullopt with the reason on standard error.
+std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options) {
+    if (!timesFlyable(kCommand, options.seconds, options.settle)) return std::nullopt;
+    scenes::LabFlightOptions flight;
+    const std::optional<Vec3> to = parsePoint(options.to);
+    const std::optional<Vec3> look = options.look.empty() ? std::optional<Vec3>{} : parsePoint(options.look);
+    if (!to || (!options.look.empty() && !look)) {
+        std::cerr << kCommand << ": points are written X,Y,Z with three finite numbers, such as 8,6,6\n";
+        return std::nullopt;
+    }
+    std::optional<scenes::DroneConfig> drone = droneSettings(options.config);
+    if (!drone) return std::nullopt;
+    flight.drone = *drone;
+    flight.point = *to;
+    flight.lookingPoint = look;
+    flight.seconds = options.seconds;
+    flight.settle = options.settle;
+    flight.seed = options.seed;
+    if (!options.gains.empty()) flight.gains = options.gains;
+    flight.echoLog = true;
+    return flight;
+}
+
+void writeTraceRow(std::ostream& out, const scenes::FlightSample& s) {
+    out << platform::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << platform::formatFloat(s.heading);
+    for (float c : s.commands)
+        out << ',' << platform::formatFloat(c);
+    out << ',' << formatPoint(s.heldPoint) << '\n';
+}
+
+std::string reachedText(double reachedAt) {
+    return reachedAt < 0.0 ? "never" : platform::formatDouble(reachedAt) + " s";
+}
+
+void printSummary(const scenes::LabFlightResult& r, const FlyOptions& options) {
+    const std::string window = "from " + platform::formatFloat(static_cast<float>(options.settle)) + " s";
+    const std::string radius = platform::formatFloat(scenes::FlightRecorder::kReachRadius);
+    std::cout << "final position: " << formatPoint(r.finalPosition) << "\n"
+              << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
+              << "largest distance " << window << ": " << platform::formatFloat(r.maxError) << " m\n"
+              << "largest heading error " << window << ": " << platform::formatFloat(r.maxHeadingError) << "\n"
+              << "stays within " << radius << " m of the held point from: " << reachedText(r.reachedAt) << "\n"
+              << "touched the ground: " << (r.touchedGround ? "yes" : "no") << "\n"
+              << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
+              << "simulated seconds per wall second: "
+              << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+}
+
+void printJson(const scenes::LabFlightResult& r) {
+    const nlohmann::json summary = {
+        {"final_position", {r.finalPosition.x, r.finalPosition.y, r.finalPosition.z}},
+        {"rms_error", r.rmsError},
+        {"max_error", r.maxError},
+        {"max_heading_error", r.maxHeadingError},
+        {"reached_at", r.reachedAt < 0.0 ? nlohmann::json(nullptr) : jsonNumber(r.reachedAt)},
+        {"touched_ground", r.touchedGround},
+        {"all_finite", r.allFinite},
+        {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
+    };
+    std::cout << summary.dump() << "\n";
+}
+
+int fly(const FlyOptions& options) {
+    const std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
+    if (!flight) return kLabRefused;
+    std::ofstream trace;
+    if (!options.trace.empty() &&
+        !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z")) {
+        return kLabFailed;
+    }
+    std::function<void(const scenes::FlightSample&)> row;
+    if (trace.is_open()) row = [&trace](const scenes::FlightSample& s) { writeTraceRow(trace, s); };
+    const scenes::LabFlightResult result = scenes::flyLab(*flight, row);
+    if (!result.gainsLoaded) return kLabFailed;
+    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
+    if (options.json) {
+        printJson(result);
+    } else {
+        printSummary(result, options);
+    }
+    // A flight whose numbers broke down did not hold its point, whatever its distances read.
+    return result.allFinite ? kLabOk : kLabFailed;
+}
+
+}  // namespace
+
+void addLabFlyCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<FlyOptions>();
+    CLI::App* command = lab.add_subcommand(
+        "fly", "Fly one drone, created at rest at (0, 5, 0), headless, and summarise how well it held its point");
+    command->add_option("--to", options->to, "Point to hold, X,Y,Z")->type_name("X,Y,Z")->capture_default_str();
+    command
+        ->add_option("--look", options->look,
+                     "Point whose direction to face, X,Y,Z; the drone faces it at its own height (default: 1000 "
+                     "along +x from --to)")
+        ->type_name("X,Y,Z");
+    command->add_option("--seconds", options->seconds, "Simulated seconds to fly, at most 864000 (ten days)")
+        ->capture_default_str();
+    CLI::Option* settle = command->add_option(
+        "--settle", options->settle,
+        "Errors count from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
+    command->add_option("--seed", options->seed, "Seed of the shared random generator")
+        ->transform(DecimalInteger())
+        ->capture_default_str();
+    command->add_option("--config", options->config, "TOML file whose [drone] table overrides the drone settings")
+        ->type_name("FILE");
+    command->add_option("--gains", options->gains, "Lab file of 24 gains to fly with instead of the default gains")
+        ->type_name("FILE.csv");
+    command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
+        ->type_name("FILE.csv");
+    command->add_flag("--json", options->json, "Print the summary as one JSON object");
+    command->callback([options, settle, &exitCode] {
+        if (settle->count() == 0) options->settle = defaultSettle(options->seconds);
+        exitCode = fly(*options);
+    });
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,46 @@
+#include "scenes/LabWorld.hpp"
+
+#include <chrono>
+#include <cmath>
+
+#include "platform/physics/BoxCollider.hpp"
+#include "scenes/GainsFile.hpp"
+#include "tuning/configReader.hpp"
+
+namespace outpost::scenes {
+
+using platform::GameObject;
+using platform::World;
+
+platform::WorldOptions labWorldOptions(std::uint32_t seed, const std::optional<std::filesystem::path>& gains,
+                                       bool echoLog) {
+    platform::WorldOptions options{.seed = seed, .echoLog = echoLog};
+    if (gains) options.desktopFolder = GainsFile::at(*gains).desktop;
+    return options;
+}
+
+GameObject& buildLabGround(World& world) {
+    GameObject& ground = world.createObject("Ground");
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+    ground.addComponent<platform::BoxCollider>().size = {400.0f, 1.0f, 400.0f};
+    return ground;
+}
+
+void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::path>& gains) {
+    if (gains) readGainsFrom(drone, GainsFile::at(*gains));
+}
+
+std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds) {
+    const long frames = std::lround(seconds / frameSeconds);
+    const auto began = std::chrono::steady_clock::now();
+    if (frames > 0) world.runFrame(frameSeconds);
+    if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
+        return std::nullopt;
+    }
+    for (long i = 1; i < frames; ++i)
+        world.runFrame(frameSeconds);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    return wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
+}
+
+}  // namespace outpost::scenes

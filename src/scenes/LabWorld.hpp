@@ -1,0 +1,27 @@
+#pragma once
+// What the laboratory's flight scenes share: a world whose desktop folder holds the gains file
+// when one is given, the ground, and a headless run that stops after the first frame when the
+// drone found no gains to fly with.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/scene/World.hpp"
+
+namespace outpost::scenes {
+
+platform::WorldOptions labWorldOptions(std::uint32_t seed, const std::optional<std::filesystem::path>& gains,
+                                       bool echoLog);
+
+platform::GameObject& buildLabGround(platform::World& world);
+
+// With a gains file, the drone flies only with the gains it reads from it on its first frame.
+void readGainsIfGiven(platform::GameObject& drone, const std::optional<std::filesystem::path>& gains);
+
+// Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
+// second, or nullopt after the first frame when the drone was to read gains and has none.
+std::optional<double> runLabFlight(platform::World& world, platform::GameObject& drone, double seconds,
+                                   float frameSeconds);
+
+}  // namespace outpost::scenes
