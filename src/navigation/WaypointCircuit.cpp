@@ -123,13 +123,14 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
     const float d = std::clamp(dist - std::floor(dist / Length) * Length, 0.0f, Length);
     const auto first = distances.begin();
     const int point = static_cast<int>(std::lower_bound(first, distances.end() - 1, d) - first);
-    p1n = (point - 1 + numPoints) % numPoints;
+    // point lies in [0, numPoints]: the neighbours wrap by one addition or subtraction.
+    p1n = wrapIndex(point - 1);
     p2n = point;
     i = platform::Mathf::inverseLerp(distances[static_cast<std::size_t>(p1n)], distances[static_cast<std::size_t>(p2n)],
                                      d);
-    p0n = (point - 2 + numPoints) % numPoints;
-    p3n = (point + 1) % numPoints;
-    p2n = p2n % numPoints;
+    p0n = wrapIndex(point - 2);
+    p3n = wrapIndex(point + 1);
+    p2n = wrapIndex(p2n);
     P0 = points[static_cast<std::size_t>(p0n)];
     P1 = points[static_cast<std::size_t>(p1n)];
     P2 = points[static_cast<std::size_t>(p2n)];

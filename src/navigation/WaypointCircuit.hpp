@@ -78,6 +78,11 @@ private:
     // The nearest-point scans sample the same route distances every time: they are kept with
     // the cache, so a scan is only distances.
     void cacheScanSamples();
+    // An index from -numPoints up to 2 * numPoints - 1 brought into [0, numPoints).
+    [[nodiscard]] int wrapIndex(int index) const {
+        if (index < 0) return index + numPoints;
+        return index >= numPoints ? index - numPoints : index;
+    }
 
     std::vector<float> scanDistances_;
     std::vector<platform::Vec3> scanSamples_;

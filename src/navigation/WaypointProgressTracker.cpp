@@ -52,7 +52,8 @@ void WaypointProgressTracker::update() {
 }
 
 // Each route point is asked for once a frame: the progress point, where the look-ahead
-// marker goes, the progress point again if the drone passed it, and the looking point.
+// marker goes, the progress point again if the drone passed it, and the looking point. A route
+// without a direction at the progress point has no length (or the progress is no number).
 void WaypointProgressTracker::followCircuit(flight::droneMovementController& dmc) {
     adaptLookAhead();
     Waypoint::RoutePoint here = waypoint->GetRoutePoint(progressDistance);
@@ -61,16 +62,16 @@ void WaypointProgressTracker::followCircuit(flight::droneMovementController& dmc
     if (Vec3::distance(drone, here.position) > kStrayDistance) needToRecalculateDistanceFromCircuit = true;
     const float before = progressDistance;
     advanceProgress(drone, here);
-    if (progressDistance != before) here = waypoint->GetRoutePoint(progressDistance);
-    dmc.setRoutePos(here.position);
+    const Vec3 route = progressDistance == before ? here.position : getRoutePosition();
+    dmc.setRoutePos(route);
     if (here.direction == Vec3::zero()) {
         // A route of no length (or a progress that is no number) gives nothing to follow or
         // face: the drone holds the point, facing +x.
-        dmc.setLookingPoint(here.position + Vec3{kStillLookDistance, 0.0f, 0.0f});
+        dmc.setLookingPoint(route + Vec3{kStillLookDistance, 0.0f, 0.0f});
         dmc.followTarget(true);
         return;
     }
-    const float d2 = Vec3::distance(drone, here.position);
+    const float d2 = Vec3::distance(drone, route);
     dmc.setLookingPoint(waypoint->GetRoutePosition(progressDistance + distanceOfPointToLookAt - d2));
     dmc.followTarget(false);
 }
