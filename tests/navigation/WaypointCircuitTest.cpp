@@ -82,6 +82,9 @@ TEST(SquareCircuit, NearestDistanceLiesOneUnitBehindTheNearestSample) {
     WaypointCircuit& circuit = makeCircuit(world, squareMarkers());
     for (float d : {0.0f, 7.0f, 23.0f, 38.0f})
         EXPECT_EQ(circuit.getNearestPointTo(circuit.GetRoutePosition(d + 1.0f)), d) << d;
+    // Half the samples: the scan steps by 2.
+    circuit.editorVisualisationSubsteps = 20.0f;
+    EXPECT_EQ(circuit.getNearestPointTo(circuit.GetRoutePosition(7.0f)), 6.0f);
 }
 
 TEST(SquareCircuit, PointsBetweenSpanForwardsThroughTheStart) {
@@ -162,6 +165,8 @@ TEST(MarkerAppend, NumbersOnAndExtendsTheRoute) {
     EXPECT_FLOAT_EQ(circuit.Length, 30.0f + detour);
     EXPECT_FLOAT_EQ(circuit.getTotalLengthOfCircuit(), 30.0f + detour);
     testing::expectNear(circuit.GetRoutePosition(30.0f + 0.5f * detour), {-5.0f, 0.0f, 5.0f});
+    // The nearest-distance scan follows the new route too, one sample a unit or so.
+    EXPECT_NEAR(circuit.getNearestPointTo(circuit.GetRoutePosition(36.0f)), 35.0f, 1.0f);
 }
 
 TEST(MarkerRemoval, TakesTheOldestOutOfTheRouteAtOnce) {
