@@ -193,6 +193,7 @@ struct DegenerateRouteCase {
 
 class DegenerateRoute : public ::testing::TestWithParam<DegenerateRouteCase> {};
 
+// Nothing to follow or face: the drone holds the first marker facing +x.
 TEST_P(DegenerateRoute, TrackerHoldsTheFirstMarkerWithoutTurningItsMarker) {
     const DegenerateRouteCase& c = GetParam();
     const Vec3 origin{0.0f, 5.0f, 0.0f};
@@ -207,7 +208,7 @@ TEST_P(DegenerateRoute, TrackerHoldsTheFirstMarkerWithoutTurningItsMarker) {
     marker.setRotation(turned);
     for (int frame = 0; frame < 90; ++frame) {
         d.frames(1);
-        expectHanded(d, first, first, false, frame);
+        expectHanded(d, first, first + Vec3{WaypointProgressTracker::kStillLookDistance, 0.0f, 0.0f}, true, frame);
         ASSERT_EQ(marker.position(), first) << frame;
         ASSERT_EQ(marker.rotation(), turned) << frame;
         ASSERT_TRUE(std::isfinite(d.tracker.lookAheadForTargetOffset)) << frame;
