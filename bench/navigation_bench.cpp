@@ -87,6 +87,18 @@ void trackerUpdate(benchmark::State& state) {
 }
 BENCHMARK(trackerUpdate)->ArgNames({"markers", "adapt"})->ArgsProduct({{8, 200}, {1, 0}});
 
+// One route query, the tracker's unit of work, at distances a flying drone asks for.
+void routePosition(benchmark::State& state) {
+    CircuitFlight flight(static_cast<int>(state.range(0)));
+    float d = 0.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(flight.circuit.GetRoutePosition(d));
+        d += kSpeed * kFrame;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(routePosition)->Arg(8)->Arg(200);
+
 // The frames a flying drone costs, following a circuit through its tracker.
 void droneStepFollowingCircuit(benchmark::State& state) {
     CircuitFlight flight(static_cast<int>(state.range(0)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Mathf.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -145,43 +146,62 @@ Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {
     return {p1, delta.magnitude() < 1e-5f ? Vec3{} : delta.normalized()};
 }
 
-// A sample is taken only when it is strictly nearer, so the first of equal distances wins. Its
-// squared distance is compared first: one no smaller than the best's cannot be nearer.
-void WaypointCircuit::nearestDistances(const Vec3* targets, float* best, int count) const {
-    float nearest[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    float nearestSquared[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
-    for (std::size_t k = 0; k < scanSamples_.size(); ++k) {
-        for (int t = 0; t < count; ++t) {
-            const float squared = (targets[t] - scanSamples_[k]).sqrMagnitude();
-            if (!(squared < nearestSquared[t])) continue;
-            const float distance = std::sqrt(squared);
-            if (distance < nearest[t]) {
-                nearest[t] = distance;
-                nearestSquared[t] = squared;
-                best[t] = scanDistances_[k];
-            }
+namespace {
+
+// The nearest of the samples offered in order: a sample is taken only when it is strictly
+// nearer, so the first of equal distances wins. Its squared distance is compared first, since
+// one no smaller than the best's cannot be nearer, and the root is taken only for the few that are.
+struct NearestSample {
+    Vec3 target;
+    float distance = std::numeric_limits<float>::max();
+    float squared = std::numeric_limits<float>::infinity();
+    float at = 0.0f;
+
+    void offer(Vec3 sample, float d) {
+        const float s = (target - sample).sqrMagnitude();
+        if (!(s < squared)) return;
+        const float root = std::sqrt(s);
+        if (root < distance) {
+            distance = root;
+            squared = s;
+            at = d;
         }
     }
+};
+
+}  // namespace
+
+float WaypointCircuit::nearestDistance(Vec3 target) const {
+    NearestSample nearest{target};
+    for (std::size_t k = 0; k < scanSamples_.size(); ++k)
+        nearest.offer(scanSamples_[k], scanDistances_[k]);
+    return nearest.at;
+}
+
+std::pair<float, float> WaypointCircuit::nearestDistances(Vec3 first, Vec3 second) const {
+    NearestSample a{first};
+    NearestSample b{second};
+    for (std::size_t k = 0; k < scanSamples_.size(); ++k) {
+        a.offer(scanSamples_[k], scanDistances_[k]);
+        b.offer(scanSamples_[k], scanDistances_[k]);
+    }
+    return {a.at, b.at};
 }
 
 float WaypointCircuit::getNearestPointTo(Vec3 position) {
     Length = getTotalLengthOfCircuit();
     if (!(Length > 0.0f)) return 0.0f;
-    float best = 0.0f;
-    nearestDistances(&position, &best, 1);
-    return best;
+    return nearestDistance(position);
 }
 
 std::vector<Vec3> WaypointCircuit::pointsBetween(Vec3 pt1, Vec3 pt2, int nOfPoints) {
     Length = getTotalLengthOfCircuit();
-    const Vec3 targets[2] = {pt1, pt2};
-    float best[2] = {0.0f, 0.0f};
-    if (Length > 0.0f) nearestDistances(targets, best, 2);
-    const float end = best[1] > best[0] ? best[1] : best[1] + Length;
-    const float step = (end - best[0]) / static_cast<float>(nOfPoints);
+    const auto [best1, best2] = Length > 0.0f ? nearestDistances(pt1, pt2) : std::pair{0.0f, 0.0f};
+    const float end = best2 > best1 ? best2 : best2 + Length;
+    const float step = (end - best1) / static_cast<float>(nOfPoints);
     std::vector<Vec3> result(static_cast<std::size_t>(std::max(nOfPoints + 2, 0)));
     for (std::size_t k = 0; k < result.size(); ++k) {
-        result[k] = GetRoutePosition(std::fmod(best[0] + step * static_cast<float>(k + 1), Length));
+        result[k] = GetRoutePosition(std::fmod(best1 + step * static_cast<float>(k + 1), Length));
     }
     return result;
 }

@@ -5,6 +5,7 @@
 // distances and one curve evaluation.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "navigation/Waypoint.hpp"
@@ -72,9 +73,10 @@ public:
                                      float i);
 
 private:
-    // The route distance d in [0, Length) whose sample at d + 1 lies nearest to each of the
-    // targets, found in one scan.
-    void nearestDistances(const platform::Vec3* targets, float* best, int count) const;
+    // The route distance d in [0, Length) whose sample at d + 1 lies nearest to the target, or
+    // to each of two targets in one scan.
+    [[nodiscard]] float nearestDistance(platform::Vec3 target) const;
+    [[nodiscard]] std::pair<float, float> nearestDistances(platform::Vec3 first, platform::Vec3 second) const;
     // The nearest-point scans sample the same route distances every time: they are kept with
     // the cache, so a scan is only distances.
     void cacheScanSamples();

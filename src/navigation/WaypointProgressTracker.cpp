@@ -108,9 +108,13 @@ void WaypointProgressTracker::adaptLookAhead() {
 
 void WaypointProgressTracker::moveTarget(Vec3 heading) {
     platform::Transform& marker = target->transform();
-    marker.setPosition(waypoint->GetRoutePosition(progressDistance + lookAheadForTargetOffset));
+    const Vec3 ahead = waypoint->GetRoutePosition(progressDistance + lookAheadForTargetOffset);
     // A route point without a direction (a route of no length) leaves the marker turned as it was.
-    if (heading != Vec3::zero()) marker.setRotation(platform::Quat::lookRotation(heading, Vec3::up()));
+    if (heading == Vec3::zero()) {
+        marker.setPosition(ahead);
+    } else {
+        marker.setPositionAndRotation(ahead, platform::Quat::lookRotation(heading, Vec3::up()));
+    }
 }
 
 // Progress moves forwards only, by half the distance to a progress point the drone has passed,
