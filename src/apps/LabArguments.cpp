@@ -4,6 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include <CLI/CLI.hpp>
+
+#include "apps/DecimalInteger.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NumberText.hpp"
 
@@ -64,6 +67,29 @@ bool timesFlyable(std::string_view command, double seconds, double settle) {
         return false;
     }
     return true;
+}
+
+void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::string_view settles,
+                        std::string_view traces, std::function<int()> run, int& exitCode) {
+    command.add_option("--seconds", arguments.seconds, "Simulated seconds to fly, at most 864000 (ten days)")
+        ->capture_default_str();
+    CLI::Option* settle = command.add_option(
+        "--settle", arguments.settle,
+        std::string(settles) +
+            " from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
+    command.add_option("--seed", arguments.seed, "Seed of the shared random generator")
+        ->transform(DecimalInteger())
+        ->capture_default_str();
+    command.add_option("--config", arguments.config, "TOML file whose [drone] table overrides the drone settings")
+        ->type_name("FILE");
+    command.add_option("--gains", arguments.gains, "Lab file of 24 gains to fly with instead of the default gains")
+        ->type_name("FILE.csv");
+    command.add_option("--trace", arguments.trace, std::string(traces))->type_name("FILE.csv");
+    command.add_flag("--json", arguments.json, "Print the summary as one JSON object");
+    command.callback([&arguments, settle, run = std::move(run), &exitCode] {
+        if (settle->count() == 0) arguments.settle = defaultSettle(arguments.seconds);
+        exitCode = run();
+    });
 }
 
 std::optional<scenes::DroneConfig> droneSettings(const std::string& configFile) {

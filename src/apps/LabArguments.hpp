@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,12 +14,34 @@
 
 #include "platform/core/Vec3.hpp"
 #include "scenes/DroneConfig.hpp"
+#include "scenes/FlightRecorder.hpp"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace outpost::apps {
 
 inline constexpr int kLabOk = 0;
 inline constexpr int kLabFailed = 1;
 inline constexpr int kLabRefused = 2;
+
+// The options every laboratory flight takes.
+struct FlightArguments {
+    double seconds = 40.0;
+    double settle = 10.0;
+    std::uint32_t seed = 0;
+    std::string config;
+    std::string gains;
+    std::string trace;
+    bool json = false;
+};
+
+// Adds --seconds, --settle, --seed, --config, --gains, --trace and --json to command, then
+// --json's flag; once the line is parsed it gives --settle its default from --seconds and
+// stores what run answers in exitCode. settles and traces say what --settle and --trace do.
+void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::string_view settles,
+                        std::string_view traces, std::function<int()> run, int& exitCode);
 
 // "X,Y,Z" with three finite numbers.
 std::optional<platform::Vec3> parsePoint(std::string_view text);
@@ -42,6 +65,26 @@ std::optional<scenes::DroneConfig> droneSettings(const std::string& configFile);
 bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header);
 // Whether every row reached the file; the reason goes to standard error when not.
 bool closeTrace(std::string_view command, const std::string& file, std::ofstream& out);
+
+using TraceRow = std::function<void(const scenes::FlightSample&)>;
+
+// Flies with a row of the trace file for every physics step when one is asked for, then prints
+// the summary: the exit status of the whole. A flight without its gains, or whose numbers broke
+// down, failed.
+template <class Result>
+int flyTraced(std::string_view command, const FlightArguments& arguments, std::string_view header,
+              void (*writeRow)(std::ostream&, const scenes::FlightSample&),
+              const std::function<Result(const TraceRow&)>& fly, const std::function<void(const Result&)>& print) {
+    std::ofstream trace;
+    if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, header)) return kLabFailed;
+    TraceRow row;
+    if (trace.is_open()) row = [&trace, writeRow](const scenes::FlightSample& s) { writeRow(trace, s); };
+    const Result result = fly(row);
+    if (!result.gainsLoaded) return kLabFailed;
+    if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return kLabFailed;
+    print(result);
+    return result.allFinite ? kLabOk : kLabFailed;
+}
 
 // A float as the summaries print it (0.72, not 0.7200000286102295); null when not finite.
 nlohmann::json jsonNumber(float value);

@@ -1,7 +1,5 @@
 #include "apps/LabFlyCommand.hpp"
 
-#include <fstream>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,7 +8,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "apps/DecimalInteger.hpp"
 #include "apps/LabArguments.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/LabFlight.hpp"
@@ -26,18 +23,13 @@ constexpr std::string_view kCommand = "lab fly";
 struct FlyOptions {
     std::string to = "0,5,0";
     std::string look;
-    double seconds = 40.0;
-    double settle = 10.0;
-    std::uint32_t seed = 0;
-    std::string config;
-    std::string gains;
-    std::string trace;
-    bool json = false;
+    FlightArguments flight;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
 std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options) {
-    if (!timesFlyable(kCommand, options.seconds, options.settle)) return std::nullopt;
+    const FlightArguments& arguments = options.flight;
+    if (!timesFlyable(kCommand, arguments.seconds, arguments.settle)) return std::nullopt;
     scenes::LabFlightOptions flight;
     const std::optional<Vec3> to = parsePoint(options.to);
     const std::optional<Vec3> look = options.look.empty() ? std::optional<Vec3>{} : parsePoint(options.look);
@@ -45,15 +37,15 @@ std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options)
         std::cerr << kCommand << ": points are written X,Y,Z with three finite numbers, such as 8,6,6\n";
         return std::nullopt;
     }
-    std::optional<scenes::DroneConfig> drone = droneSettings(options.config);
+    std::optional<scenes::DroneConfig> drone = droneSettings(arguments.config);
     if (!drone) return std::nullopt;
     flight.drone = *drone;
     flight.point = *to;
     flight.lookingPoint = look;
-    flight.seconds = options.seconds;
-    flight.settle = options.settle;
-    flight.seed = options.seed;
-    if (!options.gains.empty()) flight.gains = options.gains;
+    flight.seconds = arguments.seconds;
+    flight.settle = arguments.settle;
+    flight.seed = arguments.seed;
+    if (!arguments.gains.empty()) flight.gains = arguments.gains;
     flight.echoLog = true;
     return flight;
 }
@@ -69,8 +61,8 @@ std::string reachedText(double reachedAt) {
     return reachedAt < 0.0 ? "never" : platform::formatDouble(reachedAt) + " s";
 }
 
-void printSummary(const scenes::LabFlightResult& r, const FlyOptions& options) {
-    const std::string window = "from " + platform::formatFloat(static_cast<float>(options.settle)) + " s";
+void printSummary(const scenes::LabFlightResult& r, double settle) {
+    const std::string window = "from " + platform::formatFloat(static_cast<float>(settle)) + " s";
     const std::string radius = platform::formatFloat(scenes::FlightRecorder::kReachRadius);
     std::cout << "final position: " << formatPoint(r.finalPosition) << "\n"
               << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
@@ -100,23 +92,13 @@ void printJson(const scenes::LabFlightResult& r) {
 int fly(const FlyOptions& options) {
     const std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
     if (!flight) return kLabRefused;
-    std::ofstream trace;
-    if (!options.trace.empty() &&
-        !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z")) {
-        return kLabFailed;
-    }
-    std::function<void(const scenes::FlightSample&)> row;
-    if (trace.is_open()) row = [&trace](const scenes::FlightSample& s) { writeTraceRow(trace, s); };
-    const scenes::LabFlightResult result = scenes::flyLab(*flight, row);
-    if (!result.gainsLoaded) return kLabFailed;
-    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
-    if (options.json) {
-        printJson(result);
-    } else {
-        printSummary(result, options);
-    }
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
-    return result.allFinite ? kLabOk : kLabFailed;
+    return flyTraced<scenes::LabFlightResult>(
+        kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
+        [&flight](const TraceRow& row) { return scenes::flyLab(*flight, row); },
+        [&options](const scenes::LabFlightResult& r) {
+            options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
+        });
 }
 
 }  // namespace
@@ -131,25 +113,9 @@ void addLabFlyCommand(CLI::App& lab, int& exitCode) {
                      "Point whose direction to face, X,Y,Z; the drone faces it at its own height (default: 1000 "
                      "along +x from --to)")
         ->type_name("X,Y,Z");
-    command->add_option("--seconds", options->seconds, "Simulated seconds to fly, at most 864000 (ten days)")
-        ->capture_default_str();
-    CLI::Option* settle = command->add_option(
-        "--settle", options->settle,
-        "Errors count from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
-    command->add_option("--seed", options->seed, "Seed of the shared random generator")
-        ->transform(DecimalInteger())
-        ->capture_default_str();
-    command->add_option("--config", options->config, "TOML file whose [drone] table overrides the drone settings")
-        ->type_name("FILE");
-    command->add_option("--gains", options->gains, "Lab file of 24 gains to fly with instead of the default gains")
-        ->type_name("FILE.csv");
-    command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
-        ->type_name("FILE.csv");
-    command->add_flag("--json", options->json, "Print the summary as one JSON object");
-    command->callback([options, settle, &exitCode] {
-        if (settle->count() == 0) options->settle = defaultSettle(options->seconds);
-        exitCode = fly(*options);
-    });
+    addFlightArguments(
+        *command, options->flight, "Errors count", "CSV file receiving one row per physics step",
+        [options] { return fly(*options); }, exitCode);
 }
 
 }  // namespace outpost::apps
