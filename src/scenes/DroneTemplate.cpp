@@ -36,6 +36,7 @@ rotor& addRotor(World& world, GameObject& body, const char* name, Vec3 offset, b
     object.transform().setLocalRotation(kRotorFacingUp);
     auto& r = object.addComponent<rotor>();
     r.counterclockwise = counterclockwise;
+    object.addComponent<platform::MeshRenderer>();
     return r;
 }
 

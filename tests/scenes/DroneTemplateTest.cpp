@@ -65,9 +65,9 @@ TEST_P(DroneChildren, SitInOrderWithTheirRotorsLiftingAlongUp) {
     GameObject& child = b.drone.transform().child(c.index).gameObject();
     EXPECT_EQ(child.name, c.name);
     auto* r = child.getComponent<flight::rotor>();
+    EXPECT_NE(child.getComponent<platform::MeshRenderer>(), nullptr);
     if (c.direction == Vec3::zero()) {
         EXPECT_EQ(r, nullptr);
-        EXPECT_NE(child.getComponent<platform::MeshRenderer>(), nullptr);
         return;
     }
     ASSERT_NE(r, nullptr);
