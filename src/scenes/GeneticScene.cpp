@@ -1,0 +1,70 @@
+#include "scenes/GeneticScene.hpp"
+
+#include "flight/droneMovementController.hpp"
+#include "navigation/WaypointProgressTracker.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "scenes/DroneTemplate.hpp"
+#include "scenes/LabWorld.hpp"
+#include "scenes/RouteTemplates.hpp"
+#include "tuning/GAmanager.hpp"
+#include "tuning/GainVector.hpp"
+#include "tuning/OptimizationBehaviour.hpp"
+#include "tuning/geneticBehaviour.hpp"
+
+namespace outpost::scenes {
+
+using platform::GameObject;
+using platform::Quat;
+using platform::Vec3;
+using platform::World;
+
+namespace {
+
+// The drone with a route tracker steering its controller's marker and a disabled individual
+// around the default gains, which its manager enables.
+platform::Template individualTemplate(const GeneticSceneOptions& options) {
+    return
+        [drone = droneTemplate(options.drone), hidebody = options.hidebody, fixedValues = options.fixedValues,
+         alphas = options.valsAlphas](World& world, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
+            World::BuildScope scope(world);
+            GameObject& body = drone(world, position, rotation, parent);
+            auto& tracker = body.addComponent<navigation::WaypointProgressTracker>();
+            tracker.target = body.getComponent<flight::droneMovementController>()->target;
+            auto& individual = body.addComponent<tuning::geneticBehaviour>();
+            individual.hidebody = hidebody;
+            individual.fixedValues = fixedValues;
+            individual.myVals = tuning::defaultGains();
+            individual.valsAlphas = alphas;
+            individual.setEnabled(false);
+            return body;
+        };
+}
+
+}  // namespace
+
+std::vector<Vec3> individualCircuitOffsets(const GeneticSceneOptions& options) {
+    std::vector<Vec3> markers = options.markers.empty() ? defaultCircuitMarkers() : options.markers;
+    const Vec3 shift = Vec3{0.0f, options.startBelowFirstMarker, 0.0f} - markers.front() -
+                       tuning::OptimizationBehaviour::kCircuitOffset;
+    for (Vec3& m : markers)
+        m = m + shift;
+    return markers;
+}
+
+tuning::GAmanager& buildGeneticScene(World& world, const GeneticSceneOptions& options) {
+    World::BuildScope scope(world);
+    buildLabGround(world);
+    auto& manager = world.createObject("GAmanager").addComponent<tuning::GAmanager>();
+    manager.originalIndividual = individualTemplate(options);
+    manager.waypointCircuit = circuitTemplate(individualCircuitOffsets(options));
+    manager.nextPosition = options.nextPosition;
+    manager.distanceBetweenClones = options.distanceBetweenClones;
+    manager.folder = options.folder;
+    manager.autoSave = options.autoSave;
+    manager.readFile = options.readFile;
+    manager.PathFileToRead = options.PathFileToRead;
+    return manager;
+}
+
+}  // namespace outpost::scenes
