@@ -212,8 +212,8 @@ void GAmanager::storeSons(std::span<const float> ks) {
 
 void GAmanager::SaveStats(std::span<const float> keys, float fitness) {
     if (!autoSave) return;
-    const std::string name = folder + "\\Stat" + std::to_string(indxSaving) + ".gen " + std::to_string(actGeneration) +
-                             ".fit #" + platform::formatFloat(fitness) + "#";
+    const std::string name = inFolder("Stat" + std::to_string(indxSaving) + ".gen " + std::to_string(actGeneration) +
+                                      ".fit #" + platform::formatFloat(fitness) + "#");
     dataSaver snapshot(world().desktop(), name, attributes);
     std::vector<float> row{fitness};
     row.insert(row.end(), keys.begin(), keys.end());
@@ -278,7 +278,7 @@ void GAmanager::initializeds() {
 }
 
 std::optional<dataReader::Rows> GAmanager::readSeedFile() {
-    const std::string name = folder + "\\" + PathFileToRead;
+    const std::string name = inFolder(PathFileToRead);
     std::optional<dataReader::Rows> rows = dataReader::readFile(world().desktop(), name, world().log());
     if (!rows) {
         logError("GAmanager: no seed file " + name + " to read in the desktop folder; no generation is made");
@@ -289,6 +289,10 @@ std::optional<dataReader::Rows> GAmanager::readSeedFile() {
     }
     return rows;
 }
+
+// Without a folder the files go straight into the desktop folder: a name that began with the
+// backslash would be refused as leaving it.
+std::string GAmanager::inFolder(const std::string& name) const { return folder.empty() ? name : folder + "\\" + name; }
 
 geneticBehaviour* GAmanager::bear(float height) {
     OptimizationBehaviour* individual = createIndividual(originalIndividual, nextPosition + Vec3{0.0f, height, 0.0f});

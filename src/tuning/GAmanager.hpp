@@ -126,6 +126,7 @@ private:
     // individual's own.
     void giveFirstGenes(geneticBehaviour& ge);
     void advanceLayout();
+    [[nodiscard]] std::string inFolder(const std::string& name) const;
     void runStep();
     bool awaitReports();
     void sortReporters();

@@ -140,6 +140,16 @@ TEST_F(GAmanagerTest, TheEliteIsReinjectedFromTheFifthBestToTheBestAndSavedInTha
     EXPECT_EQ(m.bestFile(), "genetic\\Stat4.gen 3.fit #0.9#.csv");
 }
 
+TEST_F(GAmanagerTest, WithoutAFolderTheSnapshotsGoStraightIntoTheDesktopFolder) {
+    scenes::GeneticSceneOptions options;
+    options.folder.clear();
+    GAmanager& m = started(options).manager;
+    report(1, 0.5f, 0.25f);
+    runSteps(0, 3);
+    EXPECT_TRUE(std::filesystem::exists(root / "Stat0.gen 1.fit #0.5#.csv"));
+    EXPECT_EQ(m.bestFile(), "Stat0.gen 1.fit #0.5#.csv");
+}
+
 TEST_F(GAmanagerTest, TwoReportersAreBothEliteAndBreedOnlyWithEachOther) {
     GAmanager& m = started().manager;
     report(7, 0.4f, 0.2f);
