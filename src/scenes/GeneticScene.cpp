@@ -2,6 +2,8 @@
 
 #include "flight/droneMovementController.hpp"
 #include "navigation/WaypointProgressTracker.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/DroneTemplate.hpp"
@@ -21,6 +23,19 @@ using platform::World;
 
 namespace {
 
+// Each drone is an experiment of its own: it passes through every other drone, since the
+// circuits of neighbours in the layout overlap and drones out of step would knock each other
+// off their routes.
+void passThroughOtherDrones(World& world, GameObject& drone) {
+    auto* mine = drone.getComponent<platform::Collider>();
+    if (!mine) return;
+    for (GameObject* other : world.findGameObjectsWithTag(drone.tag)) {
+        if (auto* theirs = other->getComponent<platform::Collider>(); theirs && other != &drone) {
+            world.physics().ignoreCollision(*mine, *theirs);
+        }
+    }
+}
+
 // The drone with a route tracker steering its controller's marker and a disabled individual
 // around the default gains, which its manager enables.
 platform::Template individualTemplate(const GeneticSceneOptions& options) {
@@ -29,6 +44,7 @@ platform::Template individualTemplate(const GeneticSceneOptions& options) {
          alphas = options.valsAlphas](World& world, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
             World::BuildScope scope(world);
             GameObject& body = drone(world, position, rotation, parent);
+            passThroughOtherDrones(world, body);
             auto& tracker = body.addComponent<navigation::WaypointProgressTracker>();
             tracker.target = body.getComponent<flight::droneMovementController>()->target;
             auto& individual = body.addComponent<tuning::geneticBehaviour>();

@@ -21,8 +21,9 @@ namespace outpost::scenes {
 struct GeneticSceneOptions {
     // Every spread alpha: a first generation of +-20 % around the default gains (2 alpha),
     // crossovers reaching 10 % of the parents' difference beyond them, mutations of at most
-    // 2 % (alpha / 5). Wider first spreads lose most of the first generation to the kill rules;
-    // narrower ones leave the search too little to choose from.
+    // 2 % (alpha / 5). Of a first generation of 30 over 20 s, alpha 0.1 loses 2 to 10 to the
+    // kill rules (seeds 1 to 5), 0.2 loses 10 to 16 and 0.3 14 to 17: wider spreads waste most
+    // of the first generations, narrower ones leave the search too little to choose from.
     static constexpr float kAlpha = 0.1f;
 
     DroneConfig drone;

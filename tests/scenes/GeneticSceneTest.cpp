@@ -44,6 +44,16 @@ TEST_F(GeneticScene, TheCircuitCopyPutsTheFirstMarkerThreeMetresAboveTheDrone) {
         EXPECT_EQ(offsets[k] - offsets[0], markers[k] - markers[0]) << "the circuit keeps its shape";
 }
 
+TEST_F(GeneticScene, ItsDronesPassThroughOneAnother) {
+    GeneticRun run(root);
+    platform::GameObject& a = run.world.instantiate(run.manager.originalIndividual, {0.0f, 3.0f, 0.0f});
+    platform::GameObject& b = run.world.instantiate(run.manager.originalIndividual, {0.3f, 3.0f, 0.0f});
+    for (int k = 0; k < 30; ++k)
+        run.frame();
+    const platform::Vec3 apart = b.transform().position() - a.transform().position();
+    EXPECT_NEAR(apart.magnitude(), 0.3f, 0.02f) << "two drones half inside each other are not pushed apart";
+}
+
 TEST_F(GeneticScene, OneGenerationLivesReportsIsBredAndSavedAndTheNextIsBorn) {
     GeneticRun run(root);
     tuning::GeneticSettings::timelimit.in(run.world) = kLifetime;
