@@ -7,6 +7,7 @@
 
 #include "platform/core/Vec3.hpp"
 #include "scenes/DroneConfig.hpp"
+#include "tuning/GainVector.hpp"
 
 namespace outpost::platform {
 class World;
@@ -36,7 +37,7 @@ struct GeneticSceneOptions {
     float distanceBetweenClones = 5.0f;
     bool hidebody = true;
     bool fixedValues = true;
-    std::vector<float> valsAlphas = std::vector<float>(24, kAlpha);
+    std::vector<float> valsAlphas = std::vector<float>(tuning::kGainCount, kAlpha);
     std::string folder = "genetic";
     bool autoSave = true;
     // A seed file folder\PathFileToRead for the first generation.
