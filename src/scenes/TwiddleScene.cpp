@@ -1,0 +1,99 @@
+#include "scenes/TwiddleScene.hpp"
+
+#include <cmath>
+
+#include "flight/droneMovementController.hpp"
+#include "navigation/WaypointProgressTracker.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "scenes/DroneTemplate.hpp"
+#include "scenes/LabWorld.hpp"
+#include "scenes/RouteTemplates.hpp"
+#include "tuning/GainVector.hpp"
+#include "tuning/OptimizationBehaviour.hpp"
+#include "tuning/twiddleBehaviour.hpp"
+#include "tuning/twiddleManager.hpp"
+
+namespace outpost::scenes {
+
+using platform::GameObject;
+using platform::Quat;
+using platform::Vec3;
+using platform::World;
+
+namespace {
+
+std::vector<Vec3> climbingCircuitMarkers() {
+    return {{0.0f, 6.0f, 0.0f},   {12.0f, 8.0f, -2.0f}, {24.0f, 10.0f, 0.0f}, {26.0f, 10.0f, 8.0f},
+            {24.0f, 8.0f, 16.0f}, {12.0f, 6.0f, 18.0f}, {0.0f, 4.0f, 16.0f},  {-2.0f, 5.0f, 8.0f}};
+}
+
+std::vector<Vec3> tightCircuitMarkers() {
+    return {{0.0f, 6.0f, 0.0f},   {8.0f, 6.0f, -1.0f}, {16.0f, 6.0f, 0.0f}, {17.0f, 6.0f, 6.0f},
+            {16.0f, 6.0f, 12.0f}, {8.0f, 6.0f, 13.0f}, {0.0f, 6.0f, 12.0f}, {-1.0f, 6.0f, 6.0f}};
+}
+
+// The markers as offsets from where an individual puts its circuit copy, so that the first
+// lands startBelowFirstMarker above the drone.
+std::vector<Vec3> individualCircuitOffsets(std::vector<Vec3> markers, float startBelowFirstMarker) {
+    const Vec3 shift =
+        Vec3{0.0f, startBelowFirstMarker, 0.0f} - markers.front() - tuning::OptimizationBehaviour::kCircuitOffset;
+    for (Vec3& m : markers)
+        m = m + shift;
+    return markers;
+}
+
+// The drone with a route tracker steering its controller's marker and a disabled individual,
+// which its manager enables.
+platform::Template individualTemplate(const TwiddleSceneOptions& options) {
+    return [drone = droneTemplate(options.drone), hidebody = options.hidebody](
+               World& world, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
+        World::BuildScope scope(world);
+        GameObject& body = drone(world, position, rotation, parent);
+        auto& tracker = body.addComponent<navigation::WaypointProgressTracker>();
+        tracker.target = body.getComponent<flight::droneMovementController>()->target;
+        auto& individual = body.addComponent<tuning::twiddleBehaviour>();
+        individual.hidebody = hidebody;
+        individual.setEnabled(false);
+        return body;
+    };
+}
+
+std::vector<float> firstSteps(const std::vector<float>& genes) {
+    std::vector<float> steps;
+    steps.reserve(genes.size());
+    for (const float gene : genes)
+        steps.push_back(TwiddleSceneOptions::kStepShare * std::abs(gene));
+    return steps;
+}
+
+}  // namespace
+
+std::vector<std::vector<Vec3>> twiddleCircuits() {
+    return {defaultCircuitMarkers(), climbingCircuitMarkers(), tightCircuitMarkers()};
+}
+
+tuning::twiddleManager& buildTwiddleScene(World& world, const TwiddleSceneOptions& options) {
+    World::BuildScope scope(world);
+    buildLabGround(world);
+    GameObject& object = world.createObject("twiddleManager");
+    object.transform().setPosition(options.position);
+    auto& manager = object.addComponent<tuning::twiddleManager>();
+    manager.originalIndividual = individualTemplate(options);
+    for (const std::vector<Vec3>& markers : options.circuits) {
+        manager.experiments.push_back(
+            circuitTemplate(individualCircuitOffsets(markers, options.startBelowFirstMarker)));
+    }
+    manager.startingTime = options.startingTime;
+    manager.step = options.step;
+    manager.maxExpTime = options.maxExpTime;
+    manager.myVals = options.myVals.empty() ? tuning::defaultGains() : options.myVals;
+    manager.potencialChanges = options.potencialChanges.empty() ? firstSteps(manager.myVals) : options.potencialChanges;
+    manager.folder = options.folder;
+    manager.autoSave = options.autoSave;
+    manager.readFile = options.readFile;
+    manager.PathFileToRead = options.PathFileToRead;
+    return manager;
+}
+
+}  // namespace outpost::scenes

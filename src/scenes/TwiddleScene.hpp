@@ -1,0 +1,67 @@
+#pragma once
+// The twiddle search's scene: a ground, and the manager whose experiments fly one drone along
+// each of its circuits at once. Every value the search leaves to its scene is set here, with
+// defaults.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec3.hpp"
+#include "scenes/DroneConfig.hpp"
+
+namespace outpost::platform {
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::tuning {
+class twiddleManager;
+}  // namespace outpost::tuning
+
+namespace outpost::scenes {
+
+// The circuits of an experiment, markers in route order: the default circuit, which judges
+// the position and heading loops on long straights and wide turns at one height; a climbing
+// circuit rising 4 m and falling 6 m, the only one that asks anything of the altitude loop and
+// its cascade gains; and a tight circuit, whose short sides and sharp turns ask most of the
+// heading and attitude loops. Each fits in the 75 m between an experiment's drones.
+std::vector<std::vector<platform::Vec3>> twiddleCircuits();
+
+struct TwiddleSceneOptions {
+    // Each gene's first step as a share of its size: a tenth moves every loop enough to tell
+    // in one short experiment without losing the drone to the kill rules. The gene that goes
+    // nowhere (index 21) is 0 and so gets a step of 0, which the search skips.
+    static constexpr float kStepShare = 0.1f;
+
+    DroneConfig drone;
+    // One drone each, as the circuit scene lays them out: each drone starts
+    // startBelowFirstMarker below its circuit's first marker, wherever the drone is.
+    std::vector<std::vector<platform::Vec3>> circuits = twiddleCircuits();
+    float startBelowFirstMarker = 3.0f;
+    // The manager's position, where the first drone of every experiment starts: at the height
+    // of the circuit scene's drone; the others follow 75 m apart along +z.
+    platform::Vec3 position{0.0f, 3.0f, 0.0f};
+    // The settings' own schedule: 3 s for the first measure, then a quarter second more per
+    // gene trial up to 30 s, reached after 108 trials (about four and a half passes). Early
+    // trials with large steps need only a coarse ranking; the long ones come when the steps
+    // are fine.
+    float startingTime = 3.0f;
+    float step = 0.25f;
+    float maxExpTime = 30.0f;
+    // The first genes: the default gains when left empty.
+    std::vector<float> myVals;
+    // The first steps: kStepShare of each first gene's size when left empty.
+    std::vector<float> potencialChanges;
+    // Three drones far apart are easy to follow in a window, so they keep their meshes.
+    bool hidebody = false;
+    std::string folder = "twiddle";
+    bool autoSave = true;
+    // A seed file folder\PathFileToRead with the genes and their steps.
+    bool readFile = false;
+    std::string PathFileToRead;
+};
+
+// Builds the scene in world: the ground, and the object "twiddleManager" with its manager,
+// which starts its first experiment on its first frame.
+tuning::twiddleManager& buildTwiddleScene(platform::World& world, const TwiddleSceneOptions& options);
+
+}  // namespace outpost::scenes

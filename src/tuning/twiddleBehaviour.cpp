@@ -1,0 +1,61 @@
+#include "tuning/twiddleBehaviour.hpp"
+
+#include "navigation/WaypointProgressTracker.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "tuning/OptimizationManager.hpp"
+#include "tuning/twiddleSettings.hpp"
+
+namespace outpost::tuning {
+
+namespace {
+
+// The range of raw fitness mapped onto 0 .. 1, as the genetic algorithm maps it.
+constexpr float kMinFitness = -5000.0f;
+constexpr float kMaxFitness = 5000.0f;
+
+float normalizeFitness(float f) { return (f - kMinFitness) / (kMaxFitness - kMinFitness); }
+
+}  // namespace
+
+void twiddleBehaviour::start() {
+    if (!wpt) wpt = require<navigation::WaypointProgressTracker>();
+    // Without a route there is nothing to judge; an experiment still hears from every drone.
+    if (!wpt || !wpt->waypoint) {
+        die(false);
+        return;
+    }
+    startOperations(twiddleSettings::timelimit(), hidebody, wpt->getRoutePosition());
+}
+
+void twiddleBehaviour::update() {
+    if (dead_) return;
+    updateOperations(wpt->getRoutePosition());
+    if (hasToBeKilled()) die(false);
+    if (isOldDead()) die(true);
+}
+
+float twiddleBehaviour::fitness() {
+    return normalizeFitness(15.0f * distanceMade - 0.25f * accumulatedDistanceFromRoutePosition);
+}
+
+std::vector<float> twiddleBehaviour::getKeys() {
+    log("Something is wrong. You shouldn't be here!");
+    return {0.0f};
+}
+
+void twiddleBehaviour::setKeys(std::span<const float> ks, const platform::Template& waypointC) {
+    writeKeysOnDMC(ks, waypointC);
+}
+
+void twiddleBehaviour::setInitialKs(const platform::Template& /*waypoint*/) {
+    log("Something is wrong. You shouldn't be here!");
+}
+
+void twiddleBehaviour::die(bool naturalDeath) {
+    if (dead_) return;
+    dead_ = true;
+    if (father) father->setExperimentResult(fitness(), naturalDeath);
+    destroyDrone();
+}
+
+}  // namespace outpost::tuning
