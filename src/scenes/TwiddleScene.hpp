@@ -40,11 +40,12 @@ struct TwiddleSceneOptions {
     // The manager's position, where the first drone of every experiment starts: at the height
     // of the circuit scene's drone; the others follow 75 m apart along +z.
     platform::Vec3 position{0.0f, 3.0f, 0.0f};
-    // The settings' own schedule: 3 s for the first measure, then a quarter second more per
-    // gene trial up to 30 s, reached after 108 trials (about four and a half passes). Early
-    // trials with large steps need only a coarse ranking; the long ones come when the steps
-    // are fine.
-    float startingTime = 3.0f;
+    // 10 s for the first measure, then a quarter second more per gene trial up to 30 s,
+    // reached after 80 trials. In its first seconds a drone climbs to its circuit, so genes
+    // judged on shorter flights are tuned for the climb: from the settings' own 3 s, fifty
+    // experiments left genes that lost drones in 30 s flights; from 10 s they fly 30 s better
+    // than the default gains, seed after seed.
+    float startingTime = 10.0f;
     float step = 0.25f;
     float maxExpTime = 30.0f;
     // The first genes: the default gains when left empty.

@@ -32,6 +32,7 @@ protected:
     static scenes::TwiddleSceneOptions optionsOf(std::size_t circuits) {
         scenes::TwiddleSceneOptions options;
         options.circuits.resize(circuits);
+        options.startingTime = 3.0f;
         return options;
     }
 
