@@ -2,20 +2,11 @@
 
 #include "navigation/WaypointProgressTracker.hpp"
 #include "platform/scene/GameObject.hpp"
+#include "tuning/GeneticSettings.hpp"
 #include "tuning/OptimizationManager.hpp"
 #include "tuning/twiddleSettings.hpp"
 
 namespace outpost::tuning {
-
-namespace {
-
-// The range of raw fitness mapped onto 0 .. 1, as the genetic algorithm maps it.
-constexpr float kMinFitness = -5000.0f;
-constexpr float kMaxFitness = 5000.0f;
-
-float normalizeFitness(float f) { return (f - kMinFitness) / (kMaxFitness - kMinFitness); }
-
-}  // namespace
 
 void twiddleBehaviour::start() {
     if (!wpt) wpt = require<navigation::WaypointProgressTracker>();
@@ -35,7 +26,7 @@ void twiddleBehaviour::update() {
 }
 
 float twiddleBehaviour::fitness() {
-    return normalizeFitness(15.0f * distanceMade - 0.25f * accumulatedDistanceFromRoutePosition);
+    return GeneticSettings::normalizeFitness(15.0f * distanceMade - 0.25f * accumulatedDistanceFromRoutePosition);
 }
 
 std::vector<float> twiddleBehaviour::getKeys() {
