@@ -64,15 +64,15 @@ struct FitnessCase {
     float fitness;
 };
 
-class Fitness : public TwiddleBehaviourTest, public ::testing::WithParamInterface<FitnessCase> {};
+class TwiddleFitness : public TwiddleBehaviourTest, public ::testing::WithParamInterface<FitnessCase> {};
 
-TEST_P(Fitness, WeighsTheProgressFifteenAndTheDistanceFromTheRouteAQuarter) {
+TEST_P(TwiddleFitness, WeighsTheProgressFifteenAndTheDistanceFromTheRouteAQuarter) {
     individual->distanceMade = GetParam().distanceMade;
     individual->accumulatedDistanceFromRoutePosition = GetParam().accumulated;
     EXPECT_FLOAT_EQ(individual->fitness(), GetParam().fitness);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Fitness,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleFitness,
                          ::testing::Values(FitnessCase{"Nothing", 0.0f, 0.0f, 0.5f},
                                            FitnessCase{"Progress", 10.0f, 0.0f, 0.515f},
                                            FitnessCase{"ProgressAndDistance", 10.0f, 40.0f, 0.514f},
@@ -94,9 +94,9 @@ struct EndCase {
     bool killed;
 };
 
-class End : public TwiddleBehaviourTest, public ::testing::WithParamInterface<EndCase> {};
+class TwiddleEnd : public TwiddleBehaviourTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(End, IsReportedOnceAndRemovesTheDrone) {
+TEST_P(TwiddleEnd, IsReportedOnceAndRemovesTheDrone) {
     GetParam().spoil(*individual);
     world->frames(1);
     EXPECT_FALSE(drone);
@@ -111,7 +111,7 @@ TEST_P(End, IsReportedOnceAndRemovesTheDrone) {
 void old(twiddleBehaviour& t) { t.age = t.lifeTime; }
 void farFromTheRoute(twiddleBehaviour& t) { t.maxDistance = -1.0f; }
 
-INSTANTIATE_TEST_SUITE_P(Cases, End,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleEnd,
                          ::testing::Values(EndCase{"OfOldAge", old, false}, EndCase{"Killed", farFromTheRoute, true},
                                            EndCase{"KilledOnTheFrameItGrowsOld",
                                                    [](twiddleBehaviour& t) {
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, End,
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-class Spoilt : public TwiddleBehaviourTest, public ::testing::WithParamInterface<EndCase> {};
+class TwiddleSpoilt : public TwiddleBehaviourTest, public ::testing::WithParamInterface<EndCase> {};
 
 // Called between frames, so the physics never sees the spoilt numbers.
-TEST_P(Spoilt, NumbersMakeAKilledDroneThatCountsNothing) {
+TEST_P(TwiddleSpoilt, NumbersMakeAKilledDroneThatCountsNothing) {
     GetParam().spoil(*individual);
     individual->update();
     EXPECT_EQ(summary().reported, 1);
@@ -138,7 +138,7 @@ TEST_P(Spoilt, NumbersMakeAKilledDroneThatCountsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Spoilt,
+    Cases, TwiddleSpoilt,
     ::testing::Values(EndCase{"NaNPosition",
                               [](twiddleBehaviour& t) {
                                   t.transform().setPosition({kNaN, 3.0f, 0.0f});

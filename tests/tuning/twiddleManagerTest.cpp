@@ -106,9 +106,9 @@ struct TrialCase {
     const char* lastLog;
 };
 
-class TrialCycle : public TwiddleManagerTest, public ::testing::WithParamInterface<TrialCase> {};
+class TwiddleTrialCycle : public TwiddleManagerTest, public ::testing::WithParamInterface<TrialCase> {};
 
-TEST_P(TrialCycle, MovesTheGeneScalesItsStepAndGoesOn) {
+TEST_P(TwiddleTrialCycle, MovesTheGeneScalesItsStepAndGoesOn) {
     const TrialCase& c = GetParam();
     twiddleManager& m = build();
     finish(m, kBaseline);
@@ -137,7 +137,7 @@ TEST_P(TrialCycle, MovesTheGeneScalesItsStepAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TrialCycle,
+    Cases, TwiddleTrialCycle,
     ::testing::Values(
         TrialCase{"BetterAtOnce", 0, {2.0f}, 1, 1.1f, 1, 0, "IMPROVED  [2<->1]. increase & next iPC"},
         TrialCase{"BetterOnTheRetry", 0, {0.5f, 2.0f}, -1, 1.1f, 2, 0, "IMPROVED  [2<->1]. increase & next iPC"},
@@ -211,9 +211,9 @@ struct SkipCase {
     int triedGene;
 };
 
-class NegligibleSteps : public TwiddleManagerTest, public ::testing::WithParamInterface<SkipCase> {};
+class TwiddleNegligibleSteps : public TwiddleManagerTest, public ::testing::WithParamInterface<SkipCase> {};
 
-TEST_P(NegligibleSteps, AreSkippedBelowOneMillionth) {
+TEST_P(TwiddleNegligibleSteps, AreSkippedBelowOneMillionth) {
     scenes::TwiddleSceneOptions options = optionsOf(3);
     options.potencialChanges = std::vector<float>(kGainCount, 0.01f);
     options.potencialChanges[0] = GetParam().firstStep;
@@ -225,7 +225,7 @@ TEST_P(NegligibleSteps, AreSkippedBelowOneMillionth) {
                               "; Experiments duration ->3.25"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NegligibleSteps,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleNegligibleSteps,
                          ::testing::Values(SkipCase{"HalfAMillionth", 5e-07f, 1}, SkipCase{"OneMillionth", 1e-06f, 0},
                                            SkipCase{"MinusOneMillionth", -1e-06f, 0}, SkipCase{"Zero", 0.0f, 1}),
                          testing::caseName);
@@ -236,9 +236,9 @@ struct EndCase {
     bool ends;
 };
 
-class SearchEnd : public TwiddleManagerTest, public ::testing::WithParamInterface<EndCase> {};
+class TwiddleSearchEnd : public TwiddleManagerTest, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(SearchEnd, ComesWhenTheStepsAddUpToLessThanATenMillionthOrAreAllSkipped) {
+TEST_P(TwiddleSearchEnd, ComesWhenTheStepsAddUpToLessThanATenMillionthOrAreAllSkipped) {
     scenes::TwiddleSceneOptions options = optionsOf(3);
     options.potencialChanges = GetParam().steps;
     twiddleManager& m = build(options);
@@ -254,7 +254,7 @@ std::vector<float> oneStep(float first) {
     return steps;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchEnd,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleSearchEnd,
                          ::testing::Values(EndCase{"AllZero", std::vector<float>(kGainCount, 0.0f), true},
                                            EndCase{"SumBelowATenMillionth", std::vector<float>(kGainCount, 4e-09f),
                                                    true},
@@ -294,9 +294,9 @@ struct SpoiltCase {
     bool naturalDeath;
 };
 
-class SpoiltFitness : public TwiddleManagerTest, public ::testing::WithParamInterface<SpoiltCase> {};
+class TwiddleSpoiltFitness : public TwiddleManagerTest, public ::testing::WithParamInterface<SpoiltCase> {};
 
-TEST_P(SpoiltFitness, CountsAsAKilledDronesZeroAndNeverReachesAComparison) {
+TEST_P(TwiddleSpoiltFitness, CountsAsAKilledDronesZeroAndNeverReachesAComparison) {
     twiddleManager& m = build();
     m.setExperimentResult(0.5f, true);
     m.setExperimentResult(GetParam().fitness, GetParam().naturalDeath);
@@ -311,7 +311,7 @@ TEST_P(SpoiltFitness, CountsAsAKilledDronesZeroAndNeverReachesAComparison) {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpoiltFitness,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleSpoiltFitness,
                          ::testing::Values(SpoiltCase{"NaNOfOldAge", kNaN, true},
                                            SpoiltCase{"InfinityOfOldAge", kInf, true},
                                            SpoiltCase{"MinusInfinityKilled", -kInf, false}),
@@ -385,9 +385,9 @@ struct SeedCase {
     const char* refusal;
 };
 
-class SeedFile : public TwiddleManagerTest, public ::testing::WithParamInterface<SeedCase> {};
+class TwiddleSeedFile : public TwiddleManagerTest, public ::testing::WithParamInterface<SeedCase> {};
 
-TEST_P(SeedFile, ThatIsMissingOrNoTuningIsRefusedAtStart) {
+TEST_P(TwiddleSeedFile, ThatIsMissingOrNoTuningIsRefusedAtStart) {
     if (GetParam().genes) put("twiddle/seed.csv", seedFile(*GetParam().genes));
     scenes::TwiddleSceneOptions options = optionsOf(3);
     options.readFile = true;
@@ -402,7 +402,7 @@ TEST_P(SeedFile, ThatIsMissingOrNoTuningIsRefusedAtStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SeedFile,
+    Cases, TwiddleSeedFile,
     ::testing::Values(SeedCase{"Missing", std::nullopt, "Check the filename"},
                       SeedCase{"TwentyThreeGenes", 23,
                                "twiddleManager: the seed file's genes and steps are 23 and 23 values, a tuning needs "

@@ -15,9 +15,9 @@ struct ScheduleCase {
     float seconds;
 };
 
-class TimeLimitSchedule : public ::testing::TestWithParam<ScheduleCase> {};
+class TwiddleTimeLimitSchedule : public ::testing::TestWithParam<ScheduleCase> {};
 
-TEST_P(TimeLimitSchedule, GrowsByAQuarterSecondPerTrialUpToThirtySeconds) {
+TEST_P(TwiddleTimeLimitSchedule, GrowsByAQuarterSecondPerTrialUpToThirtySeconds) {
     testing::TestWorld world;
     float last = twiddleSettings::timelimit();
     for (int k = 0; k < GetParam().trials; ++k)
@@ -26,7 +26,7 @@ TEST_P(TimeLimitSchedule, GrowsByAQuarterSecondPerTrialUpToThirtySeconds) {
     EXPECT_EQ(twiddleSettings::timelimit(), GetParam().seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimeLimitSchedule,
+INSTANTIATE_TEST_SUITE_P(Cases, TwiddleTimeLimitSchedule,
                          ::testing::Values(ScheduleCase{0, 3.0f}, ScheduleCase{1, 3.25f}, ScheduleCase{2, 3.5f},
                                            ScheduleCase{107, 29.75f}, ScheduleCase{108, 30.0f},
                                            ScheduleCase{109, 30.0f}, ScheduleCase{500, 30.0f}),
