@@ -42,9 +42,9 @@ struct TwiddleSceneOptions {
     platform::Vec3 position{0.0f, 3.0f, 0.0f};
     // 10 s for the first measure, then a quarter second more per gene trial up to 30 s,
     // reached after 80 trials. In its first seconds a drone climbs to its circuit, so genes
-    // judged on shorter flights are tuned for the climb: from the settings' own 3 s, fifty
-    // experiments left genes that lost drones in 30 s flights; from 10 s they fly 30 s better
-    // than the default gains, seed after seed.
+    // judged on shorter flights are tuned for the climb. Over seeds 1 to 5, fifty experiments
+    // from the settings' own 3 s left genes that flew 30 s worse than the default gains, and
+    // four of five lost drones; from 10 s the genes flew 30 s better every time.
     float startingTime = 10.0f;
     float step = 0.25f;
     float maxExpTime = 30.0f;
