@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -184,6 +185,7 @@ struct RunRecord {
     std::vector<float> genes;
     std::vector<float> steps;
     std::string snapshot;
+    std::string snapshotText;
     bool operator==(const RunRecord&) const = default;
 };
 
@@ -194,14 +196,17 @@ TEST_F(TwiddleSceneTest, TheSameSeedRunsTheSameSearchBitForBit) {
         runUntil([&] { return finished(m) == 8; });
         m.save = true;
         world->frames(1);
-        RunRecord record{{}, text("TwiddleTrend.csv"), m.myVals, m.potencialChanges, m.lastSnapshotFile()};
+        std::string snapshotPath = m.lastSnapshotFile();
+        std::replace(snapshotPath.begin(), snapshotPath.end(), '\\', '/');
+        RunRecord record{
+            {}, text("TwiddleTrend.csv"), m.myVals, m.potencialChanges, m.lastSnapshotFile(), text(snapshotPath)};
         for (const platform::LogLine& line : world->log().lines())
             record.log.push_back(line.text);
         runs.push_back(std::move(record));
         std::filesystem::remove_all(root / "twiddle");
     }
     EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_FALSE(runs[0].snapshot.empty());
+    EXPECT_FALSE(runs[0].snapshotText.empty());
 }
 
 }  // namespace
