@@ -226,7 +226,8 @@ public:
         Rect area = verticalBounds(title, xLabel);
         const std::vector<Tick> yTicks = ticksOf(yView, area.height(), kYTickPixels);
         area.left = leftEdge(yLabel, yTicks);
-        area.right = width_ - kPad - legendWidth(all);
+        // Without a legend the last x tick label still needs room to stand centred on its tick.
+        area.right = width_ - kPad - std::max(legendWidth(all), 2 * kPad);
         const std::vector<Tick> xTicks = ticksOf(xView, area.width(), kXTickPixels);
         const Mapping map(xView, yView, area);
         drawGrid(area, map, xTicks, yTicks);

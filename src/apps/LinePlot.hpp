@@ -39,7 +39,6 @@ public:
 
     // Series are drawn, and listed in the legend, in the order they are added.
     void add(Series series);
-    [[nodiscard]] const std::vector<Series>& series() const { return series_; }
 
     // The colour of the series added index-th (counting from 0).
     [[nodiscard]] static Colour colourOf(std::size_t index);

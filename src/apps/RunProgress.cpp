@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -28,7 +29,8 @@ void RunProgress::line(std::string_view text) {
 void RunProgress::bar(std::string_view text) {
     if (!terminal_) return;
     const std::lock_guard lock(mutex_);
-    barText_ = text.substr(0, kBarColumns);
+    // A line break in it would leave part of the status line where a return cannot reach.
+    barText_ = text.substr(0, std::min(text.find_first_of("\r\n"), kBarColumns));
     const auto now = clock_();
     if (drawnOnce_ && now - lastDrawn_ < kBarInterval) return;
     drawnOnce_ = true;

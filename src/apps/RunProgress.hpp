@@ -31,7 +31,8 @@ public:
 
     // One finished line, written whole; the status line steps aside and comes back below it.
     void line(std::string_view text);
-    // The status line's new text, drawn on a terminal unless the last drawing is too recent.
+    // The status line's new text, drawn on a terminal unless the last drawing is too recent;
+    // it ends at a line break or after kBarColumns characters.
     void bar(std::string_view text);
     // Takes the status line away.
     void finish();

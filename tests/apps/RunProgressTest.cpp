@@ -22,7 +22,7 @@ struct ProgressRig {
     // What was written since the last call.
     std::string fresh() {
         const std::string all = out.str();
-        const std::string since = all.substr(seen);
+        std::string since = all.substr(seen);
         seen = all.size();
         return since;
     }
@@ -72,12 +72,23 @@ TEST(RunProgress, TheBarIsRedrawnAtMostEveryIntervalAndStepsAsideForLinesOnlyOnA
     }
 }
 
-TEST(RunProgress, ABarTooWideForTheTerminalIsCutAndTheEndClearsIt) {
-    ProgressRig rig(true);
-    rig.progress.bar(std::string(200, '#'));
-    EXPECT_EQ(rig.fresh(), std::string(RunProgress::kBarColumns, '#'));
-    rig.progress.finish();
-    EXPECT_EQ(rig.fresh(), "\r" + std::string(RunProgress::kBarColumns, ' ') + "\r");
+TEST(RunProgress, ABarThatWouldNotStayOnOneTerminalLineIsCut) {
+    struct Cut {
+        std::string text;
+        std::string shown;
+    };
+    const std::vector<Cut> cuts{
+        {std::string(200, '#'), std::string(RunProgress::kBarColumns, '#')},
+        {"gen 3\nbest 0.5", "gen 3"},
+        {"gen 4\rbest 0.5", "gen 4"},
+    };
+    for (const Cut& cut : cuts) {
+        ProgressRig rig(true);
+        rig.progress.bar(cut.text);
+        EXPECT_EQ(rig.fresh(), cut.shown);
+        rig.progress.finish();
+        EXPECT_EQ(rig.fresh(), "\r" + std::string(cut.shown.size(), ' ') + "\r");
+    }
 }
 
 TEST(RunProgress, LinesFromManyThreadsComeOutWholeAndTheBarNeverSplitsThem) {
@@ -94,6 +105,7 @@ TEST(RunProgress, LinesFromManyThreadsComeOutWholeAndTheBarNeverSplitsThem) {
             expected.insert("run " + std::to_string(t) + " generation " + std::to_string(k) + " best 0.123456789");
     {
         std::vector<std::jthread> runs;
+        runs.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             runs.emplace_back([&progress, t] {
                 for (int k = 0; k < kLines; ++k) {
