@@ -135,7 +135,7 @@ std::string tickLabel(double value, double step, double largest) {
     // log10 of a decimal step lands a hair off the integer; the nudge keeps 0.1 at one decimal.
     const int stepDigit = static_cast<int>(std::floor(std::log10(step) + 1e-6));
     if (largest < 1e7 && stepDigit >= -6) return fmt::format("{:.{}f}", value, std::max(0, -stepDigit));
-    const int largestDigit = static_cast<int>(std::floor(std::log10(largest) + 1e-6));
+    const int largestDigit = static_cast<int>(std::floor(std::log10(std::max(largest, step)) + 1e-6));
     return fmt::format("{:.{}g}", value, std::clamp(largestDigit - stepDigit + 1, 1, 17));
 }
 
