@@ -4,6 +4,8 @@
 
 #include "apps/LabCircuitCommand.hpp"
 #include "apps/LabFlyCommand.hpp"
+#include "apps/LabGeneticCommand.hpp"
+#include "apps/LabTwiddleCommand.hpp"
 
 namespace outpost::apps {
 
@@ -12,6 +14,8 @@ void addLabCommand(CLI::App& app, int& exitCode) {
     lab->require_subcommand(1);
     addLabFlyCommand(*lab, exitCode);
     addLabCircuitCommand(*lab, exitCode);
+    addLabGeneticCommand(*lab, exitCode);
+    addLabTwiddleCommand(*lab, exitCode);
 }
 
 }  // namespace outpost::apps

@@ -1,0 +1,91 @@
+#include "apps/LabGeneticCommand.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/LabTuning.hpp"
+#include "apps/RunProgress.hpp"
+#include "apps/StopSignal.hpp"
+#include "platform/core/NumberText.hpp"
+#include "platform/scene/World.hpp"
+#include "scenes/GeneticScene.hpp"
+#include "tuning/GAmanager.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+const TuningWords kWords{"generation", "generations", "best", "lifetime"};
+
+TuningStep stepOf(const tuning::GAmanager::GenerationSummary& g) {
+    return {g.best, g.mean, g.killed, g.reported, g.lifetime};
+}
+
+std::string barText(double simulated, const tuning::GAmanager& manager) {
+    const std::optional<float> best = manager.bestFitness();
+    return "simulated " + platform::formatDouble(simulated) + " s, generation " +
+           std::to_string(manager.actGeneration) + ", best " + (best ? platform::formatFloat(*best) : "none");
+}
+
+// Until the last generation's elite is saved (two frames after its summary) or a stop is asked
+// for; then the manager writes its log.
+std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t seed, const fs::path& folder, int run,
+                                    RunProgress& progress) {
+    platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
+    scenes::GeneticSceneOptions scene;
+    scene.folder = options.folder;
+    scene.autoSave = options.autosave;
+    scene.readFile = !options.from.empty();
+    scene.PathFileToRead = "from";
+    tuning::GAmanager& manager = buildGeneticScene(world, scene);
+    const auto& generations = manager.generations();
+    const auto wanted = static_cast<std::size_t>(options.limit);
+    const auto done = [&] { return wanted > 0 && generations.size() >= wanted && manager.step > 2; };
+    std::size_t shown = 0;
+    while (!manager.failed() && !done() && !StopSignal::requested()) {
+        world.runFrame(kFrame);
+        for (; shown < generations.size(); ++shown) {
+            progress.line(runPrefix(options, run) +
+                          stepLine(stepOf(generations[shown]), static_cast<int>(shown) + 1, kWords));
+        }
+        progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
+    }
+    if (manager.failed()) {
+        // Few lines: the run stopped before its first generation, and they say why.
+        for (const platform::LogLine& line : world.log().lines())
+            progress.line(runPrefix(options, run) + line.text);
+        return std::nullopt;
+    }
+    manager.save = true;
+    world.runFrame(kFrame);
+    TuningRun result;
+    result.seed = seed;
+    result.bestFitness = manager.bestFitness();
+    result.bestGenes = manager.bestGenes();
+    result.bestFile = manager.bestFile();
+    const std::size_t kept = wanted > 0 ? std::min(wanted, generations.size()) : generations.size();
+    for (std::size_t k = 0; k < kept; ++k)
+        result.steps.push_back(stepOf(generations[k]));
+    return result;
+}
+
+}  // namespace
+
+void addLabGeneticCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<TuningOptions>();
+    options->folder = scenes::GeneticSceneOptions{}.folder;
+    CLI::App* command = lab.add_subcommand(
+        "genetic", "Tune the drone's 24 gains with the genetic algorithm, 30 drones a generation, headless");
+    addTuningOptions(*command,
+                     {"lab genetic", kWords, "--generations", "Genetic algorithm: fitness by generation", runGenetic},
+                     options, exitCode);
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,95 @@
+#include "apps/LabTwiddleCommand.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/LabTuning.hpp"
+#include "apps/RunProgress.hpp"
+#include "apps/StopSignal.hpp"
+#include "platform/core/NumberText.hpp"
+#include "platform/scene/World.hpp"
+#include "scenes/TwiddleScene.hpp"
+#include "tuning/twiddleManager.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+const TuningWords kWords{"experiment", "experiments", "overall fitness", "experiment time"};
+
+TuningStep stepOf(const tuning::twiddleManager::ExperimentSummary& e) {
+    return {e.overallFitness, std::nullopt, e.killed, e.reported, e.seconds};
+}
+
+std::string barText(double simulated, const tuning::twiddleManager& manager) {
+    return "simulated " + platform::formatDouble(simulated) + " s, experiment " +
+           std::to_string(manager.actualGeneration) + ", best " + platform::formatFloat(manager.bestFitness);
+}
+
+// The experiments whose drones have all reported.
+std::size_t finishedExperiments(const tuning::twiddleManager& manager) {
+    const auto& all = manager.experimentSummaries();
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [](const auto& e) { return e.overallFitness.has_value(); }));
+}
+
+// Until the wanted experiments have all reported, the search ends, or a stop is asked for;
+// then the manager writes its trend log.
+std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t seed, const fs::path& folder, int run,
+                                    RunProgress& progress) {
+    platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
+    scenes::TwiddleSceneOptions scene;
+    scene.folder = options.folder;
+    scene.autoSave = options.autosave;
+    scene.readFile = !options.from.empty();
+    scene.PathFileToRead = "from";
+    tuning::twiddleManager& manager = buildTwiddleScene(world, scene);
+    const auto& experiments = manager.experimentSummaries();
+    const auto wanted = static_cast<std::size_t>(options.limit);
+    std::size_t shown = 0;
+    const auto done = [&] { return manager.finished() || (wanted > 0 && shown >= wanted); };
+    while (!manager.failed() && !done() && !StopSignal::requested()) {
+        world.runFrame(kFrame);
+        for (const std::size_t finished = finishedExperiments(manager); shown < finished; ++shown) {
+            progress.line(runPrefix(options, run) +
+                          stepLine(stepOf(experiments[shown]), static_cast<int>(shown) + 1, kWords));
+        }
+        progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
+    }
+    if (manager.failed()) {
+        for (const platform::LogLine& line : world.log().lines())
+            progress.line(runPrefix(options, run) + line.text);
+        return std::nullopt;
+    }
+    manager.save = true;
+    world.runFrame(kFrame);
+    TuningRun result;
+    result.seed = seed;
+    if (shown > 0) result.bestFitness = manager.bestFitness;
+    result.bestGenes = manager.bestGenes();
+    result.bestFile = manager.lastSnapshotFile();
+    for (std::size_t k = 0; k < shown; ++k)
+        result.steps.push_back(stepOf(experiments[k]));
+    return result;
+}
+
+}  // namespace
+
+void addLabTwiddleCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<TuningOptions>();
+    options->folder = scenes::TwiddleSceneOptions{}.folder;
+    CLI::App* command = lab.add_subcommand(
+        "twiddle", "Tune the drone's 24 gains one at a time with the twiddle search, one drone a circuit, headless");
+    addTuningOptions(*command,
+                     {"lab twiddle", kWords, "--trials", "Twiddle search: overall fitness by experiment", runTwiddle},
+                     options, exitCode);
+}
+
+}  // namespace outpost::apps

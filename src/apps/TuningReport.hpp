@@ -1,0 +1,49 @@
+#pragma once
+// What a tuning run reports, generation by generation (genetic algorithm) or experiment by
+// experiment (twiddle), and how the commands print it: a table, or one JSON object; across
+// several runs, a table of the runs' best fitness with its mean and spread.
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace outpost::apps {
+
+struct TuningStep {
+    std::optional<float> best;  // none when nobody reported
+    std::optional<float> mean;  // none when nobody reported, or a run has no mean to give
+    int killed = 0;
+    int reported = 0;
+    float seconds = 0.0f;  // the lifetime or the experiment's duration
+};
+
+struct TuningRun {
+    std::uint32_t seed = 0;
+    std::vector<TuningStep> steps;
+    std::optional<float> bestFitness;
+    std::vector<float> bestGenes;
+    std::string bestFile;  // the snapshot holding the best genes, in the run's desktop folder
+};
+
+// The words of one kind of run: "generation" and "generations", or "experiment" and
+// "experiments", what its best fitness is, and what its seconds are.
+struct TuningWords {
+    std::string_view step;
+    std::string_view steps;
+    std::string_view best;
+    std::string_view seconds;
+};
+
+nlohmann::json tuningJson(const TuningRun& run, const TuningWords& words);
+// One run's object, or for several an object with "runs" and the best fitness's mean and spread.
+nlohmann::json tuningJson(const std::vector<TuningRun>& runs, const TuningWords& words);
+void printTuning(std::ostream& out, const std::vector<TuningRun>& runs, const TuningWords& words);
+// "generation 3: best 0.61, mean 0.55, 28 reported, 2 killed, lifetime 20 s".
+std::string stepLine(const TuningStep& step, int number, const TuningWords& words);
+
+}  // namespace outpost::apps

@@ -1,0 +1,149 @@
+// `outpost lab genetic` and `outpost lab twiddle` run as a user would run them: their files, their
+// summaries, plots and exit status.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
+
+namespace outpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file below a folder, by its path inside it, with its bytes.
+std::map<std::string, std::string> filesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[fs::relative(entry.path(), folder).string()] = bytes.str();
+    }
+    return files;
+}
+
+class LabTuningCommand : public ScratchFolderTest {
+protected:
+    ProcessOutcome run(const fs::path& desktop, std::vector<std::string> arguments, const char* search = "genetic") {
+        std::vector<std::string> argv{OUTPOST_BINARY, "lab", search, "--desktop", desktop.string()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return runProcess(argv, root);
+    }
+};
+
+TEST_F(LabTuningCommand, OneGenerationWritesItsLogAndEliteAndSummarisesThemAsJson) {
+    const ProcessOutcome o = run(root / "desk", {"--generations", "1", "--seed", "3", "--autosave", "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto summary = nlohmann::json::parse(o.out);
+    EXPECT_EQ(summary["seed"], 3);
+    ASSERT_EQ(summary["generations"].size(), 1u);
+    const auto& generation = summary["generations"][0];
+    EXPECT_EQ(generation["reported"].get<int>() + generation["killed"].get<int>(), 30);
+    EXPECT_EQ(generation["seconds"], 20);
+    EXPECT_EQ(summary["best_fitness"], generation["best"]);
+    EXPECT_EQ(summary["best_genes"].size(), 24u);
+    const std::map<std::string, std::string> files = filesBelow(root / "desk");
+    const std::string best = summary["best_file"].get<std::string>();
+    EXPECT_EQ(best.rfind("genetic\\Stat4.gen 1.fit #", 0), 0u) << best;
+    std::string bestPath = best;
+    std::replace(bestPath.begin(), bestPath.end(), '\\', '/');
+    ASSERT_TRUE(files.count(bestPath)) << bestPath;
+    EXPECT_EQ(files.at(bestPath).substr(0, 22), "fitness, Attr2, Attr3,");
+    ASSERT_TRUE(files.count("geneticData.csv"));
+    std::istringstream log(files.at("geneticData.csv"));
+    std::string line;
+    std::getline(log, line);
+    EXPECT_EQ(line, "lifetime, fitness, ");
+    int rows = 0;
+    while (std::getline(log, line))
+        ++rows;
+    EXPECT_EQ(rows, generation["reported"].get<int>());
+    EXPECT_NE(o.err.find("generation 1: best "), std::string::npos) << "progress goes to standard error";
+}
+
+TEST_F(LabTuningCommand, ARunAmongParallelRunsWritesTheFilesItWritesAlone) {
+    const ProcessOutcome together =
+        run(root / "together", {"--generations", "1", "--seed", "10", "--autosave", "--runs", "4", "--jobs", "4"});
+    ASSERT_EQ(together.status, 0) << together.err;
+    const ProcessOutcome alone = run(root / "alone", {"--generations", "1", "--seed", "12", "--autosave"});
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    const auto files = filesBelow(root / "alone");
+    EXPECT_FALSE(files.empty());
+    EXPECT_EQ(filesBelow(root / "together" / "run-2"), files);
+    EXPECT_NE(together.out.find("best fitness over the runs: mean "), std::string::npos) << together.out;
+}
+
+TEST_F(LabTuningCommand, WithoutASeedOneIsDrawnAndPrinted) {
+    const ProcessOutcome o = run(root / "desk", {"--generations", "1", "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto seed = nlohmann::json::parse(o.out)["seed"].get<std::uint32_t>();
+    EXPECT_NE(o.err.find("--seed " + std::to_string(seed)), std::string::npos) << o.err;
+}
+
+TEST_F(LabTuningCommand, ASeedFileThatCannotSeedAGenerationIsRefused) {
+    std::ofstream(root / "short.csv") << "Attr1, Attr2, \n0.5, 0.5, \n0.1, 0.1, \n";
+    for (const fs::path& from : {root / "missing.csv", root / "short.csv"}) {
+        SCOPED_TRACE(from);
+        const ProcessOutcome o = run(root / "desk", {"--generations", "1", "--seed", "1", "--from", from.string()});
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.out, "");
+        EXPECT_FALSE(o.err.empty());
+    }
+}
+
+TEST_F(LabTuningCommand, TwiddleRunsItsTrialsAndWritesItsTrendAndSnapshot) {
+    const ProcessOutcome o = run(root / "desk", {"--trials", "3", "--seed", "2", "--autosave", "--json"}, "twiddle");
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto summary = nlohmann::json::parse(o.out);
+    ASSERT_EQ(summary["experiments"].size(), 3u);
+    EXPECT_EQ(summary["experiments"][0]["seconds"], 10);
+    EXPECT_EQ(summary["experiments"][0]["mean"], nullptr) << "an experiment has one overall fitness";
+    const auto files = filesBelow(root / "desk");
+    ASSERT_TRUE(files.count("TwiddleTrend.csv"));
+    EXPECT_EQ(files.at("TwiddleTrend.csv").substr(0, 17), "overallFitness, \n");
+    EXPECT_EQ(std::count(files.at("TwiddleTrend.csv").begin(), files.at("TwiddleTrend.csv").end(), '\n'), 4);
+    EXPECT_EQ(summary["best_file"].get<std::string>().rfind("twiddle\\Stat0.fit #", 0), 0u);
+}
+
+TEST_F(LabTuningCommand, TheSameSeedTwiceGivesTheSameFilesAndSummary) {
+    for (const char* search : {"genetic", "twiddle"}) {
+        SCOPED_TRACE(search);
+        const std::vector<std::string> arguments{
+            "--seed", "5", "--autosave", "--json", search == std::string("genetic") ? "--generations" : "--trials",
+            "2"};
+        const ProcessOutcome first = run(root / search / "1", arguments, search);
+        const ProcessOutcome second = run(root / search / "2", arguments, search);
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_EQ(first.out, second.out);
+        EXPECT_EQ(filesBelow(root / search / "1"), filesBelow(root / search / "2"));
+    }
+}
+
+TEST_F(LabTuningCommand, PlotsTheFitnessOfEveryRun) {
+    const fs::path plot = root / "fitness.png";
+    const ProcessOutcome o =
+        run(root / "desk", {"--generations", "1", "--seed", "1", "--runs", "2", "--plot", plot.string()});
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::ifstream in(plot, std::ios::binary);
+    char signature[8]{};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature, 8), "\x89PNG\r\n\x1a\n");
+    const ProcessOutcome unwritable =
+        run(root / "desk", {"--generations", "1", "--seed", "1", "--plot", (root / "no" / "such" / "f.png").string()});
+    EXPECT_EQ(unwritable.status, 1);
+}
+
+}  // namespace
+}  // namespace outpost::testing
