@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -143,6 +151,45 @@ TEST_F(LabTuningCommand, PlotsTheFitnessOfEveryRun) {
     const ProcessOutcome unwritable =
         run(root / "desk", {"--generations", "1", "--seed", "1", "--plot", (root / "no" / "such" / "f.png").string()});
     EXPECT_EQ(unwritable.status, 1);
+}
+
+// Started in the background with its output in files, so that it can be interrupted.
+pid_t spawn(const std::vector<std::string>& argv, const fs::path& out, const fs::path& err) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(LabTuningCommand, AnInterruptSavesTheLogAndEndsWithTheSummary) {
+    const pid_t pid = spawn({OUTPOST_BINARY, "lab", "genetic", "--desktop", (root / "desk").string(), "--seed", "1"},
+                            root / "out", root / "err");
+    ASSERT_GT(pid, 0);
+    // The run has no end of its own: it is stopped once its first generation is done.
+    for (int wait = 0; wait < 600 && contents(root / "err").find("generation 1: ") == std::string::npos; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(contents(root / "out").find("best fitness: "), std::string::npos);
+    EXPECT_EQ(contents(root / "desk" / "geneticData.csv").rfind("lifetime, fitness, \n", 0), 0u);
 }
 
 }  // namespace
