@@ -96,7 +96,16 @@ void WaypointCircuit::CachePositionsAndDistances() {
     }
     editorVisualisationSubsteps = std::trunc(distances[n]);
     Length = distances[n];
+    cacheSegments();
     cacheScanSamples();
+}
+
+void WaypointCircuit::cacheSegments() {
+    segments_.clear();
+    for (int point = 0; point <= numPoints; ++point) {
+        const auto at = [this](int k) { return points[static_cast<std::size_t>(wrapIndex(k))]; };
+        segments_.push_back(Cubic::through(at(point - 2), at(point - 1), at(point), at(point + 1)));
+    }
 }
 
 void WaypointCircuit::cacheScanSamples() {
@@ -111,9 +120,15 @@ void WaypointCircuit::cacheScanSamples() {
 
 float WaypointCircuit::getTotalLengthOfCircuit() const { return distances.empty() ? 0.0f : distances.back(); }
 
+WaypointCircuit::Cubic WaypointCircuit::Cubic::through(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
+    return {2.0f * p1, -p0 + p2, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3, -p0 + 3.0f * p1 - 3.0f * p2 + p3};
+}
+
+// The terms are added in the order of the whole formula, so a cached cubic gives the same bits.
+Vec3 WaypointCircuit::Cubic::at(float i) const { return 0.5f * (a + b * i + c * (i * i) + d * (i * i * i)); }
+
 Vec3 WaypointCircuit::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i) {
-    return 0.5f * ((2.0f * p1) + (-p0 + p2) * i + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * (i * i) +
-                   (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * (i * i * i));
+    return Cubic::through(p0, p1, p2, p3).at(i);
 }
 
 Vec3 WaypointCircuit::GetRoutePosition(float dist) {
@@ -136,7 +151,7 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
     P1 = points[static_cast<std::size_t>(p1n)];
     P2 = points[static_cast<std::size_t>(p2n)];
     P3 = points[static_cast<std::size_t>(p3n)];
-    return CatmullRom(P0, P1, P2, P3, i);
+    return segments_[static_cast<std::size_t>(point)].at(i);
 }
 
 Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {

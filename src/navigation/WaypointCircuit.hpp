@@ -69,6 +69,13 @@ public:
     const std::vector<platform::Ref<platform::GameObject>>& Waypoints();
     void CachePositionsAndDistances();
     [[nodiscard]] float getTotalLengthOfCircuit() const;
+    // The curve from p1 to p2 as a cubic in i, its terms' factors worked out once.
+    struct Cubic {
+        platform::Vec3 a, b, c, d;
+        static Cubic through(platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2, platform::Vec3 p3);
+        [[nodiscard]] platform::Vec3 at(float i) const;
+    };
+
     static platform::Vec3 CatmullRom(platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2, platform::Vec3 p3,
                                      float i);
 
@@ -80,12 +87,16 @@ private:
     // The nearest-point scans sample the same route distances every time: they are kept with
     // the cache, so a scan is only distances.
     void cacheScanSamples();
+    // The curve between the markers before and at each cached index, as the route queries
+    // that land there evaluate it.
+    void cacheSegments();
     // An index from -numPoints up to 2 * numPoints - 1 brought into [0, numPoints).
     [[nodiscard]] int wrapIndex(int index) const {
         if (index < 0) return index + numPoints;
         return index >= numPoints ? index - numPoints : index;
     }
 
+    std::vector<Cubic> segments_;
     std::vector<float> scanDistances_;
     std::vector<platform::Vec3> scanSamples_;
 };
