@@ -8,8 +8,6 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/LabTuning.hpp"
-#include "apps/RunProgress.hpp"
-#include "apps/StopSignal.hpp"
 #include "platform/core/NumberText.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
@@ -21,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
 const TuningWords kWords{"generation", "generations", "best", "lifetime"};
 
 TuningStep stepOf(const tuning::GAmanager::GenerationSummary& g) {
@@ -40,31 +37,20 @@ std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t 
                                     RunProgress& progress) {
     platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
     scenes::GeneticSceneOptions scene;
-    scene.folder = options.folder;
-    scene.autoSave = options.autosave;
-    scene.readFile = !options.from.empty();
-    scene.PathFileToRead = "from";
+    setFileOptions(options, scene);
     tuning::GAmanager& manager = buildGeneticScene(world, scene);
     const auto& generations = manager.generations();
     const auto wanted = static_cast<std::size_t>(options.limit);
     const auto done = [&] { return wanted > 0 && generations.size() >= wanted && manager.step > 2; };
     std::size_t shown = 0;
-    while (!manager.failed() && !done() && !StopSignal::requested()) {
-        world.runFrame(kFrame);
+    const auto show = [&] {
         for (; shown < generations.size(); ++shown) {
             progress.line(runPrefix(options, run) +
                           stepLine(stepOf(generations[shown]), static_cast<int>(shown) + 1, kWords));
         }
         progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
-    }
-    if (manager.failed()) {
-        // Few lines: the run stopped before its first generation, and they say why.
-        for (const platform::LogLine& line : world.log().lines())
-            progress.line(runPrefix(options, run) + line.text);
-        return std::nullopt;
-    }
-    manager.save = true;
-    world.runFrame(kFrame);
+    };
+    if (!stepTuning(world, manager, options, run, progress, done, show)) return std::nullopt;
     TuningRun result;
     result.seed = seed;
     result.bestFitness = manager.bestFitness();

@@ -11,7 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "apps/RunProgress.hpp"
+#include "apps/StopSignal.hpp"
 #include "apps/TuningReport.hpp"
+#include "platform/scene/World.hpp"
 
 namespace CLI {
 class App;
@@ -19,7 +22,7 @@ class App;
 
 namespace outpost::apps {
 
-class RunProgress;
+inline constexpr float kTuningFrame = 1.0f / 60.0f;
 
 struct TuningOptions {
     int limit = 0;  // generations or experiments; 0: until interrupted
@@ -54,5 +57,35 @@ void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<T
 
 // "run 2 " before a run's lines when there are several runs.
 std::string runPrefix(const TuningOptions& options, int run);
+
+// The scene's files as the options ask for them: the snapshots' folder and whether they are
+// written, and the seed file that the command copied into the folder as from.csv.
+template <class SceneOptions>
+void setFileOptions(const TuningOptions& options, SceneOptions& scene) {
+    scene.folder = options.folder;
+    scene.autoSave = options.autosave;
+    scene.readFile = !options.from.empty();
+    scene.PathFileToRead = "from";
+}
+
+// Steps the manager's world until done() or a stop is asked for, calling shown() after every
+// frame; then one more frame in which the manager writes its log. False when the manager refused
+// to start: the few lines it logged, which say why, go to progress.
+template <class Manager>
+bool stepTuning(platform::World& world, Manager& manager, const TuningOptions& options, int run, RunProgress& progress,
+                const std::function<bool()>& done, const std::function<void()>& shown) {
+    while (!manager.failed() && !done() && !StopSignal::requested()) {
+        world.runFrame(kTuningFrame);
+        shown();
+    }
+    if (manager.failed()) {
+        for (const platform::LogLine& line : world.log().lines())
+            progress.line(runPrefix(options, run) + line.text);
+        return false;
+    }
+    manager.save = true;
+    world.runFrame(kTuningFrame);
+    return true;
+}
 
 }  // namespace outpost::apps

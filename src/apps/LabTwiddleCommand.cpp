@@ -8,8 +8,6 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/LabTuning.hpp"
-#include "apps/RunProgress.hpp"
-#include "apps/StopSignal.hpp"
 #include "platform/core/NumberText.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/TwiddleScene.hpp"
@@ -21,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60.0f;
 const TuningWords kWords{"experiment", "experiments", "overall fitness", "experiment time"};
 
 TuningStep stepOf(const tuning::twiddleManager::ExperimentSummary& e) {
@@ -46,30 +43,20 @@ std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t 
                                     RunProgress& progress) {
     platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
     scenes::TwiddleSceneOptions scene;
-    scene.folder = options.folder;
-    scene.autoSave = options.autosave;
-    scene.readFile = !options.from.empty();
-    scene.PathFileToRead = "from";
+    setFileOptions(options, scene);
     tuning::twiddleManager& manager = buildTwiddleScene(world, scene);
     const auto& experiments = manager.experimentSummaries();
     const auto wanted = static_cast<std::size_t>(options.limit);
     std::size_t shown = 0;
     const auto done = [&] { return manager.finished() || (wanted > 0 && shown >= wanted); };
-    while (!manager.failed() && !done() && !StopSignal::requested()) {
-        world.runFrame(kFrame);
+    const auto show = [&] {
         for (const std::size_t finished = finishedExperiments(manager); shown < finished; ++shown) {
             progress.line(runPrefix(options, run) +
                           stepLine(stepOf(experiments[shown]), static_cast<int>(shown) + 1, kWords));
         }
         progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
-    }
-    if (manager.failed()) {
-        for (const platform::LogLine& line : world.log().lines())
-            progress.line(runPrefix(options, run) + line.text);
-        return std::nullopt;
-    }
-    manager.save = true;
-    world.runFrame(kFrame);
+    };
+    if (!stepTuning(world, manager, options, run, progress, done, show)) return std::nullopt;
     TuningRun result;
     result.seed = seed;
     if (shown > 0) result.bestFitness = manager.bestFitness;
