@@ -1,12 +1,10 @@
 #include "scenes/GeneticScene.hpp"
 
-#include "flight/droneMovementController.hpp"
-#include "navigation/WaypointProgressTracker.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
-#include "scenes/DroneTemplate.hpp"
+#include "scenes/IndividualDrone.hpp"
 #include "scenes/LabWorld.hpp"
 #include "scenes/RouteTemplates.hpp"
 #include "tuning/GAmanager.hpp"
@@ -40,13 +38,11 @@ void passThroughOtherDrones(World& world, GameObject& drone) {
 // around the default gains, which its manager enables.
 platform::Template individualTemplate(const GeneticSceneOptions& options) {
     return
-        [drone = droneTemplate(options.drone), hidebody = options.hidebody, fixedValues = options.fixedValues,
+        [drone = options.drone, hidebody = options.hidebody, fixedValues = options.fixedValues,
          alphas = options.valsAlphas](World& world, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
             World::BuildScope scope(world);
-            GameObject& body = drone(world, position, rotation, parent);
+            GameObject& body = buildTrackedDrone(world, drone, position, rotation, parent);
             passThroughOtherDrones(world, body);
-            auto& tracker = body.addComponent<navigation::WaypointProgressTracker>();
-            tracker.target = body.getComponent<flight::droneMovementController>()->target;
             auto& individual = body.addComponent<tuning::geneticBehaviour>();
             individual.hidebody = hidebody;
             individual.fixedValues = fixedValues;
@@ -60,12 +56,8 @@ platform::Template individualTemplate(const GeneticSceneOptions& options) {
 }  // namespace
 
 std::vector<Vec3> individualCircuitOffsets(const GeneticSceneOptions& options) {
-    std::vector<Vec3> markers = options.markers.empty() ? defaultCircuitMarkers() : options.markers;
-    const Vec3 shift = Vec3{0.0f, options.startBelowFirstMarker, 0.0f} - markers.front() -
-                       tuning::OptimizationBehaviour::kCircuitOffset;
-    for (Vec3& m : markers)
-        m = m + shift;
-    return markers;
+    return individualCircuitOffsets(options.markers.empty() ? defaultCircuitMarkers() : options.markers,
+                                    options.startBelowFirstMarker);
 }
 
 tuning::GAmanager& buildGeneticScene(World& world, const GeneticSceneOptions& options) {

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "flight/droneMovementController.hpp"
-#include "navigation/WaypointProgressTracker.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
-#include "scenes/DroneTemplate.hpp"
+#include "scenes/IndividualDrone.hpp"
 #include "scenes/LabWorld.hpp"
 #include "scenes/RouteTemplates.hpp"
 #include "tuning/GainVector.hpp"
@@ -33,25 +31,13 @@ std::vector<Vec3> tightCircuitMarkers() {
             {16.0f, 6.0f, 12.0f}, {8.0f, 6.0f, 13.0f}, {0.0f, 6.0f, 12.0f}, {-1.0f, 6.0f, 6.0f}};
 }
 
-// The markers as offsets from where an individual puts its circuit copy, so that the first
-// lands startBelowFirstMarker above the drone.
-std::vector<Vec3> individualCircuitOffsets(std::vector<Vec3> markers, float startBelowFirstMarker) {
-    const Vec3 shift =
-        Vec3{0.0f, startBelowFirstMarker, 0.0f} - markers.front() - tuning::OptimizationBehaviour::kCircuitOffset;
-    for (Vec3& m : markers)
-        m = m + shift;
-    return markers;
-}
-
 // The drone with a route tracker steering its controller's marker and a disabled individual,
 // which its manager enables.
 platform::Template individualTemplate(const TwiddleSceneOptions& options) {
-    return [drone = droneTemplate(options.drone), hidebody = options.hidebody](
-               World& world, Vec3 position, Quat rotation, GameObject* parent) -> GameObject& {
+    return [drone = options.drone, hidebody = options.hidebody](World& world, Vec3 position, Quat rotation,
+                                                                GameObject* parent) -> GameObject& {
         World::BuildScope scope(world);
-        GameObject& body = drone(world, position, rotation, parent);
-        auto& tracker = body.addComponent<navigation::WaypointProgressTracker>();
-        tracker.target = body.getComponent<flight::droneMovementController>()->target;
+        GameObject& body = buildTrackedDrone(world, drone, position, rotation, parent);
         auto& individual = body.addComponent<tuning::twiddleBehaviour>();
         individual.hidebody = hidebody;
         individual.setEnabled(false);
