@@ -80,8 +80,7 @@ void WaypointCircuit::CachePositionsAndDistances() {
         points.assign(1, n == 1 ? markers[0]->transform().position() : transform().position());
         distances.assign(1, 0.0f);
         Length = 0.0f;
-        scanDistances_.clear();
-        scanSamples_.clear();
+        scan_.clear();
         return;
     }
     points.assign(n + 1, Vec3{});
@@ -109,12 +108,10 @@ void WaypointCircuit::cacheSegments() {
 }
 
 void WaypointCircuit::cacheScanSamples() {
-    scanDistances_.clear();
-    scanSamples_.clear();
+    scan_.clear();
     const float step = Length / editorVisualisationSubsteps;
     for (float d = 0.0f; d < Length; d += step) {
-        scanDistances_.push_back(d);
-        scanSamples_.push_back(GetRoutePosition(d + 1.0f));
+        scan_.add(d, GetRoutePosition(d + 1.0f));
     }
 }
 
@@ -161,57 +158,16 @@ Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {
     return {p1, delta.magnitude() < 1e-5f ? Vec3{} : delta.normalized()};
 }
 
-namespace {
-
-// The nearest of the samples offered in order: a sample is taken only when it is strictly
-// nearer, so the first of equal distances wins. Its squared distance is compared first, since
-// one no smaller than the best's cannot be nearer, and the root is taken only for the few that are.
-struct NearestSample {
-    Vec3 target;
-    float distance = std::numeric_limits<float>::max();
-    float squared = std::numeric_limits<float>::infinity();
-    float at = 0.0f;
-
-    void offer(Vec3 sample, float d) {
-        const float s = (target - sample).sqrMagnitude();
-        if (!(s < squared)) return;
-        const float root = std::sqrt(s);
-        if (root < distance) {
-            distance = root;
-            squared = s;
-            at = d;
-        }
-    }
-};
-
-}  // namespace
-
-float WaypointCircuit::nearestDistance(Vec3 target) const {
-    NearestSample nearest{target};
-    for (std::size_t k = 0; k < scanSamples_.size(); ++k)
-        nearest.offer(scanSamples_[k], scanDistances_[k]);
-    return nearest.at;
-}
-
-std::pair<float, float> WaypointCircuit::nearestDistances(Vec3 first, Vec3 second) const {
-    NearestSample a{first};
-    NearestSample b{second};
-    for (std::size_t k = 0; k < scanSamples_.size(); ++k) {
-        a.offer(scanSamples_[k], scanDistances_[k]);
-        b.offer(scanSamples_[k], scanDistances_[k]);
-    }
-    return {a.at, b.at};
-}
-
 float WaypointCircuit::getNearestPointTo(Vec3 position) {
     Length = getTotalLengthOfCircuit();
     if (!(Length > 0.0f)) return 0.0f;
-    return nearestDistance(position);
+    return scan_.nearest(position);
 }
 
 std::vector<Vec3> WaypointCircuit::pointsBetween(Vec3 pt1, Vec3 pt2, int nOfPoints) {
     Length = getTotalLengthOfCircuit();
-    const auto [best1, best2] = Length > 0.0f ? nearestDistances(pt1, pt2) : std::pair{0.0f, 0.0f};
+    const float best1 = Length > 0.0f ? scan_.nearest(pt1) : 0.0f;
+    const float best2 = Length > 0.0f ? scan_.nearest(pt2) : 0.0f;
     const float end = best2 > best1 ? best2 : best2 + Length;
     const float step = (end - best1) / static_cast<float>(nOfPoints);
     std::vector<Vec3> result(static_cast<std::size_t>(std::max(nOfPoints + 2, 0)));

@@ -5,9 +5,9 @@
 // distances and one curve evaluation.
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "navigation/RouteSamples.hpp"
 #include "navigation/Waypoint.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Template.hpp"
@@ -80,12 +80,8 @@ public:
                                      float i);
 
 private:
-    // The route distance d in [0, Length) whose sample at d + 1 lies nearest to the target, or
-    // to each of two targets in one scan.
-    [[nodiscard]] float nearestDistance(platform::Vec3 target) const;
-    [[nodiscard]] std::pair<float, float> nearestDistances(platform::Vec3 first, platform::Vec3 second) const;
     // The nearest-point scans sample the same route distances every time: they are kept with
-    // the cache, so a scan is only distances.
+    // the cache, so a scan only measures distances.
     void cacheScanSamples();
     // The curve between the markers before and at each cached index, as the route queries
     // that land there evaluate it.
@@ -97,8 +93,8 @@ private:
     }
 
     std::vector<Cubic> segments_;
-    std::vector<float> scanDistances_;
-    std::vector<platform::Vec3> scanSamples_;
+    // The route distances d of the nearest-point scans, with their samples at d + 1.
+    RouteSamples scan_;
 };
 
 }  // namespace outpost::navigation
