@@ -124,7 +124,7 @@ void LocationDamage::showHeadShot() {
     }
     invoke(&LocationDamage::headtextOff, kHeadTextSeconds);
     platform::SettingsStore& store = world().store();
-    store.setInt(shell::kHeadRewardKey, store.getInt(shell::kHeadRewardKey) + kHeadShotReward);
+    shell::addToStored(store, shell::kHeadRewardKey, kHeadShotReward);
 }
 
 }  // namespace outpost::combat

@@ -1,5 +1,8 @@
 #include "shell/StoredKeys.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/store/SettingsStore.hpp"
 
 namespace outpost::shell {
@@ -31,6 +34,16 @@ void applyFirstRunDefaults(platform::SettingsStore& store) {
     }
     setIfAbsent(store, kSoundOnKey, 1);
     setIfAbsent(store, kCashKey, 100);
+}
+
+int saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void addToStored(platform::SettingsStore& store, std::string_view key, int amount) {
+    store.setInt(key, saturatingAdd(store.getInt(key), amount));
 }
 
 }  // namespace outpost::shell

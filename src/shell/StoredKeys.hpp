@@ -23,6 +23,12 @@ inline constexpr std::string_view kSenstivityKey = "senstivity";
 // "mode1levels", "mode2levels" or "mode3levels"; empty for any other mode.
 std::string_view modeLevelsKey(int mode);
 
+// a + b held at the int range's ends instead of wrapping round: cash past two billion stays the
+// largest amount rather than turning negative.
+int saturatingAdd(int a, int b);
+// Adds amount to a stored whole number, saturating.
+void addToStored(platform::SettingsStore& store, std::string_view key, int amount);
+
 // What the menu writes on its first frame: unlock counters at 1, sound on, 100 cash, each only
 // when its key is absent.
 void applyFirstRunDefaults(platform::SettingsStore& store);

@@ -367,8 +367,8 @@ void gamePlayManager::levelCompleted() {
 void gamePlayManager::payReward(int reward, const std::array<Label, 3>& texts) {
     platform::SettingsStore& store = world().store();
     headReward = store.getInt(kHeadRewardKey);
-    totalReward = headReward + reward;
-    store.setInt(kCashKey, store.getInt(kCashKey) + totalReward);
+    totalReward = saturatingAdd(headReward, reward);
+    addToStored(store, kCashKey, totalReward);
     setText(texts[0], std::to_string(totalEnemies - remainingEnemies));
     setText(texts[1], std::to_string(headReward));
     setText(texts[2], std::to_string(totalReward));

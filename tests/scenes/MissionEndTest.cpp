@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PlaySceneFixture.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/media/Animator.hpp"
@@ -78,6 +80,17 @@ TEST_P(TwoHeadShots, PayFourHundredOnTopOfTheMissionsReward) {
 INSTANTIATE_TEST_SUITE_P(Missions, TwoHeadShots,
                          ::testing::Values(HeadShotPay{true, 4, 900}, HeadShotPay{false, 2, 400}),
                          [](const auto& info) { return info.param.won ? "Won" : "Lost"; });
+
+// Cash stored near the int range's end takes a mission's reward without wrapping round.
+TEST_F(PlaySceneTest, ARewardPastTheLargestCashKeepsTheLargestCash) {
+    start(22);
+    world->store().setInt(shell::kCashKey, 2147483600);
+    for (auto* npc : world->findObjectsOfType<platform::KitNpcDamage>())
+        shoot(*npc, "body", 1000.0f, 20.0f);
+    frames(6 * 60);
+    ASSERT_TRUE(shown("levelComplete"));
+    EXPECT_EQ(stored(shell::kCashKey), std::numeric_limits<int>::max());
+}
 
 struct Rating {
     int level;

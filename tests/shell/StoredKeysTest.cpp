@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/store/MemorySettingsStore.hpp"
 #include "shell/StoredKeys.hpp"
 
@@ -31,6 +33,25 @@ TEST(FirstRunDefaults, KeepWhatALaterRunFinds) {
     EXPECT_EQ(store.getInt("mode2levels"), 7);
     EXPECT_EQ(store.getInt("IsSoundOn"), 0);
     EXPECT_EQ(store.getInt("cash"), 0);
+}
+
+TEST(StoredAmounts, GrowAndShrinkButHoldAtTheIntRangesEnds) {
+    struct Case {
+        int before;
+        int added;
+        int after;
+    };
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Case cases[] = {{100, 500, 600}, {2147483600, 500, kMax}, {kMax, 1, kMax},
+                          {-5, -10, -15},  {kMin, -1, kMin},        {kMax, kMin, -1}};
+    for (const Case& c : cases) {
+        MemorySettingsStore store;
+        store.setInt("cash", c.before);
+        outpost::shell::addToStored(store, "cash", c.added);
+        EXPECT_EQ(store.getInt("cash"), c.after) << c.before << " + " << c.added;
+        EXPECT_EQ(outpost::shell::saturatingAdd(c.before, c.added), c.after);
+    }
 }
 
 }  // namespace
