@@ -121,9 +121,6 @@ WaypointCircuit::Cubic WaypointCircuit::Cubic::through(Vec3 p0, Vec3 p1, Vec3 p2
     return {2.0f * p1, -p0 + p2, 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3, -p0 + 3.0f * p1 - 3.0f * p2 + p3};
 }
 
-// The terms are added in the order of the whole formula, so a cached cubic gives the same bits.
-Vec3 WaypointCircuit::Cubic::at(float i) const { return 0.5f * (a + b * i + c * (i * i) + d * (i * i * i)); }
-
 Vec3 WaypointCircuit::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i) {
     return Cubic::through(p0, p1, p2, p3).at(i);
 }

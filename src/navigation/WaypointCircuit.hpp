@@ -73,7 +73,8 @@ public:
     struct Cubic {
         platform::Vec3 a, b, c, d;
         static Cubic through(platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2, platform::Vec3 p3);
-        [[nodiscard]] platform::Vec3 at(float i) const;
+        // The terms are added in the order of the whole formula, so a cached cubic gives the same bits.
+        [[nodiscard]] platform::Vec3 at(float i) const { return 0.5f * (a + b * i + c * (i * i) + d * (i * i * i)); }
     };
 
     static platform::Vec3 CatmullRom(platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2, platform::Vec3 p3,
