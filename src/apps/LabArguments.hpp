@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/RunProgress.hpp"
+#include "platform/core/NumberText.hpp"
 #include "platform/core/Vec3.hpp"
 #include "scenes/DroneConfig.hpp"
 #include "scenes/FlightRecorder.hpp"
@@ -67,6 +69,7 @@ bool openTrace(std::string_view command, const std::string& file, std::ofstream&
 bool closeTrace(std::string_view command, const std::string& file, std::ofstream& out);
 
 using TraceRow = std::function<void(const scenes::FlightSample&)>;
+using FlightProgress = std::function<void(double simulatedSeconds)>;
 
 // Flies with a row of the trace file for every physics step when one is asked for, then prints
 // the summary: the exit status of the whole. A flight without its gains, or whose numbers broke
@@ -74,12 +77,18 @@ using TraceRow = std::function<void(const scenes::FlightSample&)>;
 template <class Result>
 int flyTraced(std::string_view command, const FlightArguments& arguments, std::string_view header,
               void (*writeRow)(std::ostream&, const scenes::FlightSample&),
-              const std::function<Result(const TraceRow&)>& fly, const std::function<void(const Result&)>& print) {
+              const std::function<Result(const TraceRow&, const FlightProgress&)>& fly,
+              const std::function<void(const Result&)>& print) {
     std::ofstream trace;
     if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, header)) return kLabFailed;
     TraceRow row;
     if (trace.is_open()) row = [&trace, writeRow](const scenes::FlightSample& s) { writeRow(trace, s); };
-    const Result result = fly(row);
+    RunProgress progress;
+    const Result result = fly(row, [&progress, &arguments](double simulated) {
+        progress.bar("simulated " + platform::formatDouble(simulated) + " s of " +
+                     platform::formatDouble(arguments.seconds) + " s");
+    });
+    progress.finish();
     if (!result.gainsLoaded) return kLabFailed;
     if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return kLabFailed;
     print(result);

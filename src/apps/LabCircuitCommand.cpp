@@ -103,7 +103,8 @@ int flyCircuit(const CircuitOptions& options) {
     return flyTraced<scenes::LabCircuitResult>(
         kCommand, options.flight,
         "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
-        writeTraceRow, [&flight](const TraceRow& row) { return scenes::flyCircuit(*flight, row); },
+        writeTraceRow,
+        [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyCircuit(*flight, row, shown); },
         [&options](const scenes::LabCircuitResult& r) {
             options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
         });

@@ -95,7 +95,7 @@ int fly(const FlyOptions& options) {
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
     return flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
-        [&flight](const TraceRow& row) { return scenes::flyLab(*flight, row); },
+        [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyLab(*flight, row, shown); },
         [&options](const scenes::LabFlightResult& r) {
             options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
         });

@@ -48,14 +48,15 @@ GameObject& buildLabCircuitScene(World& world, const LabCircuitOptions& options)
     return drone;
 }
 
-LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void(const FlightSample&)> trace) {
+LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void(const FlightSample&)> trace,
+                            const FlightProgress& progress) {
     World world(labWorldOptions(options.seed, options.gains, options.echoLog));
     GameObject& drone = buildLabCircuitScene(world, options);
     auto& flight = *drone.getComponent<FlightRecorder>();
     flight.trace = std::move(trace);
 
     LabCircuitResult result;
-    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds);
+    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds, progress);
     if (!speed) {
         result.gainsLoaded = false;
         return result;

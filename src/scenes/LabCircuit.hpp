@@ -12,6 +12,7 @@
 #include "platform/core/Vec3.hpp"
 #include "scenes/DroneConfig.hpp"
 #include "scenes/FlightRecorder.hpp"
+#include "scenes/LabWorld.hpp"
 
 namespace outpost::platform {
 class GameObject;
@@ -55,6 +56,7 @@ std::vector<platform::Vec3> circuitMarkers(const LabCircuitOptions& options);
 // Builds the scene in world and returns the drone's body.
 platform::GameObject& buildLabCircuitScene(platform::World& world, const LabCircuitOptions& options);
 
-LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void(const FlightSample&)> trace = {});
+LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void(const FlightSample&)> trace = {},
+                            const FlightProgress& progress = {});
 
 }  // namespace outpost::scenes

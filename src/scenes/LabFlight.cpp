@@ -27,14 +27,15 @@ GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     return drone;
 }
 
-LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace) {
+LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace,
+                       const FlightProgress& progress) {
     World world(labWorldOptions(options.seed, options.gains, options.echoLog));
     GameObject& drone = buildLabFlightScene(world, options);
     auto& recorder = *drone.getComponent<FlightRecorder>();
     recorder.trace = std::move(trace);
 
     LabFlightResult result;
-    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds);
+    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds, progress);
     if (!speed) {
         result.gainsLoaded = false;
         return result;

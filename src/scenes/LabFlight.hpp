@@ -11,6 +11,7 @@
 #include "platform/core/Vec3.hpp"
 #include "scenes/DroneConfig.hpp"
 #include "scenes/FlightRecorder.hpp"
+#include "scenes/LabWorld.hpp"
 
 namespace outpost::platform {
 class GameObject;
@@ -52,6 +53,7 @@ struct LabFlightResult {
 // Builds the scene in world and returns the drone's body.
 platform::GameObject& buildLabFlightScene(platform::World& world, const LabFlightOptions& options);
 
-LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace = {});
+LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace = {},
+                       const FlightProgress& progress = {});
 
 }  // namespace outpost::scenes

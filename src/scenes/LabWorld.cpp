@@ -1,5 +1,6 @@
 #include "scenes/LabWorld.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -30,15 +31,19 @@ void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::pa
     if (gains) readGainsFrom(drone, GainsFile::at(*gains));
 }
 
-std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds) {
+std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds,
+                                   const FlightProgress& progress) {
     const long frames = std::lround(seconds / frameSeconds);
+    const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
     const auto began = std::chrono::steady_clock::now();
     if (frames > 0) world.runFrame(frameSeconds);
     if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
         return std::nullopt;
     }
-    for (long i = 1; i < frames; ++i)
+    for (long i = 1; i < frames; ++i) {
         world.runFrame(frameSeconds);
+        if (progress && i % framesPerSecond == 0) progress(world.time().time);
+    }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
     return wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/scene/World.hpp"
@@ -19,9 +20,12 @@ platform::GameObject& buildLabGround(platform::World& world);
 // With a gains file, the drone flies only with the gains it reads from it on its first frame.
 void readGainsIfGiven(platform::GameObject& drone, const std::optional<std::filesystem::path>& gains);
 
+// Told the simulated time once a simulated second, so a long flight can show how far it is.
+using FlightProgress = std::function<void(double simulatedSeconds)>;
+
 // Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
 // second, or nullopt after the first frame when the drone was to read gains and has none.
 std::optional<double> runLabFlight(platform::World& world, platform::GameObject& drone, double seconds,
-                                   float frameSeconds);
+                                   float frameSeconds, const FlightProgress& progress = {});
 
 }  // namespace outpost::scenes
