@@ -128,7 +128,9 @@ void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<T
                     "<folder>/from.csv")
         ->type_name("FILE.csv");
     command.add_flag("--json", options.json, "Print the summary as one JSON object");
-    command.add_option("--plot", options.plot, "PNG file with the fitness of every step, a curve per run")
+    command
+        .add_option("--plot", options.plot,
+                    "PNG file with the fitness of every " + std::string(tuning.words.step) + ", a curve per run")
         ->type_name("FILE.png");
     command.add_option("--runs", options.runs, "Independent runs, with seeds seed, seed+1, ..., in folders run-<i>")
         ->transform(DecimalInteger())
