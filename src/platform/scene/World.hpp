@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/scene/WorldStatic.hpp"
+#include "platform/services/HeadlessLinkOpener.hpp"
 #include "platform/store/DesktopFolder.hpp"
 #include "platform/time/Scheduler.hpp"
 #include "platform/time/Time.hpp"
@@ -115,6 +116,8 @@ public:
     [[nodiscard]] Physics& physics() { return *physics_; }
     [[nodiscard]] Input& input() { return input_; }
     [[nodiscard]] MediaState& media() { return media_; }
+    // Links the game opens; headless, they are recorded and logged.
+    [[nodiscard]] HeadlessLinkOpener& links() { return links_; }
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     [[nodiscard]] const DesktopFolder& desktop() const { return desktop_; }
@@ -157,6 +160,7 @@ private:
     SceneManager scenes_;
     Input input_;
     MediaState media_;
+    HeadlessLinkOpener links_{log_};
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
     DesktopFolder desktop_;
