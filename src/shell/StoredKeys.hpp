@@ -17,6 +17,8 @@ inline constexpr std::string_view kCutsceneKey = "cutscene";
 inline constexpr std::string_view kHeadRewardKey = "headReward";
 inline constexpr std::string_view kRateUsPanelNotShowKey = "rateUspanelNotShow";
 inline constexpr std::string_view kSoundOnKey = "IsSoundOn";
+// 1 once the player has accepted the privacy policy; the start-up scene asks until then.
+inline constexpr std::string_view kPolicyIsKey = "PolicyIs";
 // The look sensitivity of the player's camera, a float that the input's slider keeps.
 inline constexpr std::string_view kSenstivityKey = "senstivity";
 

@@ -1,0 +1,110 @@
+// The start-up scene's consent gate and its way to the menu.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/scene/SceneObjects.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/loading.hpp"
+#include "support/CaseNames.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::shell {
+namespace {
+
+using testing::TestWorld;
+
+// Frames of an exact binary length, so that the clock lands on whole delays without rounding.
+constexpr float kFrame = 1.0f / 64.0f;
+
+void runSeconds(TestWorld& world, double seconds) { world.runFor(seconds, kFrame); }
+
+// A start-up scene with its consent panel shown as built, and a menu scene that is only a name.
+class StartUp : public ::testing::Test {
+protected:
+    StartUp() {
+        world.scenes().registerScene(kStartupSceneIndex, "startup", [](platform::World& w) {
+            platform::GameObject& panel = w.createObject("policy");
+            w.createObject("loading").addComponent<loading>().policy = panel.ref();
+        });
+        world.scenes().registerScene(kMenuSceneIndex, "menu", [](platform::World& w) { w.createObject("menu"); });
+    }
+
+    void start() {
+        world.scenes().loadSceneNow(kStartupSceneIndex);
+        world.runFrame(kFrame);
+    }
+    [[nodiscard]] loading& gate() { return *world.findObjectOfType<loading>(); }
+    [[nodiscard]] bool panelShown() { return isShown(gate().policy); }
+    [[nodiscard]] int scene() { return world.scenes().activeScene().index; }
+
+    // The menu is not there at just under delay seconds from now, and is one frame after.
+    void expectMenuAfter(double delay) {
+        runSeconds(world, delay - 0.1);
+        EXPECT_EQ(scene(), kStartupSceneIndex);
+        runSeconds(world, 0.1 + 2 * kFrame);
+        EXPECT_EQ(scene(), kMenuSceneIndex);
+    }
+
+    TestWorld world;
+};
+
+struct StoredConsent {
+    const char* name;
+    std::optional<int> policyIs;
+    bool asks;
+};
+
+class StartUpByStoredConsent : public StartUp, public ::testing::WithParamInterface<StoredConsent> {};
+
+TEST_P(StartUpByStoredConsent, AsksUntilAcceptedOrGoesToTheMenuAfterFourSeconds) {
+    if (GetParam().policyIs) world.store().setInt("PolicyIs", *GetParam().policyIs);
+    world.time().timeScale = 0.0f;
+    start();
+    EXPECT_EQ(panelShown(), GetParam().asks);
+    if (GetParam().asks) {
+        runSeconds(world, 60.0);
+        EXPECT_TRUE(panelShown());
+        EXPECT_EQ(scene(), kStartupSceneIndex);
+    } else {
+        EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+        expectMenuAfter(loading::kMenuDelay);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, StartUpByStoredConsent,
+                         ::testing::Values(StoredConsent{"FirstRun", std::nullopt, true},
+                                           StoredConsent{"Refused", 0, true}, StoredConsent{"OddValue", 2, true},
+                                           StoredConsent{"Accepted", 1, false}),
+                         testing::caseName);
+
+TEST_F(StartUp, AcceptingStoresConsentHidesThePanelAndLoadsTheMenuThreeSecondsLater) {
+    start();
+    runSeconds(world, 5.0);
+    world.time().timeScale = 0.0f;
+    gate().accept();
+    EXPECT_EQ(world.store().getInt("PolicyIs"), 1);
+    EXPECT_FALSE(panelShown());
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+    expectMenuAfter(loading::kMenuDelayAfterConsent);
+
+    // The next start finds the consent and goes on without the panel.
+    start();
+    EXPECT_FALSE(panelShown());
+    expectMenuAfter(loading::kMenuDelay);
+}
+
+TEST_F(StartUp, ThePolicyLinkOpensTheConfiguredPage) {
+    start();
+    gate().policy_func();
+    gate().policyLink = "https://elsewhere.example/privacy";
+    gate().policy_func();
+    EXPECT_EQ(world.links().opened(), (std::vector<std::string>{std::string(loading::kDefaultPolicyLink),
+                                                                "https://elsewhere.example/privacy"}));
+    EXPECT_TRUE(world.logged("Opening link: https://elsewhere.example/privacy"));
+    EXPECT_EQ(scene(), kStartupSceneIndex);
+}
+
+}  // namespace
+}  // namespace outpost::shell
