@@ -21,6 +21,7 @@
 #include "platform/scene/SceneManager.hpp"
 #include "platform/scene/Template.hpp"
 #include "platform/scene/WorldStatic.hpp"
+#include "platform/services/HeadlessAppQuitter.hpp"
 #include "platform/services/HeadlessLinkOpener.hpp"
 #include "platform/store/DesktopFolder.hpp"
 #include "platform/time/Scheduler.hpp"
@@ -118,6 +119,8 @@ public:
     [[nodiscard]] MediaState& media() { return media_; }
     // Links the game opens; headless, they are recorded and logged.
     [[nodiscard]] HeadlessLinkOpener& links() { return links_; }
+    // Where the game asks to end; headless, the request is recorded and logged.
+    [[nodiscard]] HeadlessAppQuitter& quitter() { return quitter_; }
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     [[nodiscard]] const DesktopFolder& desktop() const { return desktop_; }
@@ -161,6 +164,7 @@ private:
     Input input_;
     MediaState media_;
     HeadlessLinkOpener links_{log_};
+    HeadlessAppQuitter quitter_{log_};
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
     DesktopFolder desktop_;
