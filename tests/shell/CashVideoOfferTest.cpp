@@ -1,0 +1,171 @@
+// The menu's cash-for-video offer: asked only of a ready video, paid at once in the editor,
+// and paid with saturating cash.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneObjects.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/services/RewardedAdNetwork.hpp"
+#include "shell/CashVideoOffer.hpp"
+#include "shell/GameServices.hpp"
+#include "shell/SharedState.hpp"
+#include "support/CaseNames.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::shell {
+namespace {
+
+using platform::isShown;
+using testing::TestWorld;
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+// A network whose readiness the test sets and whose shows it counts.
+class FakeVideos : public platform::RewardedAdNetwork {
+public:
+    FakeVideos(bool& ready, int& shows) : ready_(ready), shows_(shows) {}
+    void initialize(std::string_view /*appId*/) override {}
+    void setEvents(platform::RewardedAdEvents /*events*/) override {}
+    void load(const platform::AdRequest& /*request*/, std::string_view /*unitId*/) override {}
+    [[nodiscard]] bool isLoaded() const override { return ready_; }
+    void show() override { ++shows_; }
+
+private:
+    bool& ready_;
+    int& shows_;
+};
+
+class FakeAnalytics : public platform::AnalyticsService {
+public:
+    explicit FakeAnalytics(std::vector<std::string>& events) : events_(events) {}
+    void checkAndFixDependencies(std::function<void(platform::DependencyStatus)> /*onStatus*/) override {}
+    void setCollectionEnabled(bool /*enabled*/) override {}
+    void setUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
+    void setUserId(std::string_view /*id*/) override {}
+    void setMinimumSessionDuration(std::chrono::milliseconds /*duration*/) override {}
+    void setSessionTimeout(std::chrono::milliseconds /*timeout*/) override {}
+    void logEvent(std::string_view name) override { events_.emplace_back(name); }
+
+private:
+    std::vector<std::string>& events_;
+};
+
+class CashVideo : public ::testing::Test {
+protected:
+    void build(bool developerMode = false) {
+        world = std::make_unique<TestWorld>(platform::WorldOptions{.developerMode = developerMode});
+        GameServices& services = GameServices::of(*world);
+        services.rewardedVideos = std::make_unique<FakeVideos>(ready, shows);
+        services.analytics = std::make_unique<FakeAnalytics>(events);
+        offer = &world->createObject("menu").addComponent<CashVideoOffer>();
+        offer->getRewardedCashParticles = hidden("getRewardedCashParticles");
+        offer->rewardPanel = hidden("rewardPanel");
+        world->store().setInt("cash", 100);
+        world->frames(1, kFrame);
+    }
+
+    platform::Ref<platform::GameObject> hidden(std::string name) {
+        platform::GameObject& object = world->createObject(std::move(name));
+        object.setActive(false);
+        return object.ref();
+    }
+
+    [[nodiscard]] SharedState& state() { return SharedState::of(*world); }
+
+    // The particles play for about seconds, the panel stays until closed.
+    void expectRewardShownFor(double seconds) {
+        EXPECT_TRUE(isShown(offer->getRewardedCashParticles));
+        EXPECT_TRUE(isShown(offer->rewardPanel));
+        world->runFor(seconds - 0.1, kFrame);
+        EXPECT_TRUE(isShown(offer->getRewardedCashParticles));
+        world->runFor(0.1 + 2 * kFrame, kFrame);
+        EXPECT_FALSE(isShown(offer->getRewardedCashParticles));
+        EXPECT_TRUE(isShown(offer->rewardPanel));
+        offer->closeRewardPanel();
+        EXPECT_FALSE(isShown(offer->rewardPanel));
+    }
+
+    std::unique_ptr<TestWorld> world;
+    CashVideoOffer* offer = nullptr;
+    bool ready = false;
+    int shows = 0;
+    std::vector<std::string> events;
+};
+
+struct RoutingFlags {
+    const char* name;
+    bool isAdforCash;
+    bool IstryGun;
+};
+
+class CashVideoWithoutAVideo : public CashVideo, public ::testing::WithParamInterface<RoutingFlags> {};
+
+TEST_P(CashVideoWithoutAVideo, ChangesNothing) {
+    build();
+    state().isAdforCash = GetParam().isAdforCash;
+    state().IstryGun = GetParam().IstryGun;
+    const std::size_t logLines = world->log().lines().size();
+    offer->addCashVideo();
+    world->frames(10, kFrame);
+    EXPECT_EQ(state().isAdforCash, GetParam().isAdforCash);
+    EXPECT_EQ(state().IstryGun, GetParam().IstryGun);
+    EXPECT_EQ(shows, 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(world->log().lines().size(), logLines);
+    EXPECT_EQ(world->store().getInt("cash"), 100);
+    EXPECT_FALSE(isShown(offer->rewardPanel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, CashVideoWithoutAVideo,
+                         ::testing::Values(RoutingFlags{"Neither", false, false}, RoutingFlags{"Cash", true, false},
+                                           RoutingFlags{"Trial", false, true}, RoutingFlags{"Both", true, true}),
+                         testing::caseName);
+
+TEST_F(CashVideo, AReadyVideoIsShownForCashAfterTheEvent) {
+    build();
+    ready = true;
+    state().IstryGun = true;
+    offer->addCashVideo();
+    EXPECT_EQ(events, std::vector<std::string>{"cash_rewarded_video_opened"});
+    EXPECT_TRUE(state().isAdforCash);
+    EXPECT_FALSE(state().IstryGun);
+    EXPECT_EQ(shows, 1);
+    // The cash comes with the watched video's reward, not with the request.
+    EXPECT_EQ(world->store().getInt("cash"), 100);
+    EXPECT_FALSE(isShown(offer->rewardPanel));
+}
+
+TEST_F(CashVideo, AWatchedVideoPaysOnceAndShowsTheReward) {
+    build();
+    state().isAdforCash = true;
+    offer->payCashReward(CashVideoOffer::kVideoParticlesSeconds);
+    EXPECT_EQ(world->store().getInt("cash"), 1100);
+    EXPECT_FALSE(state().isAdforCash);
+    expectRewardShownFor(CashVideoOffer::kVideoParticlesSeconds);
+    EXPECT_EQ(world->store().getInt("cash"), 1100);
+}
+
+TEST_F(CashVideo, TheEditorPaysAtOnceWithoutAVideo) {
+    build(true);
+    state().isAdforCash = true;
+    offer->addCashVideo();
+    EXPECT_EQ(shows, 0);
+    EXPECT_EQ(world->store().getInt("cash"), 1100);
+    EXPECT_FALSE(state().isAdforCash);
+    expectRewardShownFor(CashVideoOffer::kEditorParticlesSeconds);
+}
+
+TEST_F(CashVideo, CashStopsAtTheLargestAmount) {
+    build();
+    world->store().setInt("cash", std::numeric_limits<int>::max() - 10);
+    offer->payCashReward(CashVideoOffer::kVideoParticlesSeconds);
+    EXPECT_EQ(world->store().getInt("cash"), std::numeric_limits<int>::max());
+}
+
+}  // namespace
+}  // namespace outpost::shell
