@@ -1,0 +1,135 @@
+#pragma once
+// The main menu: from the main screen to a mode, a level of that mode, the weapon store and
+// into the play scene. It shows which levels are unlocked, scrolls each mode's level list to
+// the furthest unlocked level and highlights it, pages through the lists, and maps the back
+// key onto the way back. The mode and the current levels it chooses live in the shared state,
+// which outlives this scene.
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/Ref.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/WorldStatic.hpp"
+#include "platform/ui/Event.hpp"
+
+namespace outpost::platform {
+class Button;
+class GameObject;
+class Scrollbar;
+class Text;
+}  // namespace outpost::platform
+
+namespace outpost::shell {
+
+class menuManager : public platform::Component {
+public:
+    template <class T>
+    using Ref = platform::Ref<T>;
+    using Object = Ref<platform::GameObject>;
+    using LevelButtons = std::array<Object, 20>;
+
+    static constexpr int kLevelsPerMode = 20;
+    static constexpr int kPageGroups = 5;
+    static constexpr float kLoadingToLevels = 6.0f;
+    static constexpr float kLoadingToPlay = 8.0f;
+    static constexpr float kPageAnimation = 0.5f;
+    // The ambient grey of the main screen, 130 of 255.
+    static constexpr float kMenuAmbient = 130.0f / 255.0f;
+    static constexpr std::string_view kBackKey = "Escape";
+
+    static inline const platform::WorldStatic<Ref<menuManager>> instance;
+
+    Object menuscreen;
+    Object modescreen;
+    Object loading;
+    Ref<platform::Text> tips;
+    std::array<Object, 3> modes;
+    LevelButtons mode1Levels;
+    LevelButtons mode2Levels;
+    LevelButtons mode3Levels;
+    Object mode1Next;
+    Object mode2Next;
+    Object mode3Next;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    Ref<platform::Scrollbar> scrollBar1;
+    Ref<platform::Scrollbar> scrollBar2;
+    Ref<platform::Scrollbar> scrollBar3;
+    bool autolevelMod = true;
+    bool autolevelMod1 = true;
+    bool autolevelMod2 = true;
+    Ref<platform::Button> startNow;
+    Object store;
+    Object guns;
+    std::array<Ref<platform::Text>, 4> cashTexts;
+
+    // The panels of the same screens, which the back key reads and closes: the settings panel
+    // and the quit dialog are open while shown, and the scene wires what opening or closing
+    // them does.
+    Object settingPanel;
+    Object quitPanle;
+    platform::Event<> openQuitPanel;
+    platform::Event<> closeSettingPanel;
+    platform::Event<> closeQuitPanel;
+
+    void start() override;
+    void update() override;
+
+    void menuPlay();
+    void mode1() { chooseMode(1); }
+    void mode2() { chooseMode(2); }
+    void mode3() { chooseMode(3); }
+    void levelsNext();
+    void levelsBack();
+    void resetLevels();
+    void backtoModes();
+    void backtoMenu();
+    void backtoLevels();
+    void startToLoading();
+    void levelToStore();
+    void hideGlow() { hideGlowOf(1); }
+    void hideGlow1() { hideGlowOf(2); }
+    void hideGlow2() { hideGlowOf(3); }
+    void activeLevelIs() { scrollToFurthest(1); }
+    void activeLevelIs1() { scrollToFurthest(2); }
+    void activeLevelIs2() { scrollToFurthest(3); }
+
+    void modestolevels();
+    void backtomodesafterLoading();
+    void loadScene();
+    void hideLevels();
+    void hideLevels2();
+
+    // The unlock counter of a mode 1..3 as the menu uses it, held inside 1..20.
+    [[nodiscard]] int unlockedLevels(int mode) const;
+    // The scroll bar value that brings the furthest of n unlocked levels into view; 0 below 5.
+    [[nodiscard]] static float scrollValueFor(int unlocked);
+
+private:
+    struct ModeParts {
+        LevelButtons& levels;
+        Ref<platform::Scrollbar>& scrollBar;
+        bool& autoScroll;
+        int& page;
+        Object& next;
+    };
+    [[nodiscard]] ModeParts partsOf(int mode);
+
+    void restoreSceneValues();
+    void showStartScreen();
+    void showUnlocked(int mode);
+    void chooseMode(int mode);
+    void showLevelPageOnly(int mode);
+    void hideLevelPages();
+    void finishPageAnimation();
+    void scrollToFurthest(int mode);
+    void hideGlowOf(int mode);
+    void setPagingInteractable(int page, bool interactable);
+    void pickTip();
+    void handleBackKey();
+    void setStartNow(bool interactable);
+};
+
+}  // namespace outpost::shell

@@ -1,0 +1,624 @@
+// The main menu through its component: first-frame defaults, the unlock display, the scroll to
+// the furthest level and its highlight, paging, the back key, and the way to the store and
+// into the play scene.
+
+#include "shell/menuManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/media/Animator.hpp"
+#include "platform/scene/SceneObjects.hpp"
+#include "platform/services/AnalyticsService.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "platform/ui/Text.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/GameServices.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/selectLevel.hpp"
+#include "support/CaseNames.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::shell {
+namespace {
+
+using platform::GameObject;
+using platform::World;
+using testing::TestWorld;
+
+constexpr float kFrame = 1.0f / 64.0f;
+
+class RecordingAnalytics : public platform::AnalyticsService {
+public:
+    std::vector<std::string> events;
+
+    void checkAndFixDependencies(std::function<void(platform::DependencyStatus)> /*onStatus*/) override {}
+    void setCollectionEnabled(bool /*enabled*/) override {}
+    void setUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
+    void setUserId(std::string_view /*id*/) override {}
+    void setMinimumSessionDuration(std::chrono::milliseconds /*duration*/) override {}
+    void setSessionTimeout(std::chrono::milliseconds /*timeout*/) override {}
+    void logEvent(std::string_view name) override { events.emplace_back(name); }
+};
+
+GameObject& child(World& world, GameObject& parent, std::string name, bool shown = true) {
+    GameObject& object = world.createObject(std::move(name), &parent);
+    object.setActive(shown);
+    return object;
+}
+
+// A level button as the menu's scene lays it out: children 0..4, the lock icon at 3 and the
+// highlight at 4; only the first level is playable as built.
+menuManager::Object levelButton(World& world, GameObject& parent, int index) {
+    GameObject& button = child(world, parent, "level" + std::to_string(index));
+    button.addComponent<platform::Button>().interactable = index == 0;
+    for (int part = 0; part < 5; ++part)
+        child(world, button, "part" + std::to_string(part), part != 4);
+    return button.ref();
+}
+
+// A level page: child 1 holds the five page groups, child 2 the next-page and child 3 the
+// previous-page button.
+menuManager::Object levelPage(World& world, GameObject& root, int mode, menuManager::LevelButtons& buttons) {
+    GameObject& page = child(world, root, "modes" + std::to_string(mode), false);
+    child(world, page, "title");
+    GameObject& groups = child(world, page, "groups");
+    for (int group = 0; group < 5; ++group) {
+        GameObject& holder = child(world, groups, "group" + std::to_string(group), group == 0);
+        holder.addComponent<platform::Animator>().setEnabled(false);
+        for (int level = 4 * group; level < 4 * group + 4; ++level) {
+            buttons[static_cast<std::size_t>(level)] = levelButton(world, holder, level);
+        }
+    }
+    child(world, page, "next").addComponent<platform::Button>();
+    child(world, page, "previous", false).addComponent<platform::Button>();
+    return page.ref();
+}
+
+class Menu : public ::testing::Test {
+protected:
+    Menu() {
+        world.scenes().registerScene(kMenuSceneIndex, "menu", [this](World& w) { build(w); });
+        world.scenes().registerScene(kPlaySceneIndex, std::string(kPlaySceneName),
+                                     [](World& w) { w.createObject("play"); });
+        auto recorder = std::make_unique<RecordingAnalytics>();
+        analytics = recorder.get();
+        GameServices::of(world).analytics = std::move(recorder);
+    }
+
+    void build(World& w) {
+        GameObject& root = w.createObject("menu");
+        menuManager& m = root.addComponent<menuManager>();
+        m.menuscreen = child(w, root, "menuscreen").ref();
+        GameObject& modeScreen = child(w, root, "modescreen", false);
+        GameObject& entries = child(w, modeScreen, "entries");
+        for (int entry = 0; entry < 3; ++entry) {
+            GameObject& holder = child(w, entries, "entry" + std::to_string(entry));
+            holder.addComponent<platform::Animator>().setEnabled(false);
+            child(w, holder, "image").addComponent<platform::Image>().setEnabled(false);
+        }
+        m.modescreen = modeScreen.ref();
+        m.loading = child(w, root, "loading", false).ref();
+        m.tips = platform::makeRef(child(w, root, "tips").addComponent<platform::Text>());
+        m.modes = {levelPage(w, root, 1, m.mode1Levels), levelPage(w, root, 2, m.mode2Levels),
+                   levelPage(w, root, 3, m.mode3Levels)};
+        m.mode1Next = child(w, root, "mode1Next").ref();
+        m.mode2Next = child(w, root, "mode2Next").ref();
+        m.mode3Next = child(w, root, "mode3Next").ref();
+        m.scrollBar1 = platform::makeRef(child(w, root, "scrollBar1").addComponent<platform::Scrollbar>());
+        m.scrollBar2 = platform::makeRef(child(w, root, "scrollBar2").addComponent<platform::Scrollbar>());
+        m.scrollBar3 = platform::makeRef(child(w, root, "scrollBar3").addComponent<platform::Scrollbar>());
+        GameObject& startNow = child(w, root, "startNow");
+        startNow.addComponent<platform::Button>().interactable = false;
+        m.startNow = platform::makeRef(*startNow.getComponent<platform::Button>());
+        m.store = child(w, root, "store", false).ref();
+        m.guns = child(w, root, "guns").ref();
+        for (std::size_t i = 0; i < m.cashTexts.size(); ++i) {
+            m.cashTexts[i] =
+                platform::makeRef(child(w, root, "cash" + std::to_string(i)).addComponent<platform::Text>());
+        }
+        m.settingPanel = child(w, root, "settingPanel", false).ref();
+        m.quitPanle = child(w, root, "quitPanle", false).ref();
+        m.openQuitPanel.addListener([this] { openPanel(menu().quitPanle); });
+        m.closeSettingPanel.addListener([this] { closePanel(menu().settingPanel); });
+        m.closeQuitPanel.addListener([this] { closePanel(menu().quitPanle); });
+    }
+
+    void openPanel(const menuManager::Object& panel) {
+        platform::setShown(panel, true);
+        platform::setShown(menu().menuscreen, false);
+        ++panelCalls;
+    }
+    void closePanel(const menuManager::Object& panel) {
+        platform::setShown(panel, false);
+        platform::setShown(menu().menuscreen, true);
+        ++panelCalls;
+    }
+
+    void start() {
+        world.scenes().loadSceneNow(kMenuSceneIndex);
+        world.runFrame(kFrame);
+    }
+    [[nodiscard]] menuManager& menu() { return *world.findObjectOfType<menuManager>(); }
+    [[nodiscard]] bool shown(const menuManager::Object& object) { return platform::isShown(object); }
+    [[nodiscard]] int modeNo() { return SharedState::of(world).modeNo; }
+    [[nodiscard]] static menuManager::LevelButtons& buttonsOf(menuManager& m, int mode) {
+        return mode == 1 ? m.mode1Levels : mode == 2 ? m.mode2Levels : m.mode3Levels;
+    }
+    [[nodiscard]] static platform::Scrollbar& scrollBarOf(menuManager& m, int mode) {
+        return *(mode == 1 ? m.scrollBar1 : mode == 2 ? m.scrollBar2 : m.scrollBar3);
+    }
+    [[nodiscard]] static bool& autoFlagOf(menuManager& m, int mode) {
+        return mode == 1 ? m.autolevelMod : mode == 2 ? m.autolevelMod1 : m.autolevelMod2;
+    }
+    [[nodiscard]] static GameObject& partOf(GameObject& object, int index) {
+        return object.transform().child(index).gameObject();
+    }
+    [[nodiscard]] static GameObject& partOf(const menuManager::Object& object, int index) {
+        return partOf(*object, index);
+    }
+    [[nodiscard]] static GameObject& group(menuManager& m, int mode, int index) {
+        return partOf(m.modes[static_cast<std::size_t>(mode - 1)], 1).transform().child(index).gameObject();
+    }
+    [[nodiscard]] static platform::Button& pagingButton(menuManager& m, int mode, int child) {
+        return *partOf(m.modes[static_cast<std::size_t>(mode - 1)], child).getComponent<platform::Button>();
+    }
+    // The buttons whose highlight is on.
+    [[nodiscard]] static std::vector<int> highlighted(menuManager& m, int mode) {
+        std::vector<int> on;
+        for (int j = 0; j < menuManager::kLevelsPerMode; ++j) {
+            if (partOf(buttonsOf(m, mode)[static_cast<std::size_t>(j)], 4).activeSelf()) on.push_back(j);
+        }
+        return on;
+    }
+
+    void chooseMode(int mode) {
+        if (mode == 1) menu().mode1();
+        if (mode == 2) menu().mode2();
+        if (mode == 3) menu().mode3();
+    }
+    // Chooses the mode and waits out the loading panel.
+    void openMode(int mode) {
+        chooseMode(mode);
+        world.runFor(menuManager::kLoadingToLevels + 2 * kFrame, kFrame);
+    }
+    void pressBack() {
+        world.input().setKey("Escape", true);
+        world.runFrame(kFrame);
+        world.input().setKey("Escape", false);
+        world.runFrame(kFrame);
+    }
+    void waitAnimation() { world.runFor(menuManager::kPageAnimation + 2 * kFrame, kFrame); }
+
+    TestWorld world;
+    RecordingAnalytics* analytics = nullptr;
+    int panelCalls = 0;
+};
+
+TEST_F(Menu, FirstRunWritesTheDefaultsAndLeavesOnlyTheFirstLevelOfEachModePlayable) {
+    start();
+    for (const char* key : {"cutscene", "mode1levels", "mode2levels", "mode3levels", "IsSoundOn"}) {
+        EXPECT_EQ(world.store().getInt(key), 1) << key;
+    }
+    EXPECT_EQ(world.store().getInt("cash"), 100);
+    EXPECT_FALSE(world.store().hasKey("nextLevel"));
+    EXPECT_EQ(menuManager::instance().get(), &menu());
+    EXPECT_TRUE(shown(menu().menuscreen));
+    EXPECT_FALSE(shown(menu().modescreen));
+    EXPECT_FALSE(shown(menu().guns));
+    EXPECT_FLOAT_EQ(world.media().listenerVolume, 1.0f);
+    for (int mode = 1; mode <= 3; ++mode) {
+        for (int j = 0; j < menuManager::kLevelsPerMode; ++j) {
+            const menuManager::Object& button = buttonsOf(menu(), mode)[static_cast<std::size_t>(j)];
+            EXPECT_EQ(button->getComponent<platform::Button>()->interactable, j == 0) << mode << "/" << j;
+            EXPECT_TRUE(partOf(button, 3).activeSelf()) << mode << "/" << j;
+        }
+    }
+    for (const auto& label : menu().cashTexts)
+        EXPECT_EQ(label->text, "100");
+
+    // Opening mode 1 leaves the list at its top and highlights the first level.
+    openMode(1);
+    EXPECT_FLOAT_EQ(menu().scrollBar1->value(), 0.0f);
+    EXPECT_EQ(highlighted(menu(), 1), std::vector<int>{0});
+}
+
+TEST_F(Menu, StoredValuesAreKeptAndStoredSilenceIsHeard) {
+    world.store().setInt("cash", 2500);
+    world.store().setInt("IsSoundOn", 0);
+    world.store().setInt("mode2levels", 4);
+    world.store().setInt("cutscene", 0);
+    start();
+    EXPECT_EQ(world.store().getInt("cash"), 2500);
+    EXPECT_EQ(world.store().getInt("IsSoundOn"), 0);
+    EXPECT_EQ(world.store().getInt("mode2levels"), 4);
+    EXPECT_EQ(world.store().getInt("cutscene"), 1);
+    EXPECT_FLOAT_EQ(world.media().listenerVolume, 0.0f);
+    world.store().setInt("cash", 2600);
+    world.runFrame(kFrame);
+    EXPECT_EQ(menu().cashTexts[3]->text, "2600");
+}
+
+// Each start is a fresh visit, whatever the last scene left behind.
+TEST_F(Menu, EveryStartRestoresTheClockTheCurrentLevelsAndTheLevelRecord) {
+    SharedState& state = SharedState::of(world);
+    state.modeNo = 3;
+    state.currentlevel = state.currentlevel1 = state.currentlevel2 = 17;
+    state.isAdforCash = state.IstryGun = true;
+    selectLevel& record = *state.gameObject().getComponent<selectLevel>();
+    ASSERT_TRUE(record.takeRow(58));
+    world.time().timeScale = 0.0f;
+    start();
+    EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
+    EXPECT_EQ(state.modeNo, 3);
+    EXPECT_EQ(state.currentlevel, 1);
+    EXPECT_EQ(state.currentlevel1, 1);
+    EXPECT_EQ(state.currentlevel2, 1);
+    EXPECT_FALSE(state.isAdforCash);
+    EXPECT_FALSE(state.IstryGun);
+    const selectLevel& fresh = world.createObject("fresh").addComponent<selectLevel>();
+    EXPECT_EQ(record.npctoSpawn, fresh.npctoSpawn);
+    EXPECT_EQ(record.activeNpc, fresh.activeNpc);
+    EXPECT_EQ(record.selectedLevel, fresh.selectedLevel);
+    EXPECT_EQ(record.HuntPlayer, fresh.HuntPlayer);
+    EXPECT_EQ(record.powerOfEnemies, fresh.powerOfEnemies);
+    EXPECT_EQ(record.healthPickup, fresh.healthPickup);
+    EXPECT_EQ(record.gunPickup, fresh.gunPickup);
+    EXPECT_EQ(record.ammoPickup, fresh.ammoPickup);
+    EXPECT_EQ(record.TimeofLevel, fresh.TimeofLevel);
+}
+
+struct Unlock {
+    const char* name;
+    int stored;
+    int playable;
+};
+
+class MenuByStoredCounter : public Menu, public ::testing::WithParamInterface<Unlock> {};
+
+TEST_P(MenuByStoredCounter, ShowsLevelsUpToTheCounterHeldInsideTheTwentyButtons) {
+    for (int mode = 1; mode <= 3; ++mode)
+        world.store().setInt(modeLevelsKey(mode), GetParam().stored);
+    start();
+    for (int mode = 1; mode <= 3; ++mode) {
+        EXPECT_EQ(menu().unlockedLevels(mode), GetParam().playable);
+        for (int j = 0; j < menuManager::kLevelsPerMode; ++j) {
+            const menuManager::Object& button = buttonsOf(menu(), mode)[static_cast<std::size_t>(j)];
+            const bool playable = j < GetParam().playable;
+            EXPECT_EQ(button->getComponent<platform::Button>()->interactable, playable) << mode << "/" << j;
+            EXPECT_EQ(partOf(button, 3).activeSelf(), !playable || j == 0) << mode << "/" << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counters, MenuByStoredCounter,
+                         ::testing::Values(Unlock{"Negative", -3, 1}, Unlock{"Zero", 0, 1}, Unlock{"One", 1, 1},
+                                           Unlock{"Seven", 7, 7}, Unlock{"Twenty", 20, 20},
+                                           Unlock{"TwentyFive", 25, 20}, Unlock{"Huge", 1 << 30, 20}),
+                         testing::caseName);
+
+struct Scroll {
+    int mode;
+    int stored;
+    float value;
+    bool autoAfter;
+    int highlight;
+};
+
+std::string scrollCase(const ::testing::TestParamInfo<Scroll>& info) {
+    const std::string stored =
+        info.param.stored < 0 ? "Minus" + std::to_string(-info.param.stored) : std::to_string(info.param.stored);
+    return "Mode" + std::to_string(info.param.mode) + "Counter" + stored;
+}
+
+std::vector<Scroll> scrollCases() {
+    struct Band {
+        int stored;
+        float value;
+        bool autoAfter;
+        int highlight;
+    };
+    const Band bands[] = {{1, 0.0f, true, 0},          {4, 0.0f, true, 3},          {5, 0.2343247f, false, 4},
+                          {8, 0.2343247f, false, 7},   {9, 0.4800892f, false, 8},   {12, 0.4800892f, false, 11},
+                          {13, 0.7258537f, false, 12}, {16, 0.7258537f, false, 15}, {17, 0.9716182f, false, 16},
+                          {20, 0.9716182f, false, 19}, {0, 0.0f, true, 0},          {-2, 0.0f, true, 0},
+                          {21, 0.9716182f, false, 19}};
+    std::vector<Scroll> cases;
+    for (int mode = 1; mode <= 3; ++mode) {
+        for (const Band& band : bands)
+            cases.push_back({mode, band.stored, band.value, band.autoAfter, band.highlight});
+    }
+    return cases;
+}
+
+class MenuScroll : public Menu, public ::testing::WithParamInterface<Scroll> {};
+
+TEST_P(MenuScroll, OpeningTheModeScrollsToTheFurthestLevelAndHighlightsIt) {
+    const Scroll& row = GetParam();
+    world.store().setInt(modeLevelsKey(row.mode), row.stored);
+    start();
+    openMode(row.mode);
+    menuManager& m = menu();
+    EXPECT_TRUE(shown(m.modes[static_cast<std::size_t>(row.mode - 1)]));
+    EXPECT_FLOAT_EQ(scrollBarOf(m, row.mode).value(), row.value);
+    EXPECT_EQ(autoFlagOf(m, row.mode), row.autoAfter);
+    EXPECT_EQ(highlighted(m, row.mode), std::vector<int>{row.highlight});
+
+    // Once scrolled, the same visit leaves the list where the player puts it.
+    scrollBarOf(m, row.mode).setValue(0.5f);
+    m.hideGlow();
+    m.hideGlow1();
+    m.hideGlow2();
+    EXPECT_TRUE(highlighted(m, row.mode).empty());
+    m.backtoModes();
+    world.runFor(menuManager::kLoadingToLevels + 2 * kFrame, kFrame);
+    openMode(row.mode);
+    EXPECT_FLOAT_EQ(scrollBarOf(m, row.mode).value(), row.autoAfter ? row.value : 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, MenuScroll, ::testing::ValuesIn(scrollCases()), scrollCase);
+
+struct ModeChoice {
+    const char* name;
+    int mode;
+    const char* event;
+};
+
+class MenuModeChoice : public Menu, public ::testing::WithParamInterface<ModeChoice> {};
+
+TEST_P(MenuModeChoice, ShowsTheLoadingPanelReportsTheModeAndOpensOnlyItsPage) {
+    start();
+    menu().menuPlay();
+    EXPECT_TRUE(shown(menu().modescreen));
+    EXPECT_FALSE(shown(menu().menuscreen));
+    EXPECT_TRUE(partOf(partOf(partOf(menu().modescreen, 0), 0), 0).getComponent<platform::Image>()->enabled());
+    chooseMode(GetParam().mode);
+    EXPECT_EQ(analytics->events, std::vector<std::string>{GetParam().event});
+    EXPECT_EQ(modeNo(), GetParam().mode);
+    EXPECT_TRUE(menu().startNow->interactable);
+    EXPECT_TRUE(shown(menu().loading));
+    EXPECT_FALSE(shown(menu().modescreen));
+    world.runFor(menuManager::kLoadingToLevels - 0.1, kFrame);
+    EXPECT_TRUE(shown(menu().loading));
+    world.runFor(0.1 + 2 * kFrame, kFrame);
+    EXPECT_FALSE(shown(menu().loading));
+    for (int mode = 1; mode <= 3; ++mode) {
+        EXPECT_EQ(shown(menu().modes[static_cast<std::size_t>(mode - 1)]), mode == GetParam().mode);
+    }
+    EXPECT_EQ(world.logged("automod is: True"), GetParam().mode == 2);
+}
+
+// Modes 2 and 3 report each other's name.
+INSTANTIATE_TEST_SUITE_P(Modes, MenuModeChoice,
+                         ::testing::Values(ModeChoice{"Mode1", 1, "mode_1_level_screen"},
+                                           ModeChoice{"Mode2", 2, "mode_3_level_screen"},
+                                           ModeChoice{"Mode3", 3, "mode_2_level_screen"}),
+                         testing::caseName);
+
+class MenuPaging : public Menu, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MenuPaging, PagesForwardToTheLastGroupAndBackToTheFirst) {
+    const int mode = GetParam();
+    start();
+    openMode(mode);
+    menuManager& m = menu();
+    auto pageIndex = [&] { return mode == 1 ? m.a : mode == 2 ? m.b : m.c; };
+    auto expectButtons = [&](bool next, bool previous, bool interactable) {
+        EXPECT_EQ(partOf(m.modes[static_cast<std::size_t>(mode - 1)], 2).activeSelf(), next);
+        EXPECT_EQ(partOf(m.modes[static_cast<std::size_t>(mode - 1)], 3).activeSelf(), previous);
+        EXPECT_EQ(pagingButton(m, mode, 2).interactable, interactable);
+        EXPECT_EQ(pagingButton(m, mode, 3).interactable, interactable);
+    };
+    for (int p = 1; p <= 4; ++p) {
+        m.levelsNext();
+        EXPECT_EQ(pageIndex(), p);
+        EXPECT_TRUE(group(m, mode, p).activeSelf());
+        EXPECT_EQ(group(m, mode, p).getComponent<platform::Animator>()->currentState(), "showAnim");
+        EXPECT_EQ(group(m, mode, p - 1).getComponent<platform::Animator>()->currentState(), "hideAnim");
+        EXPECT_TRUE(group(m, mode, p - 1).activeSelf());
+        expectButtons(p < 4, true, false);
+        waitAnimation();
+        EXPECT_FALSE(group(m, mode, p - 1).activeSelf());
+        expectButtons(p < 4, true, true);
+    }
+    m.levelsNext();
+    EXPECT_EQ(pageIndex(), 4);
+    for (int p = 3; p >= 0; --p) {
+        m.levelsBack();
+        EXPECT_EQ(pageIndex(), p);
+        EXPECT_EQ(group(m, mode, p).getComponent<platform::Animator>()->currentState(), "showAnim2");
+        EXPECT_EQ(group(m, mode, p + 1).getComponent<platform::Animator>()->currentState(), "hideAnim2");
+        expectButtons(true, p > 0, false);
+        waitAnimation();
+        EXPECT_FALSE(group(m, mode, p + 1).activeSelf());
+        EXPECT_TRUE(group(m, mode, p).activeSelf());
+        // Only the first mode's page switches the animator of the group it lands on off.
+        EXPECT_EQ(group(m, mode, p).getComponent<platform::Animator>()->enabled(), mode != 1);
+        expectButtons(true, p > 0, true);
+    }
+    m.levelsBack();
+    EXPECT_EQ(pageIndex(), 0);
+
+    m.levelsNext();
+    m.levelsNext();
+    waitAnimation();
+    m.resetLevels();
+    EXPECT_EQ(m.a + m.b + m.c, 0);
+    for (int g = 0; g < menuManager::kPageGroups; ++g)
+        EXPECT_EQ(group(m, mode, g).activeSelf(), g == 0);
+    EXPECT_FALSE(group(m, mode, 0).getComponent<platform::Animator>()->enabled());
+    expectButtons(true, false, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MenuPaging, ::testing::Values(1, 2, 3));
+
+TEST_F(Menu, PagingWithNoPageShownDoesNothing) {
+    start();
+    menu().levelsNext();
+    menu().levelsBack();
+    EXPECT_EQ(menu().a + menu().b + menu().c, 0);
+    EXPECT_FALSE(menu().isInvoking(&menuManager::hideLevels));
+}
+
+struct Leaving {
+    const char* name;
+    bool forward;
+};
+
+class MenuBackDuringAnimation : public Menu, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(MenuBackDuringAnimation, LeavesThePagingButtonsUsable) {
+    start();
+    menu().menuPlay();
+    openMode(2);
+    menuManager& m = menu();
+    m.levelsNext();
+    if (!GetParam().forward) {
+        waitAnimation();
+        m.levelsBack();
+    }
+    ASSERT_FALSE(pagingButton(m, 2, 2).interactable);
+    pressBack();
+    EXPECT_TRUE(shown(m.loading));
+    world.runFor(menuManager::kLoadingToLevels + 2 * kFrame, kFrame);
+    EXPECT_TRUE(shown(m.modescreen));
+    openMode(2);
+    EXPECT_TRUE(pagingButton(m, 2, 2).interactable);
+    EXPECT_TRUE(pagingButton(m, 2, 3).interactable);
+    // The group the animation left is hidden, as at its end.
+    EXPECT_FALSE(group(m, 2, GetParam().forward ? 0 : 1).activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, MenuBackDuringAnimation,
+                         ::testing::Values(Leaving{"Forward", true}, Leaving{"Back", false}), testing::caseName);
+
+TEST_F(Menu, TheBackKeyWalksBackOneScreenAtATime) {
+    world.store().setInt("mode1levels", 9);
+    start();
+    menuManager& m = menu();
+
+    // The main screen opens the quit dialog, and the key closes it again.
+    pressBack();
+    EXPECT_TRUE(shown(m.quitPanle));
+    EXPECT_FALSE(shown(m.menuscreen));
+    pressBack();
+    EXPECT_FALSE(shown(m.quitPanle));
+    EXPECT_TRUE(shown(m.menuscreen));
+
+    platform::setShown(m.settingPanel, true);
+    platform::setShown(m.menuscreen, false);
+    pressBack();
+    EXPECT_FALSE(shown(m.settingPanel));
+    EXPECT_TRUE(shown(m.menuscreen));
+    EXPECT_FALSE(shown(m.quitPanle));
+    EXPECT_EQ(panelCalls, 3);
+
+    // The mode screen goes back to the main screen in its grey light.
+    m.menuPlay();
+    pressBack();
+    EXPECT_TRUE(shown(m.menuscreen));
+    EXPECT_FALSE(shown(m.modescreen));
+    const float grey = 130.0f / 255.0f;
+    EXPECT_EQ(world.media().renderSettings.ambientLight, (platform::Color{grey, grey, grey, 1.0f}));
+    EXPECT_FLOAT_EQ(grey, 0.50980395f);
+
+    // The level page goes back to the mode screen through the loading panel.
+    m.menuPlay();
+    openMode(1);
+    platform::setShown(m.mode1Next, true);
+    pressBack();
+    EXPECT_TRUE(shown(m.loading));
+    EXPECT_FALSE(shown(m.modes[0]));
+    EXPECT_EQ(modeNo(), 1);
+    world.runFor(menuManager::kLoadingToLevels + 2 * kFrame, kFrame);
+    EXPECT_TRUE(shown(m.modescreen));
+    EXPECT_FALSE(shown(m.loading));
+    EXPECT_EQ(modeNo(), 0);
+    EXPECT_FALSE(m.startNow->interactable);
+    EXPECT_FALSE(shown(m.mode1Next));
+
+    // The store goes back to the level page and scrolls it, though the first visit cleared the
+    // auto-scroll.
+    openMode(1);
+    ASSERT_FALSE(m.autolevelMod);
+    m.scrollBar1->setValue(0.0f);
+    m.levelToStore();
+    EXPECT_EQ(analytics->events.back(), "store_screen");
+    EXPECT_TRUE(shown(m.store));
+    EXPECT_TRUE(shown(m.guns));
+    EXPECT_FALSE(shown(m.modes[0]));
+    pressBack();
+    EXPECT_FALSE(shown(m.store));
+    EXPECT_FALSE(shown(m.guns));
+    EXPECT_TRUE(shown(m.modes[0]));
+    EXPECT_FLOAT_EQ(m.scrollBar1->value(), 0.4800892f);
+}
+
+TEST_F(Menu, TheStartButtonLoadsThePlaySceneEightSecondsLater) {
+    start();
+    openMode(1);
+    menu().levelToStore();
+    menu().startToLoading();
+    EXPECT_TRUE(shown(menu().loading));
+    EXPECT_FALSE(shown(menu().store));
+    EXPECT_EQ(menu().tips->text, "Use Zoom Option to Kill the Enemies");
+    world.runFor(menuManager::kLoadingToPlay - 0.1, kFrame);
+    EXPECT_EQ(world.scenes().activeScene().index, kMenuSceneIndex);
+    world.runFor(0.1 + 3 * kFrame, kFrame);
+    EXPECT_EQ(world.scenes().activeScene().index, kPlaySceneIndex);
+}
+
+TEST_F(Menu, TipsAreOneOfTheTwoOrTheOneBefore) {
+    start();
+    for (int visit = 0; visit < 20; ++visit) {
+        menu().tips->text = "before";
+        menu().mode1();
+        const std::string tip = menu().tips->text;
+        EXPECT_TRUE(tip == "before" || tip == "Try To Hit On Head To Get Max Points" ||
+                    tip == "Use Enemies Pickup Guns & Health")
+            << tip;
+        menu().cancelInvoke();
+    }
+}
+
+struct HomeReturn {
+    const char* name;
+    int modeAnim;
+    int animatedEntry;
+};
+
+class MenuAfterHome : public Menu, public ::testing::WithParamInterface<HomeReturn> {};
+
+TEST_P(MenuAfterHome, OpensTheModeScreenWithThePlayedModeAnimated) {
+    world.store().setInt("nextLevel", 1);
+    world.store().setInt("modeAnim", GetParam().modeAnim);
+    start();
+    EXPECT_EQ(world.store().getInt("nextLevel"), 0);
+    EXPECT_FALSE(shown(menu().menuscreen));
+    EXPECT_TRUE(shown(menu().modescreen));
+    for (int entry = 0; entry < 3; ++entry) {
+        EXPECT_EQ(partOf(partOf(menu().modescreen, 0), entry).getComponent<platform::Animator>()->enabled(),
+                  entry == GetParam().animatedEntry)
+            << entry;
+    }
+
+    // The next start shows the main screen again.
+    start();
+    EXPECT_TRUE(shown(menu().menuscreen));
+    EXPECT_FALSE(shown(menu().modescreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MenuAfterHome,
+                         ::testing::Values(HomeReturn{"None", 0, -1}, HomeReturn{"Mode1", 1, 2},
+                                           HomeReturn{"Mode2", 2, 0}, HomeReturn{"Mode3", 3, 1},
+                                           HomeReturn{"Unknown", 7, -1}),
+                         testing::caseName);
+
+}  // namespace
+}  // namespace outpost::shell
