@@ -14,6 +14,8 @@
 #include "platform/ui/Text.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/GameServices.hpp"
+#include "shell/QuitDialog.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/selectLevel.hpp"
@@ -153,15 +155,15 @@ void menuManager::update() {
 }
 
 void menuManager::handleBackKey() {
-    const bool settingsOpen = isShown(settingPanel);
-    const bool quitOpen = isShown(quitPanle);
+    const bool settingsOpen = settingsPanel && isShown(settingsPanel->settingPanel);
+    const bool quitOpen = quitDialog && quitDialog->isOpen();
     const int mode = SharedState::of(world()).modeNo;
     if (isShown(menuscreen) && !settingsOpen && !quitOpen) {
-        openQuitPanel.invoke();
+        if (quitDialog) quitDialog->showQuitPanel();
     } else if (settingsOpen) {
-        closeSettingPanel.invoke();
+        settingsPanel->Close_setting_panel();
     } else if (quitOpen) {
-        closeQuitPanel.invoke();
+        quitDialog->quitno();
     } else if (isShown(modescreen)) {
         backtoMenu();
     } else if (isMode(mode) && isShown(modes[static_cast<std::size_t>(mode - 1)])) {

@@ -11,7 +11,6 @@
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/WorldStatic.hpp"
-#include "platform/ui/Event.hpp"
 
 namespace outpost::platform {
 class Button;
@@ -21,6 +20,9 @@ class Text;
 }  // namespace outpost::platform
 
 namespace outpost::shell {
+
+class QuitDialog;
+class SettingsPanel;
 
 class menuManager : public platform::Component {
 public:
@@ -65,14 +67,9 @@ public:
     Object guns;
     std::array<Ref<platform::Text>, 4> cashTexts;
 
-    // The panels of the same screens, which the back key reads and closes: the settings panel
-    // and the quit dialog are open while shown, and the scene wires what opening or closing
-    // them does.
-    Object settingPanel;
-    Object quitPanle;
-    platform::Event<> openQuitPanel;
-    platform::Event<> closeSettingPanel;
-    platform::Event<> closeQuitPanel;
+    // The panels over the main screen, which the back key opens and closes.
+    Ref<SettingsPanel> settingsPanel;
+    Ref<QuitDialog> quitDialog;
 
     void start() override;
     void update() override;

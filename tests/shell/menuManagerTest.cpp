@@ -19,6 +19,8 @@
 #include "platform/ui/Text.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/GameServices.hpp"
+#include "shell/QuitDialog.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/selectLevel.hpp"
@@ -123,22 +125,14 @@ protected:
             m.cashTexts[i] =
                 platform::makeRef(child(w, root, "cash" + std::to_string(i)).addComponent<platform::Text>());
         }
-        m.settingPanel = child(w, root, "settingPanel", false).ref();
-        m.quitPanle = child(w, root, "quitPanle", false).ref();
-        m.openQuitPanel.addListener([this] { openPanel(menu().quitPanle); });
-        m.closeSettingPanel.addListener([this] { closePanel(menu().settingPanel); });
-        m.closeQuitPanel.addListener([this] { closePanel(menu().quitPanle); });
-    }
-
-    void openPanel(const menuManager::Object& panel) {
-        platform::setShown(panel, true);
-        platform::setShown(menu().menuscreen, false);
-        ++panelCalls;
-    }
-    void closePanel(const menuManager::Object& panel) {
-        platform::setShown(panel, false);
-        platform::setShown(menu().menuscreen, true);
-        ++panelCalls;
+        SettingsPanel& settings = root.addComponent<SettingsPanel>();
+        settings.settingPanel = child(w, root, "settingPanel", false).ref();
+        settings.menuscreen = m.menuscreen;
+        m.settingsPanel = platform::makeRef(settings);
+        QuitDialog& quit = root.addComponent<QuitDialog>();
+        quit.quitPanle = child(w, root, "quitPanle", false).ref();
+        quit.menuscreen = m.menuscreen;
+        m.quitDialog = platform::makeRef(quit);
     }
 
     void start() {
@@ -198,7 +192,6 @@ protected:
 
     TestWorld world;
     RecordingAnalytics* analytics = nullptr;
-    int panelCalls = 0;
 };
 
 TEST_F(Menu, FirstRunWritesTheDefaultsAndLeavesOnlyTheFirstLevelOfEachModePlayable) {
@@ -505,19 +498,18 @@ TEST_F(Menu, TheBackKeyWalksBackOneScreenAtATime) {
 
     // The main screen opens the quit dialog, and the key closes it again.
     pressBack();
-    EXPECT_TRUE(shown(m.quitPanle));
+    EXPECT_TRUE(m.quitDialog->isOpen());
     EXPECT_FALSE(shown(m.menuscreen));
     pressBack();
-    EXPECT_FALSE(shown(m.quitPanle));
+    EXPECT_FALSE(m.quitDialog->isOpen());
     EXPECT_TRUE(shown(m.menuscreen));
 
-    platform::setShown(m.settingPanel, true);
-    platform::setShown(m.menuscreen, false);
+    // The settings panel closes back to the main screen, and the key opens no dialog over it.
+    m.settingsPanel->setting_panel();
     pressBack();
-    EXPECT_FALSE(shown(m.settingPanel));
+    EXPECT_FALSE(shown(m.settingsPanel->settingPanel));
     EXPECT_TRUE(shown(m.menuscreen));
-    EXPECT_FALSE(shown(m.quitPanle));
-    EXPECT_EQ(panelCalls, 3);
+    EXPECT_FALSE(m.quitDialog->isOpen());
 
     // The mode screen goes back to the main screen in its grey light.
     m.menuPlay();
@@ -558,6 +550,15 @@ TEST_F(Menu, TheBackKeyWalksBackOneScreenAtATime) {
     EXPECT_FALSE(shown(m.guns));
     EXPECT_TRUE(shown(m.modes[0]));
     EXPECT_FLOAT_EQ(m.scrollBar1->value(), 0.4800892f);
+}
+
+TEST_F(Menu, TheBackKeyOnTheMainScreenWithoutAQuitDialogDoesNothing) {
+    start();
+    menu().quitDialog.reset();
+    pressBack();
+    EXPECT_TRUE(shown(menu().menuscreen));
+    EXPECT_FALSE(shown(menu().modescreen));
+    EXPECT_FALSE(shown(menu().loading));
 }
 
 TEST_F(Menu, TheStartButtonLoadsThePlaySceneEightSecondsLater) {
