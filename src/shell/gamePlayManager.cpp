@@ -476,14 +476,12 @@ void gamePlayManager::RetryCompleted() { world().scenes().loadScene(kPlaySceneIn
 void gamePlayManager::closeRateusPanel() { setShown(rateusPanel, false); }
 
 void gamePlayManager::rateusLink() {
-    openLink(storeLink);
+    world().links().open(storeLink);
     world().store().setInt(kRateUsPanelNotShowKey, 1);
     setShown(rateusPanel, false);
 }
 
-void gamePlayManager::rateus() { openLink("#"); }
-
-void gamePlayManager::openLink(std::string_view link) { log("Opening link: " + std::string(link)); }
+void gamePlayManager::rateus() { world().links().open("#"); }
 
 void gamePlayManager::soldierPos() {
     if (soldier && pos) {

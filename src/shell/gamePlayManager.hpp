@@ -160,7 +160,6 @@ private:
     void unlockNextLevel();
     void payReward(int reward, const std::array<Label, 3>& texts);
     void goHome();
-    void openLink(std::string_view link);
     [[nodiscard]] platform::KitWeapon* currentWeapon() const;
     [[nodiscard]] int selectedLevel() const;
     [[nodiscard]] int modeNo() const;

@@ -135,6 +135,8 @@ TEST_F(PlaySceneTest, FollowingTheRatingLinkEndsTheOffers) {
     ASSERT_TRUE(tap("rateusLink"));
     EXPECT_EQ(stored(shell::kRateUsPanelNotShowKey), 1);
     EXPECT_FALSE(shown("rateusPanel"));
+    EXPECT_EQ(world->links().opened(),
+              std::vector<std::string>{std::string(shell::gamePlayManager::kDefaultStoreLink)});
 }
 
 TEST_F(PlaySceneTest, HomeFromPauseGoesToTheModeScreenWithNoModeHighlighted) {
