@@ -1,13 +1,12 @@
 // The end of a mission: unlocks, the rating offer, pause and home; and the lighting drawn at
 // the start.
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include "PlaySceneFixture.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
