@@ -98,6 +98,13 @@ std::optional<scenes::DroneConfig> droneSettings(const std::string& configFile) 
     return scenes::loadDroneConfig(configFile, scenes::DroneConfig{}, log);
 }
 
+void writeFlightColumns(std::ostream& out, const scenes::FlightSample& s) {
+    out << platform::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << platform::formatFloat(s.heading);
+    for (float c : s.commands)
+        out << ',' << platform::formatFloat(c);
+    out << ',' << formatPoint(s.heldPoint);
+}
+
 bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header) {
     out.open(file, std::ios::binary | std::ios::trunc);
     if (!out) {

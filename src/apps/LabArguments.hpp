@@ -62,6 +62,26 @@ bool timesFlyable(std::string_view command, double seconds, double settle);
 // (the reason logged to standard error) when the file cannot be used.
 std::optional<scenes::DroneConfig> droneSettings(const std::string& configFile);
 
+// Copies the arguments every flight takes into its options (the drone settings of --config, the
+// times, the seed, the gains file) and echoes its world's log; false, with the reason on standard
+// error, when the drone settings cannot be used.
+template <class FlightOptions>
+bool applyFlightArguments(const FlightArguments& arguments, FlightOptions& flight) {
+    std::optional<scenes::DroneConfig> drone = droneSettings(arguments.config);
+    if (!drone) return false;
+    flight.drone = *drone;
+    flight.seconds = arguments.seconds;
+    flight.settle = arguments.settle;
+    flight.seed = arguments.seed;
+    if (!arguments.gains.empty()) flight.gains = arguments.gains;
+    flight.echoLog = true;
+    return true;
+}
+
+// The columns every flight's trace starts with: time, position, heading, the four rotor
+// commands and the point held, each after a comma but the first.
+void writeFlightColumns(std::ostream& out, const scenes::FlightSample& s);
+
 // Opens the trace file and writes its header; false, with the reason on standard error, when
 // it cannot be written.
 bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header);

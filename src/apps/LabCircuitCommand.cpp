@@ -41,23 +41,13 @@ std::optional<scenes::LabCircuitOptions> circuitOptions(const CircuitOptions& op
         }
         flight.markers = *markers;
     }
-    std::optional<scenes::DroneConfig> drone = droneSettings(arguments.config);
-    if (!drone) return std::nullopt;
-    flight.drone = *drone;
-    flight.seconds = arguments.seconds;
-    flight.settle = arguments.settle;
-    flight.seed = arguments.seed;
-    if (!arguments.gains.empty()) flight.gains = arguments.gains;
-    flight.echoLog = true;
+    if (!applyFlightArguments(arguments, flight)) return std::nullopt;
     return flight;
 }
 
 void writeTraceRow(std::ostream& out, const scenes::FlightSample& s) {
-    out << formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << formatFloat(s.heading);
-    for (float c : s.commands)
-        out << ',' << formatFloat(c);
-    out << ',' << formatPoint(s.heldPoint) << ',' << formatPoint(s.lookingPoint) << ',' << formatFloat(s.lookAhead)
-        << '\n';
+    writeFlightColumns(out, s);
+    out << ',' << formatPoint(s.lookingPoint) << ',' << formatFloat(s.lookAhead) << '\n';
 }
 
 std::string killedText(const scenes::LabCircuitResult& r) {

@@ -37,24 +37,15 @@ std::optional<scenes::LabFlightOptions> flightOptions(const FlyOptions& options)
         std::cerr << kCommand << ": points are written X,Y,Z with three finite numbers, such as 8,6,6\n";
         return std::nullopt;
     }
-    std::optional<scenes::DroneConfig> drone = droneSettings(arguments.config);
-    if (!drone) return std::nullopt;
-    flight.drone = *drone;
     flight.point = *to;
     flight.lookingPoint = look;
-    flight.seconds = arguments.seconds;
-    flight.settle = arguments.settle;
-    flight.seed = arguments.seed;
-    if (!arguments.gains.empty()) flight.gains = arguments.gains;
-    flight.echoLog = true;
+    if (!applyFlightArguments(arguments, flight)) return std::nullopt;
     return flight;
 }
 
 void writeTraceRow(std::ostream& out, const scenes::FlightSample& s) {
-    out << platform::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << platform::formatFloat(s.heading);
-    for (float c : s.commands)
-        out << ',' << platform::formatFloat(c);
-    out << ',' << formatPoint(s.heldPoint) << '\n';
+    writeFlightColumns(out, s);
+    out << '\n';
 }
 
 std::string reachedText(double reachedAt) {

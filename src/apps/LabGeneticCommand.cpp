@@ -48,9 +48,9 @@ std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t 
             progress.line(runPrefix(options, run) +
                           stepLine(stepOf(generations[shown]), static_cast<int>(shown) + 1, kWords));
         }
-        progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
     };
-    if (!stepTuning(world, manager, options, run, progress, done, show)) return std::nullopt;
+    const auto status = [&] { return barText(world.time().time, manager); };
+    if (!stepTuning(world, manager, options, run, progress, done, show, status)) return std::nullopt;
     TuningRun result;
     result.seed = seed;
     result.bestFitness = manager.bestFitness();

@@ -23,6 +23,9 @@ class App;
 namespace outpost::apps {
 
 inline constexpr float kTuningFrame = 1.0f / 60.0f;
+// The status line's text is made once a simulated second, not every frame: the line shows a
+// few times a wall second at most, and a run goes through hundreds of simulated seconds in one.
+inline constexpr long kStatusFrames = 60;
 
 struct TuningOptions {
     int limit = 0;  // generations or experiments; 0: until interrupted
@@ -69,14 +72,17 @@ void setFileOptions(const TuningOptions& options, SceneOptions& scene) {
 }
 
 // Steps the manager's world until done() or a stop is asked for, calling shown() after every
-// frame; then one more frame in which the manager writes its log. False when the manager refused
-// to start: the few lines it logged, which say why, go to progress.
+// frame and putting status() on the status line once a simulated second; then one more frame
+// in which the manager writes its log. False when the manager refused to start: the few lines
+// it logged, which say why, go to progress.
 template <class Manager>
 bool stepTuning(platform::World& world, Manager& manager, const TuningOptions& options, int run, RunProgress& progress,
-                const std::function<bool()>& done, const std::function<void()>& shown) {
+                const std::function<bool()>& done, const std::function<void()>& shown,
+                const std::function<std::string()>& status) {
     while (!manager.failed() && !done() && !StopSignal::requested()) {
         world.runFrame(kTuningFrame);
         shown();
+        if (world.time().frameCount % kStatusFrames == 0) progress.bar(runPrefix(options, run) + status());
     }
     if (manager.failed()) {
         for (const platform::LogLine& line : world.log().lines())

@@ -1,6 +1,5 @@
 #include "apps/LabTwiddleCommand.hpp"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,13 +29,6 @@ std::string barText(double simulated, const tuning::twiddleManager& manager) {
            std::to_string(manager.actualGeneration) + ", best " + platform::formatFloat(manager.bestFitness);
 }
 
-// The experiments whose drones have all reported.
-std::size_t finishedExperiments(const tuning::twiddleManager& manager) {
-    const auto& all = manager.experimentSummaries();
-    return static_cast<std::size_t>(
-        std::count_if(all.begin(), all.end(), [](const auto& e) { return e.overallFitness.has_value(); }));
-}
-
 // Until the wanted experiments have all reported, the search ends, or a stop is asked for;
 // then the manager writes its trend log.
 std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t seed, const fs::path& folder, int run,
@@ -50,13 +42,14 @@ std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t 
     std::size_t shown = 0;
     const auto done = [&] { return manager.finished() || (wanted > 0 && shown >= wanted); };
     const auto show = [&] {
-        for (const std::size_t finished = finishedExperiments(manager); shown < finished; ++shown) {
+        // One experiment runs at a time, so they finish in order.
+        for (; shown < experiments.size() && experiments[shown].overallFitness; ++shown) {
             progress.line(runPrefix(options, run) +
                           stepLine(stepOf(experiments[shown]), static_cast<int>(shown) + 1, kWords));
         }
-        progress.bar(runPrefix(options, run) + barText(world.time().time, manager));
     };
-    if (!stepTuning(world, manager, options, run, progress, done, show)) return std::nullopt;
+    const auto status = [&] { return barText(world.time().time, manager); };
+    if (!stepTuning(world, manager, options, run, progress, done, show, status)) return std::nullopt;
     TuningRun result;
     result.seed = seed;
     if (shown > 0) result.bestFitness = manager.bestFitness;

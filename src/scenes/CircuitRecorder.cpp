@@ -9,6 +9,7 @@
 #include "navigation/WaypointProgressTracker.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
+#include "tuning/GeneticSettings.hpp"
 
 namespace outpost::scenes {
 
@@ -66,7 +67,8 @@ float CircuitRecorder::meanDeviation() const {
 }
 
 float CircuitRecorder::fitness() const {
-    return (15.0f * distanceMade - accumulatedDistanceFromRoutePosition / 5.0f + 5000.0f) / 10000.0f;
+    return tuning::GeneticSettings::normalizeFitness(15.0f * distanceMade -
+                                                     accumulatedDistanceFromRoutePosition / 5.0f);
 }
 
 void CircuitRecorder::start() {
