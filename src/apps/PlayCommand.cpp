@@ -11,12 +11,15 @@
 #include "apps/DecimalInteger.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
+#include "apps/SessionBot.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
+#include "shell/GameScenes.hpp"
 #include "shell/LevelCatalogue.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
+#include "shell/selectLevel.hpp"
 
 namespace outpost::apps {
 
@@ -28,6 +31,10 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Real seconds beyond the level's time limit after which a headless run gives up: the arrival
 // scene, the end screens and a kit restart after the player's death all fit well inside.
 constexpr double kSpareSeconds = 120.0;
+// Simulated seconds a headless session may stay on one menu screen before it counts as stuck.
+constexpr double kMenuScreenSeconds = 60.0;
+// How long a run without controls watches the start-up before it reports where it stands.
+constexpr double kIdleStartSeconds = 10.0;
 
 struct PlayRun {
     int cashBefore = 0;
@@ -71,10 +78,7 @@ int playHeadless(PlaySession& session, int level, Bot* bot) {
     for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
         if (bot) bot->act();
         world.runFrame(kFrameSeconds);
-        if (session.menuRefused()) {
-            printLine("the game asked for the menu scene, which does not exist yet; stopping");
-            break;
-        }
+        if (world.scenes().activeScene().index != shell::kPlaySceneIndex) break;
         if (missionOver(shell::gamePlayManager::instance().get())) break;
     }
     printSummary(world, level, before);
@@ -82,27 +86,77 @@ int playHeadless(PlaySession& session, int level, Bot* bot) {
     return kOk;
 }
 
+// How long the current screen may last: a mission its time limit and more, a menu screen a
+// minute.
+double screenLimit(const std::string& screen) {
+    if (!screen.starts_with("mission")) return kMenuScreenSeconds;
+    const auto* record = shell::selectLevel::instance().get();
+    return (record ? record->TimeofLevel : 0) + kSpareSeconds;
+}
+
+// A whole session from the start-up scene; it ends when the game asks to quit.
+int playSession(PlaySession& session, int missions) {
+    platform::World& world = session.world();
+    SessionBot bot(world, missions, printLine);
+    std::string screen;
+    double onScreen = 0.0;
+    while (!world.quitter().requested()) {
+        world.runFrame(kFrameSeconds);
+        bot.act();
+        const std::string now = bot.screen();
+        onScreen = now == screen ? onScreen + kFrameSeconds : 0.0;
+        screen = now;
+        if (onScreen > screenLimit(screen)) {
+            std::cerr << "play: the session is stuck on \"" << screen << "\"\n";
+            return kFailed;
+        }
+    }
+    printLine("quit after " + std::to_string(bot.missionsPlayed()) + " missions");
+    return kOk;
+}
+
+// No one at the controls and no window: the start-up runs until it waits for the player.
+int watchStartup(PlaySession& session) {
+    platform::World& world = session.world();
+    SessionBot watcher(world, 0, [](const std::string&) {});
+    world.runFor(kIdleStartSeconds, kFrameSeconds);
+    printLine(world.scenes().activeScene().name + " / " + watcher.screen());
+    std::cerr << "play: no one is at the controls; give --bot to play a session or --driver to drive it\n";
+    return kOk;
+}
+
+int playFromStart(const PlayOptions& options, PlaySession& session) {
+    session.startAtStartup();
+    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    if (options.bot) return playSession(session, options.missions);
+    return watchStartup(session);
+}
+
 int play(const PlayOptions& options) {
     PlaySession session(options);
     if (!session.ready()) return kFailed;
-    if (!session.startLevel(options.level)) {
-        std::cerr << "play: there is no level " << options.level << "; levels run from 1 to " << shell::kLevelCount
+    if (!options.level) return playFromStart(options, session);
+    if (!session.startLevel(*options.level)) {
+        std::cerr << "play: there is no level " << *options.level << "; levels run from 1 to " << shell::kLevelCount
                   << "\n";
         return kFailed;
     }
     if (options.driver) return Driver(session, std::cin, std::cout).run();
     Bot bot(session.world());
-    return playHeadless(session, options.level, options.bot ? &bot : nullptr);
+    return playHeadless(session, *options.level, options.bot ? &bot : nullptr);
 }
 
 }  // namespace
 
 void addPlayCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
-    CLI::App* command = app.add_subcommand("play", "Start a level without the menu and play it headless");
-    command->add_option("--level", options->level, "Level to play, 1 to 60: mode 1, 2 and 3 hold 20 each (default 1)")
-        ->transform(DecimalInteger())
-        ->check(CLI::Range(1, shell::kLevelCount));
+    CLI::App* command = app.add_subcommand(
+        "play", "Play headless from the start-up scene, or start a level without the menu with --level");
+    CLI::Option* level = command
+                             ->add_option("--level", options->level,
+                                          "Level to start without the menu, 1 to 60: mode 1, 2 and 3 hold 20 each")
+                             ->transform(DecimalInteger())
+                             ->check(CLI::Range(1, shell::kLevelCount));
     command
         ->add_option_function<std::string>(
             "--data", [options](const std::string& dir) { options->dataDir = dir; },
@@ -112,7 +166,15 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("--seed", options->seed, "Seed of the shared random generator")->transform(DecimalInteger());
     command->add_flag("--driver", options->driver,
                       "Read one JSON command per line on standard input and answer each with one JSON line");
-    command->add_flag("--bot", options->bot, "Let a simple bot play the mission")->excludes("--driver");
+    command->add_flag("--bot", options->bot, "Let a simple bot play: the mission, or a whole session from the start")
+        ->excludes("--driver");
+    command
+        ->add_option("--levels", options->missions,
+                     "Missions the bot plays in a session before it quits (default 3; without --level)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 1000))
+        ->needs("--bot")
+        ->excludes(level);
     command->callback([options, &exitCode] { exitCode = play(*options); });
 }
 

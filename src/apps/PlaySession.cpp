@@ -7,7 +7,7 @@
 #include "platform/services/SimulatedRewardedAdNetwork.hpp"
 #include "platform/store/DataFolder.hpp"
 #include "platform/store/SqliteSettingsStore.hpp"
-#include "scenes/PlayScene.hpp"
+#include "scenes/GameSceneSet.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/LevelStart.hpp"
@@ -30,7 +30,7 @@ PlaySession::PlaySession(const PlayOptions& options)
     platform::SimulatedAdSettings videos;
     videos.seed = options.seed;
     services.rewardedVideos = std::make_unique<platform::SimulatedRewardedAdNetwork>(*world_, videos);
-    scenes::registerPlayScene(*world_);
+    scenes::registerGameScenes(*world_);
 }
 
 PlaySession::~PlaySession() {
@@ -45,11 +45,6 @@ PlaySession::~PlaySession() {
 
 bool PlaySession::startLevel(int level) { return shell::startLevel(*world_, level); }
 
-bool PlaySession::menuRefused() {
-    const int requests = shell::SharedState::of(*world_).menuRequests;
-    const bool fresh = requests > menuRequestsSeen_;
-    menuRequestsSeen_ = requests;
-    return fresh && !world_->scenes().hasScene(shell::kMenuSceneIndex);
-}
+void PlaySession::startAtStartup() { world_->scenes().loadSceneNow(shell::kStartupSceneIndex); }
 
 }  // namespace outpost::apps

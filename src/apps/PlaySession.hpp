@@ -14,12 +14,15 @@ namespace outpost::apps {
 class RecordingAnalytics;
 
 struct PlayOptions {
-    int level = 1;
+    // Without a level the game starts at the start-up scene.
+    std::optional<int> level;
     std::optional<std::filesystem::path> dataDir;
     std::uint32_t seed = 0;
     bool driver = false;
     // Let the simple bot play the mission (headless runs only).
     bool bot = false;
+    // Missions the bot plays in a session from the start-up scene.
+    int missions = 3;
 };
 
 class PlaySession {
@@ -37,16 +40,14 @@ public:
     // Fills the shared state for the level and asks for the play scene; false for a level
     // outside 1..60.
     bool startLevel(int level);
-    // True when the game has asked for the menu scene since the previous call while there is
-    // no menu scene: the request was refused and only logged.
-    bool menuRefused();
+    // Opens the start-up scene, as the game does when it is launched.
+    void startAtStartup();
 
 private:
     std::unique_ptr<platform::World> world_;
     // The bot and the driver call the game's components between frames.
     platform::World::Current current_;
     RecordingAnalytics* analytics_ = nullptr;
-    int menuRequestsSeen_ = 0;
     bool ready_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/scene/World.hpp"
 #include "scenes/LevelContent.hpp"
 #include "scenes/NpcTemplates.hpp"
+#include "scenes/SceneParts.hpp"
 #include "shell/LevelCatalogue.hpp"
 #include "shell/levelLoad.hpp"
 #include "shell/selectLevel.hpp"
@@ -148,7 +149,7 @@ GameObject& modeExtras(World& world, const std::string& name, const std::string&
 // Enemies of one mode-2 level stand in an arc ahead of the player's start, soldiers and
 // dogs by turns; the level's number of enemies comes from its catalogue row.
 GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, StartPoint& start) {
-    GameObject& content = world.createObject("M2levels" + std::to_string(index), &parent);
+    GameObject& content = world.createObject(element("M2levels", static_cast<std::size_t>(index)), &parent);
     const float turn = 18.0f * static_cast<float>(index);
     start = {onCircle(30.0f, turn + 180.0f), Quat::euler(0.0f, turn, 0.0f)};
     auto& placer = content.addComponent<LevelContent>();
@@ -168,7 +169,7 @@ GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, Start
 }
 
 GameObject& buildModeTwo(World& world, Environments& built) {
-    GameObject& root = world.createObject("modes1");
+    GameObject& root = world.createObject("modes[1]");
     addGround(world, root);
     for (int i = 0; i < shell::kLevelsPerMode; ++i) {
         const auto slot = static_cast<std::size_t>(i);
@@ -201,8 +202,8 @@ void Environments::wire(shell::levelLoad& loader) const {
 
 Environments buildEnvironments(World& world) {
     const OpenMapDef forest{
-        "modes0", "SpawnpointsManager1", {NpcDef::soldier(), NpcDef::commando()}, centreStarts(0.0f), 0.0f};
-    const OpenMapDef snow{"modes2", "SpawnpointsManager3", {NpcDef::wolf()}, centreStarts(45.0f), 18.0f};
+        "modes[0]", "SpawnpointsManager1", {NpcDef::soldier(), NpcDef::commando()}, centreStarts(0.0f), 0.0f};
+    const OpenMapDef snow{"modes[2]", "SpawnpointsManager3", {NpcDef::wolf()}, centreStarts(45.0f), 18.0f};
     Environments built;
     built.modes[0] = buildOpenMap(world, forest, built.SpawnpointsManager1).ref();
     built.modes[1] = buildModeTwo(world, built).ref();

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.hpp"
 #include "scenes/HoldButton.hpp"
 #include "scenes/RealTimeFill.hpp"
+#include "scenes/SceneParts.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "shell/ropeOff.hpp"
 
@@ -33,36 +34,6 @@ using platform::World;
 using shell::gamePlayManager;
 
 constexpr float kReviveSeconds = 5.0f;
-
-GameObject& node(World& world, const std::string& name, GameObject& parent, bool shown = true) {
-    GameObject& object = world.createObject(name, &parent);
-    object.setActive(shown);
-    return object;
-}
-
-Ref<platform::Text> label(World& world, const std::string& name, GameObject& parent, std::string text,
-                          bool shown = true) {
-    auto& component = node(world, name, parent, shown).addComponent<platform::Text>();
-    component.text = std::move(text);
-    return platform::makeRef(component);
-}
-
-Ref<platform::Image> filledImage(World& world, const std::string& name, GameObject& parent) {
-    auto& image = node(world, name, parent).addComponent<platform::Image>();
-    image.type = platform::Image::Type::Filled;
-    return platform::makeRef(image);
-}
-
-// A tap on the button runs method on target while target exists.
-template <class T>
-GameObject& button(World& world, const std::string& name, GameObject& parent, T& target, void (T::*method)(),
-                   bool shown = true) {
-    GameObject& object = node(world, name, parent, shown);
-    object.addComponent<platform::Button>().onClick.addListener([ref = platform::makeRef(target), method] {
-        if (T* t = ref.get()) (t->*method)();
-    });
-    return object;
-}
 
 void holdControl(World& world, const std::string& name, GameObject& parent, InputControl& input,
                  void (InputControl::*press)(), void (InputControl::*release)()) {
@@ -165,7 +136,7 @@ void buildRewardPanel(World& world, GameObject& panels, const std::string& name,
     (won ? mission.levelComplete : mission.levelFail) = panel.ref();
     const std::string prefix = won ? "CompletedRewardTexts" : "FailedRewardTexts";
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = label(world, prefix + std::to_string(i), panel, "0");
+        texts[i] = label(world, element(prefix, i), panel, "0");
     button(world, "Home", panel, mission, &gamePlayManager::Home);
     if (won) {
         button(world, "NextLevel", panel, mission, &gamePlayManager::NextLevel);
@@ -246,7 +217,7 @@ void buildStage(World& world, GameObject& root, const PlayHudTargets& t) {
 void buildAudio(World& world, GameObject& root, const PlayHudTargets& t) {
     GameObject& audio = node(world, "audio", root);
     for (std::size_t i = 0; i < t.mission.Musics.size(); ++i) {
-        t.mission.Musics[i] = sound(world, "Musics" + std::to_string(i), audio, i == 0);
+        t.mission.Musics[i] = sound(world, element("Musics", i), audio, i == 0);
     }
     t.mission.dog_bark = sound(world, "dog_bark", audio, false);
     t.mission.wolf_sound = sound(world, "wolf_sound", audio, false);

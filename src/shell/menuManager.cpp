@@ -96,6 +96,15 @@ menuManager::ModeParts menuManager::partsOf(int mode) {
     }
 }
 
+bool* menuManager::autoScrollOf(int mode) { return isMode(mode) ? &partsOf(mode).autoScroll : nullptr; }
+
+menuManager::Object* menuManager::nextButtonOf(int mode) { return isMode(mode) ? &partsOf(mode).next : nullptr; }
+
+void menuManager::highlight(int mode, int index) {
+    if (!isMode(mode) || index < 0 || index >= kLevelsPerMode) return;
+    show(childAt(partsOf(mode).levels[static_cast<std::size_t>(index)].get(), kHighlight), true);
+}
+
 void menuManager::start() {
     platform::SettingsStore& settings = world().store();
     settings.setInt(kCutsceneKey, 1);
@@ -120,8 +129,7 @@ void menuManager::restoreSceneValues() {
     state.currentlevel = state.currentlevel1 = state.currentlevel2 = kFirstLevel;
     state.isAdforCash = false;
     state.IstryGun = false;
-    // The record's scene values are the first level's row.
-    if (auto* record = state.gameObject().getComponent<selectLevel>()) record->takeRow(kFirstLevel);
+    if (auto* record = state.gameObject().getComponent<selectLevel>()) record->beginMenuVisit();
 }
 
 // Back from a mission through home: straight to the mode screen, the played mode's entry
@@ -248,7 +256,7 @@ void menuManager::scrollToFurthest(int mode) {
     const float value = scrollValueFor(unlocked);
     if (parts.scrollBar) parts.scrollBar->setValue(value);
     if (unlocked >= kFirstBandLevel) parts.autoScroll = false;
-    show(childAt(parts.levels[static_cast<std::size_t>(unlocked - 1)].get(), kHighlight), true);
+    highlight(mode, unlocked - 1);
 }
 
 void menuManager::hideGlowOf(int mode) {

@@ -99,6 +99,13 @@ public:
     void hideLevels();
     void hideLevels2();
 
+    // The auto-scroll flag of a mode 1..3; null for any other mode.
+    [[nodiscard]] bool* autoScrollOf(int mode);
+    // The next button of a mode 1..3; null for any other mode.
+    [[nodiscard]] Object* nextButtonOf(int mode);
+    // Switches on the highlight of button index of a mode's list; nothing outside the list.
+    void highlight(int mode, int index);
+
     // The unlock counter of a mode 1..3 as the menu uses it, held inside 1..20.
     [[nodiscard]] int unlockedLevels(int mode) const;
     // The scroll bar value that brings the furthest of n unlocked levels into view; 0 below 5.

@@ -2,16 +2,23 @@
 
 #include <string>
 
+#include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "shell/LevelCatalogue.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
+#include "shell/menuManager.hpp"
 
 namespace outpost::shell {
 
 void selectLevel::start() {
     instance() = platform::makeRef(*this);
+    time().timeScale = 1.0f;
+}
+
+void selectLevel::beginMenuVisit() {
+    takeRow(1);
     time().timeScale = 1.0f;
     log("Mode 1 pref of levels is: " + std::to_string(world().store().getInt(modeLevelsKey(1))));
 }
@@ -29,6 +36,45 @@ bool selectLevel::takeRow(int level) {
     ammoPickup = row->ammoPickup;
     TimeofLevel = row->TimeofLevel;
     return true;
+}
+
+void selectLevel::funSelectedLevel(int selectedLevelara) {
+    selectedLevel = selectedLevelara;
+    const int mode = SharedState::of(world()).modeNo;
+    if (mode >= 1 && mode <= 3) glowIn(mode, selectedLevelara);
+}
+
+void selectLevel::glowIn(int mode, int level) {
+    menuManager* menu = menuManager::instance().get();
+    if (!menu) return;
+    if (mode == 1) menu->hideGlow();
+    if (mode == 2) menu->hideGlow1();
+    if (mode == 3) menu->hideGlow2();
+    menu->highlight(mode, level - kLevelsPerMode * (mode - 1) - 1);
+}
+
+void selectLevel::funNpctoSpawn(int npctoSpawnpara) {
+    npctoSpawn = npctoSpawnpara;
+    leveltostoreLoading();
+}
+
+void selectLevel::leveltostoreLoading() {
+    menuManager* menu = menuManager::instance().get();
+    if (!menu) return;
+    platform::setShown(menu->loading, false);
+    menu->levelToStore();
+}
+
+void selectLevel::timerLevel(int timer) {
+    TimeofLevel = timer;
+    menuManager* menu = menuManager::instance().get();
+    const int mode = SharedState::of(world()).modeNo;
+    menuManager::Object* next = menu ? menu->nextButtonOf(mode) : nullptr;
+    if (!next) return;
+    platform::setShown(*next, true);
+    if (mode != 1) return;
+    log("ywsass");
+    log(std::string("ywsass") + (platform::isShown(*next) ? "True" : "False"));
 }
 
 void selectLevel::currentLevelfunc(int levelno) { SharedState::of(world()).currentlevel = levelno; }

@@ -83,7 +83,7 @@ TEST_P(BadLines, AreRefusedOnceAndTheNextCommandIsAnswered) {
     ASSERT_TRUE(answers[0]["error"].is_string()) << answers[0].dump();
     EXPECT_NE(answers[0]["error"].get<std::string>().find(GetParam().error), std::string::npos) << answers[0].dump();
     EXPECT_EQ(answers[1]["ok"], true) << answers[1].dump();
-    EXPECT_EQ(answers[1]["scene"], "envirnment1");
+    EXPECT_EQ(answers[1]["scene"], "startup");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,5 +1,6 @@
 // `outpost play` and its automation driver, run as a child process.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -208,25 +209,63 @@ TEST_F(Play, StoredSettingsAndThePlayer) {
     EXPECT_EQ(answers[7]["hitPoints"], 50.0);
 }
 
-TEST_F(Play, TheMenuIsOnlyLoggedUnderTheDriver) {
+// Home from the pause panel, which froze the clock, lands in a menu that runs its delayed
+// steps: the mode screen opens and the chosen mode's page follows its loading panel.
+TEST_F(Play, HomeFromTheFrozenPauseLandsInAWorkingMenu) {
     const auto answers = drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"tap\",\"object\":\"pause_game\"}",
-                                "{\"cmd\":\"tap\",\"object\":\"PauseHome\"}", "{\"cmd\":\"frames\",\"n\":2}",
-                                "{\"cmd\":\"log\"}", "{\"cmd\":\"load\",\"scene\":1}",
-                                "{\"cmd\":\"load\",\"scene\":\"envirnment1\"}", "{\"cmd\":\"frames\",\"n\":1}"},
+                                "{\"cmd\":\"frames\",\"n\":1}", "{\"cmd\":\"tap\",\"object\":\"PauseHome\"}",
+                                "{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"tap\",\"object\":\"mode1\"}",
+                                "{\"cmd\":\"frames\",\"n\":370}", "{\"cmd\":\"shown\",\"object\":\"modes[0]\"}"},
                                24);
-    EXPECT_EQ(answers[2]["ok"], true);
-    EXPECT_EQ(answers[3]["scene"], "envirnment1");
-    const std::string log = answers[4]["lines"].dump();
-    EXPECT_NE(log.find("Scene with build index 1 couldn't be loaded because it is not registered"), std::string::npos);
-    EXPECT_EQ(answers[5]["ok"], false);
-    EXPECT_EQ(answers[6]["ok"], true);
-    EXPECT_EQ(answers[7]["timeScale"], 1.0);
+    EXPECT_EQ(answers[2]["timeScale"], 0.0);
+    EXPECT_EQ(answers[4]["scene"], "menu");
+    EXPECT_EQ(answers[4]["timeScale"], 1.0);
+    EXPECT_EQ(answers[5]["ok"], true);
+    EXPECT_EQ(answers[7]["shown"], true);
 }
 
 TEST_F(Play, QuitEndsTheDriver) {
     Outcome run = play({"--driver"}, "{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.lines, std::vector<std::string>{"{\"ok\":true}"});
+}
+
+// A new player's session from a fresh data folder, and the next session going on from where it
+// stopped.
+TEST_F(Play, TheBotPlaysASessionFromTheConsentToTheQuitDialog) {
+    const Outcome first = play({"--bot", "--levels", "2"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_FALSE(first.lines.empty());
+    EXPECT_EQ(first.lines.front(), "startup / consent | level 1 | cash 0 | mode1levels 0");
+    auto has = [](const Outcome& run, const std::string& start) {
+        return std::any_of(run.lines.begin(), run.lines.end(), [&](const auto& l) { return l.starts_with(start); });
+    };
+    for (const char* screen : {"menu / main screen", "menu / mode screen", "menu / mode 1 levels", "menu / store",
+                               "envirnment1 / mission complete", "menu / quit dialog"})
+        EXPECT_TRUE(has(first, screen)) << screen;
+    EXPECT_TRUE(has(first, "mission 1 | level 1 | won | kills 2/2"));
+    EXPECT_TRUE(has(first, "mission 2 | level 2 | won | kills 3/3"));
+    EXPECT_FALSE(has(first, "mission 3"));
+    EXPECT_EQ(first.lines.back(), "quit after 2 missions");
+
+    const Outcome second = play({"--bot", "--levels", "1"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(second.lines.front().starts_with("startup / splash")) << second.lines.front();
+    EXPECT_TRUE(has(second, "mission 1 | level 3 | won")) << second.err;
+}
+
+TEST_F(Play, WithNoOneAtTheControlsTheStartUpWaitsForConsent) {
+    const Outcome run = play({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"startup / consent"});
+    EXPECT_NE(run.err.find("--bot"), std::string::npos);
+}
+
+TEST_F(Play, MissionsAreOnlyCountedForASessionFromTheStart) {
+    for (const auto& args : {std::vector<std::string>{"--levels", "2"},
+                             std::vector<std::string>{"--bot", "--level", "3", "--levels", "2"}}) {
+        EXPECT_NE(play(args).status, 0);
+    }
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST_F(PlaySceneTest, OpenMapsGiveTheSpawnerTheLevelsLimits) {
     EXPECT_EQ(spawner->maxActiveNpcs, 3);
     EXPECT_GE(spawner->spawnPoints.size(), 8u);
     EXPECT_EQ(loader().powerofenemies, 150);
-    EXPECT_TRUE(shown("modes0"));
+    EXPECT_TRUE(shown("modes[0]"));
     EXPECT_TRUE(shown("Mod1"));
-    EXPECT_FALSE(shown("modes1"));
-    EXPECT_FALSE(shown("modes2"));
+    EXPECT_FALSE(shown("modes[1]"));
+    EXPECT_FALSE(shown("modes[2]"));
 }
 
 class ModeTwoLevel : public PlaySceneTest, public ::testing::WithParamInterface<int> {};
@@ -52,8 +52,8 @@ TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
     for (std::size_t i = 0; i < loader().M2levels.size(); ++i) {
         EXPECT_EQ(loader().M2levels[i]->activeInHierarchy(), i == index) << i;
     }
-    EXPECT_TRUE(shown("modes1"));
-    EXPECT_FALSE(shown("modes0"));
+    EXPECT_TRUE(shown("modes[1]"));
+    EXPECT_FALSE(shown("modes[0]"));
     const auto placed = loader().M2levels[index]->getComponentsInChildren<platform::KitNpcDamage>();
     EXPECT_EQ(static_cast<int>(placed.size()), shell::levelRow(level)->npctoSpawn);
     EXPECT_EQ(placed.front()->hitPoints, static_cast<float>(shell::levelRow(level)->powerOfEnemies));
@@ -61,11 +61,6 @@ TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ModeTwoLevel, ::testing::Values(21, 27, 31, 40),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
-
-TEST_F(PlaySceneTest, TheRecordReportsTheModeOneUnlocksOnItsFirstFrame) {
-    start(1);
-    EXPECT_TRUE(world->logged("Mode 1 pref of levels is: 1"));
-}
 
 struct OffTheCatalogue {
     int level;
@@ -79,14 +74,14 @@ TEST_P(LevelOffTheCatalogue, PlaysOnTheModeOneMapBelowItAndOnNoMapPastIt) {
     shell::selectLevel::instance()->selectedLevel = GetParam().level;
     mission().Retry();
     frames(2);
-    for (std::string_view map : {"modes0", "modes1", "modes2"}) {
+    for (std::string_view map : {"modes[0]", "modes[1]", "modes[2]"}) {
         EXPECT_EQ(shown(map), map == GetParam().map) << map;
     }
     EXPECT_FALSE(shown("airDropBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelOffTheCatalogue,
-                         ::testing::Values(OffTheCatalogue{0, "modes0"}, OffTheCatalogue{61, ""}),
+                         ::testing::Values(OffTheCatalogue{0, "modes[0]"}, OffTheCatalogue{61, ""}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(PlaySceneTest, ModeTwoStartsDoNotDependOnTheDraw) {

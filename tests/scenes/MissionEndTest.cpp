@@ -72,9 +72,9 @@ TEST_P(TwoHeadShots, PayFourHundredOnTopOfTheMissionsReward) {
     const std::string texts = p.won ? "CompletedRewardTexts" : "FailedRewardTexts";
     EXPECT_TRUE(shown(p.won ? "levelComplete" : "levelFail"));
     EXPECT_EQ(stored(shell::kCashKey), cash + p.paid);
-    EXPECT_EQ(text(texts + "0"), std::to_string(p.kills));
-    EXPECT_EQ(text(texts + "1"), "400");
-    EXPECT_EQ(text(texts + "2"), std::to_string(p.paid));
+    EXPECT_EQ(text(texts + "[0]"), std::to_string(p.kills));
+    EXPECT_EQ(text(texts + "[1]"), "400");
+    EXPECT_EQ(text(texts + "[2]"), std::to_string(p.paid));
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, TwoHeadShots,

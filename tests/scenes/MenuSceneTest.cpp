@@ -1,16 +1,18 @@
-// The main menu through its component: first-frame defaults, the unlock display, the scroll to
-// the furthest level and its highlight, paging, the back key, and the way to the store and
-// into the play scene.
+// The main menu through the menu scene: first-frame defaults, the unlock display, the scroll
+// to the furthest level and its highlight, paging, the back key, the level buttons and the way
+// to the store and into the play scene.
 
-#include "shell/menuManager.hpp"
+#include "scenes/MenuScene.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/media/Animator.hpp"
+#include "platform/media/AudioSource.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/services/AnalyticsService.hpp"
 #include "platform/ui/Button.hpp"
@@ -19,10 +21,12 @@
 #include "platform/ui/Text.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/GameServices.hpp"
+#include "shell/LevelCatalogue.hpp"
 #include "shell/QuitDialog.hpp"
 #include "shell/SettingsPanel.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
+#include "shell/menuManager.hpp"
 #include "shell/selectLevel.hpp"
 #include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
@@ -49,90 +53,15 @@ public:
     void logEvent(std::string_view name) override { events.emplace_back(name); }
 };
 
-GameObject& child(World& world, GameObject& parent, std::string name, bool shown = true) {
-    GameObject& object = world.createObject(std::move(name), &parent);
-    object.setActive(shown);
-    return object;
-}
-
-// A level button as the menu's scene lays it out: children 0..4, the lock icon at 3 and the
-// highlight at 4; only the first level is playable as built.
-menuManager::Object levelButton(World& world, GameObject& parent, int index) {
-    GameObject& button = child(world, parent, "level" + std::to_string(index));
-    button.addComponent<platform::Button>().interactable = index == 0;
-    for (int part = 0; part < 5; ++part)
-        child(world, button, "part" + std::to_string(part), part != 4);
-    return button.ref();
-}
-
-// A level page: child 1 holds the five page groups, child 2 the next-page and child 3 the
-// previous-page button.
-menuManager::Object levelPage(World& world, GameObject& root, int mode, menuManager::LevelButtons& buttons) {
-    GameObject& page = child(world, root, "modes" + std::to_string(mode), false);
-    child(world, page, "title");
-    GameObject& groups = child(world, page, "groups");
-    for (int group = 0; group < 5; ++group) {
-        GameObject& holder = child(world, groups, "group" + std::to_string(group), group == 0);
-        holder.addComponent<platform::Animator>().setEnabled(false);
-        for (int level = 4 * group; level < 4 * group + 4; ++level) {
-            buttons[static_cast<std::size_t>(level)] = levelButton(world, holder, level);
-        }
-    }
-    child(world, page, "next").addComponent<platform::Button>();
-    child(world, page, "previous", false).addComponent<platform::Button>();
-    return page.ref();
-}
-
 class Menu : public ::testing::Test {
 protected:
     Menu() {
-        world.scenes().registerScene(kMenuSceneIndex, "menu", [this](World& w) { build(w); });
+        scenes::registerMenuScene(world);
         world.scenes().registerScene(kPlaySceneIndex, std::string(kPlaySceneName),
                                      [](World& w) { w.createObject("play"); });
         auto recorder = std::make_unique<RecordingAnalytics>();
         analytics = recorder.get();
         GameServices::of(world).analytics = std::move(recorder);
-    }
-
-    void build(World& w) {
-        GameObject& root = w.createObject("menu");
-        menuManager& m = root.addComponent<menuManager>();
-        m.menuscreen = child(w, root, "menuscreen").ref();
-        GameObject& modeScreen = child(w, root, "modescreen", false);
-        GameObject& entries = child(w, modeScreen, "entries");
-        for (int entry = 0; entry < 3; ++entry) {
-            GameObject& holder = child(w, entries, "entry" + std::to_string(entry));
-            holder.addComponent<platform::Animator>().setEnabled(false);
-            child(w, holder, "image").addComponent<platform::Image>().setEnabled(false);
-        }
-        m.modescreen = modeScreen.ref();
-        m.loading = child(w, root, "loading", false).ref();
-        m.tips = platform::makeRef(child(w, root, "tips").addComponent<platform::Text>());
-        m.modes = {levelPage(w, root, 1, m.mode1Levels), levelPage(w, root, 2, m.mode2Levels),
-                   levelPage(w, root, 3, m.mode3Levels)};
-        m.mode1Next = child(w, root, "mode1Next").ref();
-        m.mode2Next = child(w, root, "mode2Next").ref();
-        m.mode3Next = child(w, root, "mode3Next").ref();
-        m.scrollBar1 = platform::makeRef(child(w, root, "scrollBar1").addComponent<platform::Scrollbar>());
-        m.scrollBar2 = platform::makeRef(child(w, root, "scrollBar2").addComponent<platform::Scrollbar>());
-        m.scrollBar3 = platform::makeRef(child(w, root, "scrollBar3").addComponent<platform::Scrollbar>());
-        GameObject& startNow = child(w, root, "startNow");
-        startNow.addComponent<platform::Button>().interactable = false;
-        m.startNow = platform::makeRef(*startNow.getComponent<platform::Button>());
-        m.store = child(w, root, "store", false).ref();
-        m.guns = child(w, root, "guns").ref();
-        for (std::size_t i = 0; i < m.cashTexts.size(); ++i) {
-            m.cashTexts[i] =
-                platform::makeRef(child(w, root, "cash" + std::to_string(i)).addComponent<platform::Text>());
-        }
-        SettingsPanel& settings = root.addComponent<SettingsPanel>();
-        settings.settingPanel = child(w, root, "settingPanel", false).ref();
-        settings.menuscreen = m.menuscreen;
-        m.settingsPanel = platform::makeRef(settings);
-        QuitDialog& quit = root.addComponent<QuitDialog>();
-        quit.quitPanle = child(w, root, "quitPanle", false).ref();
-        quit.menuscreen = m.menuscreen;
-        m.quitDialog = platform::makeRef(quit);
     }
 
     void start() {
@@ -188,6 +117,10 @@ protected:
         world.input().setKey("Escape", false);
         world.runFrame(kFrame);
     }
+    bool tap(std::string_view name) {
+        GameObject* object = world.find(name);
+        return object && object->getComponent<platform::Button>()->click();
+    }
     void waitAnimation() { world.runFor(menuManager::kPageAnimation + 2 * kFrame, kFrame); }
 
     TestWorld world;
@@ -210,7 +143,7 @@ TEST_F(Menu, FirstRunWritesTheDefaultsAndLeavesOnlyTheFirstLevelOfEachModePlayab
         for (int j = 0; j < menuManager::kLevelsPerMode; ++j) {
             const menuManager::Object& button = buttonsOf(menu(), mode)[static_cast<std::size_t>(j)];
             EXPECT_EQ(button->getComponent<platform::Button>()->interactable, j == 0) << mode << "/" << j;
-            EXPECT_TRUE(partOf(button, 3).activeSelf()) << mode << "/" << j;
+            EXPECT_EQ(partOf(button, 3).activeSelf(), j != 0) << mode << "/" << j;
         }
     }
     for (const auto& label : menu().cashTexts)
@@ -285,7 +218,7 @@ TEST_P(MenuByStoredCounter, ShowsLevelsUpToTheCounterHeldInsideTheTwentyButtons)
             const menuManager::Object& button = buttonsOf(menu(), mode)[static_cast<std::size_t>(j)];
             const bool playable = j < GetParam().playable;
             EXPECT_EQ(button->getComponent<platform::Button>()->interactable, playable) << mode << "/" << j;
-            EXPECT_EQ(partOf(button, 3).activeSelf(), !playable || j == 0) << mode << "/" << j;
+            EXPECT_EQ(partOf(button, 3).activeSelf(), !playable) << mode << "/" << j;
         }
     }
 }
@@ -620,6 +553,135 @@ INSTANTIATE_TEST_SUITE_P(Modes, MenuAfterHome,
                                            HomeReturn{"Mode2", 2, 0}, HomeReturn{"Mode3", 3, 1},
                                            HomeReturn{"Unknown", 7, -1}),
                          testing::caseName);
+
+struct LevelPick {
+    const char* name;
+    int mode;
+    int unlocked;
+};
+
+class MenuLevelPick : public Menu, public ::testing::WithParamInterface<LevelPick> {};
+
+// The furthest level is picked the way a player does: paging to its group and tapping it.
+TEST_P(MenuLevelPick, TappingALevelFillsTheRecordLightsItAndOpensTheStore) {
+    const LevelPick& pick = GetParam();
+    world.store().setInt(modeLevelsKey(pick.mode), pick.unlocked);
+    start();
+    openMode(pick.mode);
+    menuManager& m = menu();
+    const int index = pick.unlocked - 1;
+    for (int g = 0; g < index / 4; ++g) {
+        ASSERT_TRUE(tap("levelsNext"));
+        waitAnimation();
+    }
+    const std::string field = "mode" + std::to_string(pick.mode) + "Levels";
+    ASSERT_TRUE(tap(field + "[" + std::to_string(index) + "]"));
+
+    const int level = 20 * (pick.mode - 1) + pick.unlocked;
+    const selectLevel& record = *selectLevel::instance();
+    const LevelRow row = *levelRow(level);
+    EXPECT_EQ(record.selectedLevel, level);
+    EXPECT_EQ(record.npctoSpawn, row.npctoSpawn);
+    EXPECT_EQ(record.activeNpc, row.activeNpc);
+    EXPECT_EQ(record.HuntPlayer, row.HuntPlayer);
+    EXPECT_EQ(record.powerOfEnemies, row.powerOfEnemies);
+    EXPECT_EQ(record.TimeofLevel, row.TimeofLevel);
+    EXPECT_EQ(record.healthPickup + record.gunPickup + record.ammoPickup,
+              row.healthPickup + row.gunPickup + row.ammoPickup);
+    EXPECT_EQ(*SharedState::of(world).currentLevelOfMode(pick.mode), pick.unlocked);
+    EXPECT_EQ(highlighted(m, pick.mode), std::vector<int>{index});
+    EXPECT_TRUE(shown(m.store));
+    EXPECT_TRUE(shown(m.guns));
+    EXPECT_FALSE(shown(m.loading));
+    EXPECT_FALSE(shown(m.modes[static_cast<std::size_t>(pick.mode - 1)]));
+    EXPECT_EQ(analytics->events.back(), "store_screen");
+    EXPECT_EQ(world.logged("ywsassTrue"), pick.mode == 1);
+    // The next button that came up with the pick has re-armed the auto-scroll.
+    EXPECT_TRUE(*m.autoScrollOf(pick.mode));
+    EXPECT_FALSE(shown(m.menuscreen));
+
+    // Back on the page, the next button opens the store again.
+    m.backtoLevels();
+    EXPECT_TRUE(shown(*m.nextButtonOf(pick.mode)));
+    ASSERT_TRUE(tap("mode" + std::to_string(pick.mode) + "Next"));
+    EXPECT_TRUE(shown(m.store));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MenuLevelPick,
+                         ::testing::Values(LevelPick{"Mode1First", 1, 1}, LevelPick{"Mode1Ninth", 1, 9},
+                                           LevelPick{"Mode2Twentieth", 2, 20}, LevelPick{"Mode3Fifth", 3, 5}),
+                         testing::caseName);
+
+TEST_F(Menu, HighlightsOutsideTheModesButtonsLightNothing) {
+    start();
+    selectLevel& record = *selectLevel::instance();
+    for (const int level : {-5, 0, 21, 1000})
+        record.glow(level);
+    record.glow1(20);
+    record.glow2(61);
+    for (int mode = 1; mode <= 3; ++mode)
+        EXPECT_TRUE(highlighted(menu(), mode).empty()) << mode;
+    record.glow1(25);
+    EXPECT_EQ(highlighted(menu(), 2), std::vector<int>{4});
+    // Outside the three modes the picked level is only stored.
+    SharedState::of(world).modeNo = 0;
+    record.funSelectedLevel(7);
+    EXPECT_EQ(record.selectedLevel, 7);
+    EXPECT_TRUE(highlighted(menu(), 1).empty());
+}
+
+TEST_F(Menu, EveryStartReportsTheModeOneUnlocks) {
+    start();
+    EXPECT_TRUE(world.logged("Mode 1 pref of levels is: 1"));
+    world.store().setInt("mode1levels", 6);
+    start();
+    EXPECT_TRUE(world.logged("Mode 1 pref of levels is: 6"));
+}
+
+TEST_F(Menu, ThePanelsOpenAndCloseFromTheirButtons) {
+    start();
+    menuManager& m = menu();
+    ASSERT_TRUE(tap("setting_panel"));
+    EXPECT_TRUE(shown(m.settingsPanel->settingPanel));
+    EXPECT_FALSE(shown(m.menuscreen));
+    for (const int expected : {0, 1}) {
+        ASSERT_TRUE(tap("soundOnofff"));
+        EXPECT_EQ(world.store().getInt("IsSoundOn"), expected);
+        EXPECT_FLOAT_EQ(world.media().listenerVolume, static_cast<float>(expected));
+        EXPECT_EQ(world.find("soundImages[1]") != nullptr, expected == 0);
+    }
+    ASSERT_TRUE(tap("Close_setting_panel"));
+    EXPECT_TRUE(shown(m.menuscreen));
+
+    ASSERT_TRUE(tap("showQuitPanel"));
+    ASSERT_TRUE(tap("quitno"));
+    EXPECT_TRUE(shown(m.menuscreen));
+    EXPECT_FALSE(world.quitter().requested());
+
+    // No video is ready: the offer changes nothing.
+    ASSERT_TRUE(tap("addCashVideo"));
+    EXPECT_EQ(world.store().getInt("cash"), 100);
+    EXPECT_TRUE(analytics->events.empty());
+    EXPECT_FALSE(SharedState::of(world).isAdforCash);
+
+    for (const char* link : {"rateUs", "moreGames", "policyLink"})
+        ASSERT_TRUE(tap(link)) << link;
+    EXPECT_EQ(world.links().opened().size(), 3u);
+
+    ASSERT_TRUE(tap("showQuitPanel"));
+    ASSERT_TRUE(tap("quitYes"));
+    EXPECT_TRUE(world.quitter().requested());
+}
+
+TEST_F(Menu, TheStoreFiresThePistolOnDisplay) {
+    start();
+    menu().levelToStore();
+    ASSERT_TRUE(tap("firePistol"));
+    EXPECT_EQ(world.find("pistolAnimator")->getComponent<platform::Animator>()->currentState(), "pistolanimformenu");
+    const auto& plays = menu().gameObject().getComponent<platform::AudioSource>()->plays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clip, "fireSounds[0]");
+}
 
 }  // namespace
 }  // namespace outpost::shell

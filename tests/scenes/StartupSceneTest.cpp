@@ -1,10 +1,16 @@
-// The start-up scene's consent gate and its way to the menu.
+// The start-up scene: its consent gate, its way to the menu and its counting label.
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/scene/SceneObjects.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/MenuScene.hpp"
+#include "scenes/StartupScene.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/loading.hpp"
 #include "support/CaseNames.hpp"
@@ -20,15 +26,11 @@ constexpr float kFrame = 1.0f / 64.0f;
 
 void runSeconds(TestWorld& world, double seconds) { world.runFor(seconds, kFrame); }
 
-// A start-up scene with its consent panel shown as built, and a menu scene that is only a name.
 class StartUp : public ::testing::Test {
 protected:
     StartUp() {
-        world.scenes().registerScene(kStartupSceneIndex, "startup", [](platform::World& w) {
-            platform::GameObject& panel = w.createObject("policy");
-            w.createObject("loading").addComponent<loading>().policy = panel.ref();
-        });
-        world.scenes().registerScene(kMenuSceneIndex, "menu", [](platform::World& w) { w.createObject("menu"); });
+        scenes::registerStartupScene(world);
+        scenes::registerMenuScene(world);
     }
 
     void start() {
@@ -38,6 +40,7 @@ protected:
     [[nodiscard]] loading& gate() { return *world.findObjectOfType<loading>(); }
     [[nodiscard]] bool panelShown() { return isShown(gate().policy); }
     [[nodiscard]] int scene() { return world.scenes().activeScene().index; }
+    bool tap(std::string_view name) { return world.find(name)->getComponent<platform::Button>()->click(); }
 
     // The menu is not there at just under delay seconds from now, and is one frame after.
     void expectMenuAfter(double delay) {
@@ -83,7 +86,7 @@ TEST_F(StartUp, AcceptingStoresConsentHidesThePanelAndLoadsTheMenuThreeSecondsLa
     start();
     runSeconds(world, 5.0);
     world.time().timeScale = 0.0f;
-    gate().accept();
+    ASSERT_TRUE(tap("accept"));
     EXPECT_EQ(world.store().getInt("PolicyIs"), 1);
     EXPECT_FALSE(panelShown());
     EXPECT_FLOAT_EQ(world.time().timeScale, 1.0f);
@@ -95,9 +98,16 @@ TEST_F(StartUp, AcceptingStoresConsentHidesThePanelAndLoadsTheMenuThreeSecondsLa
     expectMenuAfter(loading::kMenuDelay);
 }
 
+TEST_F(StartUp, ThePercentageStopsAtNinetyEightToAHundred) {
+    start();
+    runSeconds(world, 5.0);
+    const std::string shown = world.find("txt")->getComponent<platform::Text>()->text;
+    EXPECT_TRUE(shown == "98%" || shown == "99%" || shown == "100%") << shown;
+}
+
 TEST_F(StartUp, ThePolicyLinkOpensTheConfiguredPage) {
     start();
-    gate().policy_func();
+    ASSERT_TRUE(tap("policy_func"));
     gate().policyLink = "https://elsewhere.example/privacy";
     gate().policy_func();
     EXPECT_EQ(world.links().opened(), (std::vector<std::string>{std::string(loading::kDefaultPolicyLink),

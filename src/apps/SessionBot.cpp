@@ -1,0 +1,198 @@
+#include "apps/SessionBot.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/scene/SceneObjects.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/store/SettingsStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/QuitDialog.hpp"
+#include "shell/SettingsPanel.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/gamePlayManager.hpp"
+#include "shell/loading.hpp"
+#include "shell/menuManager.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::isShown;
+using shell::gamePlayManager;
+using shell::menuManager;
+
+constexpr int kLevelsPerGroup = 4;
+
+std::string menuScreen(const menuManager& menu) {
+    if (menu.quitDialog && menu.quitDialog->isOpen()) return "quit dialog";
+    if (menu.settingsPanel && isShown(menu.settingsPanel->settingPanel)) return "settings";
+    if (isShown(menu.loading)) return "loading";
+    if (isShown(menu.store)) return "store";
+    for (std::size_t page = 0; page < menu.modes.size(); ++page) {
+        if (isShown(menu.modes[page])) return "mode " + std::to_string(page + 1) + " levels";
+    }
+    if (isShown(menu.modescreen)) return "mode screen";
+    if (isShown(menu.menuscreen)) return "main screen";
+    return "none";
+}
+
+std::string missionScreen(const gamePlayManager& mission) {
+    if (isShown(mission.levelComplete)) return "mission complete";
+    if (isShown(mission.levelFail)) return "mission failed";
+    return "mission";
+}
+
+}  // namespace
+
+SessionBot::SessionBot(platform::World& world, int missions, Transcript transcript)
+    : world_(world), missions_(missions), transcript_(std::move(transcript)) {}
+
+void SessionBot::act() {
+    noteScreen();
+    switch (world_.scenes().activeScene().index) {
+        case shell::kStartupSceneIndex:
+            actInStartup();
+            break;
+        case shell::kMenuSceneIndex:
+            actInMenu();
+            break;
+        case shell::kPlaySceneIndex:
+            actInMission();
+            break;
+        default:
+            break;
+    }
+}
+
+std::string SessionBot::screen() const {
+    switch (world_.scenes().activeScene().index) {
+        case shell::kStartupSceneIndex: {
+            const auto* gate = world_.findObjectOfType<shell::loading>();
+            return gate && isShown(gate->policy) ? "consent" : "splash";
+        }
+        case shell::kMenuSceneIndex: {
+            const menuManager* menu = menuManager::instance().get();
+            return menu ? menuScreen(*menu) : "none";
+        }
+        case shell::kPlaySceneIndex: {
+            const gamePlayManager* mission = gamePlayManager::instance().get();
+            return mission ? missionScreen(*mission) : "none";
+        }
+        default:
+            return "none";
+    }
+}
+
+// One line whenever the screen changes: the scene, the screen, the level of the record, the
+// cash and the unlock counter of the mode played.
+void SessionBot::noteScreen() {
+    const std::string shown = screen();
+    // Between a scene load and its first frame nothing is up yet.
+    if (shown == "none") return;
+    const std::string now = world_.scenes().activeScene().name + " / " + shown;
+    if (now == lastScreen_) return;
+    lastScreen_ = now;
+    const auto* record = shell::selectLevel::instance().get();
+    const int level = record ? record->selectedLevel : 0;
+    const int mode = std::max(shell::modeOfLevel(level), 1);
+    transcript_(now + " | level " + std::to_string(level) + " | cash " + std::to_string(stored(shell::kCashKey)) +
+                " | " + std::string(shell::modeLevelsKey(mode)) + " " +
+                std::to_string(stored(shell::modeLevelsKey(mode))));
+}
+
+void SessionBot::actInStartup() { (void)tap("accept"); }
+
+void SessionBot::actInMenu() {
+    const menuManager* menu = menuManager::instance().get();
+    if (!menu) return;
+    const std::string on = menuScreen(*menu);
+    const bool done = played_ >= missions_;
+    if (on == "main screen") {
+        (void)tap(done ? "showQuitPanel" : "menuPlay");
+    } else if (on == "quit dialog") {
+        (void)tap(done ? "quitYes" : "quitno");
+    } else if (on == "mode screen") {
+        (void)tap(done ? "backtoMenu" : "mode1");
+    } else if (on.starts_with("mode ")) {
+        pickLevel(on[5] - '0');
+    } else if (on == "store") {
+        (void)tap("startNow");
+    }
+}
+
+// Pages to the group that holds the mode's furthest unlocked level, then picks it; a paging
+// button greyed out by its animation is simply tried again on a later frame.
+void SessionBot::pickLevel(int mode) {
+    menuManager* menu = menuManager::instance().get();
+    const int index = menu->unlockedLevels(mode) - 1;
+    const int group = index / kLevelsPerGroup;
+    const int page = mode == 1 ? menu->a : mode == 2 ? menu->b : menu->c;
+    if (page < group) {
+        (void)tap("levelsNext");
+    } else if (page > group) {
+        (void)tap("levelsBack");
+    } else {
+        const std::string field = "mode" + std::to_string(mode) + "Levels";
+        (void)tap(field + "[" + std::to_string(index) + "]");
+    }
+}
+
+void SessionBot::actInMission() {
+    gamePlayManager* mission = gamePlayManager::instance().get();
+    if (!mission) return;
+    if (mission_.get() != mission) {
+        mission_ = platform::makeRef(*mission);
+        missionRecorded_ = false;
+        missionBot_.emplace(world_);
+        cashBefore_ = stored(shell::kCashKey);
+        unlockedBefore_ = stored(shell::modeLevelsKey(std::max(shell::SharedState::of(world_).modeNo, 1)));
+    }
+    const bool won = isShown(mission->levelComplete);
+    if (!won && !isShown(mission->levelFail)) {
+        missionBot_->act();
+        return;
+    }
+    if (!missionRecorded_) recordMission(*mission);
+    followEndScreen(*mission);
+}
+
+void SessionBot::recordMission(const gamePlayManager& mission) {
+    missionRecorded_ = true;
+    ++played_;
+    const auto* record = shell::selectLevel::instance().get();
+    const int level = record ? record->selectedLevel : 0;
+    const std::string_view counter = shell::modeLevelsKey(std::max(shell::modeOfLevel(level), 1));
+    const int kills = mission.totalEnemies - mission.remainingEnemies;
+    transcript_("mission " + std::to_string(played_) + " | level " + std::to_string(level) + " | " +
+                (isShown(mission.levelComplete) ? "won" : "lost") + " | kills " + std::to_string(kills) + "/" +
+                std::to_string(mission.totalEnemies) + " | head shots " + std::to_string(missionBot_->headShots()) +
+                " | cash " + std::to_string(cashBefore_) + " -> " + std::to_string(stored(shell::kCashKey)) + " | " +
+                std::string(counter) + " " + std::to_string(unlockedBefore_) + " -> " +
+                std::to_string(stored(counter)));
+}
+
+// The rating panel covers the end screen when it comes up; then home after the last mission,
+// else on to the next level, or the same level again after a loss.
+void SessionBot::followEndScreen(const gamePlayManager& mission) {
+    if (isShown(mission.rateusPanel) && tap("closeRateusPanel")) return;
+    if (played_ >= missions_) {
+        (void)tap("Home");
+    } else {
+        (void)tap(isShown(mission.levelComplete) ? "NextLevel" : "Retry");
+    }
+}
+
+bool SessionBot::tap(std::string_view name) {
+    platform::GameObject* object = world_.find(name);
+    auto* button = object ? object->getComponent<platform::Button>() : nullptr;
+    return button && button->click();
+}
+
+int SessionBot::stored(std::string_view key) const { return world_.store().getInt(key); }
+
+}  // namespace outpost::apps

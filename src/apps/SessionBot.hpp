@@ -1,0 +1,64 @@
+#pragma once
+// A player for a whole headless session: it accepts the consent, goes from the main screen to
+// a mode, picks the mode's furthest unlocked level, goes through the store into the mission,
+// lets the mission bot play it, and follows the end screens to the next level (or retries a
+// lost one) until it has played its missions; then it goes home and quits through the quit
+// dialog. It works only the buttons a player sees, and writes one transcript line whenever
+// the screen changes and after every mission.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "apps/Bot.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace outpost::platform {
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::shell {
+class gamePlayManager;
+}  // namespace outpost::shell
+
+namespace outpost::apps {
+
+class SessionBot {
+public:
+    using Transcript = std::function<void(const std::string& line)>;
+
+    SessionBot(platform::World& world, int missions, Transcript transcript);
+
+    // Call before every frame.
+    void act();
+    // The missions played to their end so far.
+    [[nodiscard]] int missionsPlayed() const { return played_; }
+    // What is on the screen: "consent", "main screen", "mode screen", "mode 1 levels", ...
+    [[nodiscard]] std::string screen() const;
+
+private:
+    void actInStartup();
+    void actInMenu();
+    void pickLevel(int mode);
+    void actInMission();
+    void followEndScreen(const shell::gamePlayManager& mission);
+    void recordMission(const shell::gamePlayManager& mission);
+    void noteScreen();
+    [[nodiscard]] bool tap(std::string_view name);
+    [[nodiscard]] int stored(std::string_view key) const;
+
+    platform::World& world_;
+    int missions_;
+    Transcript transcript_;
+    std::optional<Bot> missionBot_;
+    platform::Ref<shell::gamePlayManager> mission_;
+    bool missionRecorded_ = false;
+    int played_ = 0;
+    int cashBefore_ = 0;
+    int unlockedBefore_ = 0;
+    std::string lastScreen_;
+};
+
+}  // namespace outpost::apps

@@ -1,0 +1,86 @@
+#include "scenes/LevelButtons.hpp"
+
+#include <string>
+
+#include "platform/media/Animator.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "scenes/SceneParts.hpp"
+#include "shell/LevelCatalogue.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/menuManager.hpp"
+#include "shell/selectLevel.hpp"
+
+namespace outpost::scenes {
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::World;
+using shell::menuManager;
+using shell::selectLevel;
+
+constexpr int kLevelsPerGroup = 4;
+constexpr void (selectLevel::*kCurrentLevelOf[])(int) = {
+    &selectLevel::currentLevelfunc, &selectLevel::currentLevel1func, &selectLevel::currentLevel2func};
+
+selectLevel& recordOf(World& world) { return *shell::SharedState::of(world).gameObject().getComponent<selectLevel>(); }
+
+menuManager::LevelButtons& buttonsOf(menuManager& menu, int mode) {
+    return mode == 1 ? menu.mode1Levels : mode == 2 ? menu.mode2Levels : menu.mode3Levels;
+}
+
+// The button's values in the order the record's setters run; the store opens last.
+void pick(selectLevel& record, int level) {
+    const shell::LevelRow row = *shell::levelRow(level);
+    const int mode = shell::modeOfLevel(level);
+    record.funSelectedLevel(level);
+    record.funActiveNpc(row.activeNpc);
+    record.huntplayerfunc(row.HuntPlayer);
+    record.enemiesPowerFunc(row.powerOfEnemies);
+    record.healthPickupfunc(row.healthPickup);
+    record.gunPickupfunc(row.gunPickup);
+    record.ammoPickupfunc(row.ammoPickup);
+    (record.*kCurrentLevelOf[mode - 1])(shell::modeLocalLevel(level));
+    record.timerLevel(row.TimeofLevel);
+    record.funNpctoSpawn(row.npctoSpawn);
+}
+
+// Children 0..4: background, number, stars, the lock icon and the highlight image. Only the
+// mode's first level is playable as built; the menu unlocks the others at its start.
+GameObject& levelButton(World& world, GameObject& group, int mode, int index, const Ref<selectLevel>& record) {
+    const std::string field = mode == 1 ? "mode1Levels" : mode == 2 ? "mode2Levels" : "mode3Levels";
+    GameObject& object = node(world, element(field, static_cast<std::size_t>(index)), group);
+    auto& tap = object.addComponent<platform::Button>();
+    tap.interactable = index == 0;
+    const int level = shell::firstLevelOfMode(mode) + index;
+    tap.onClick.addListener([record, level] {
+        if (selectLevel* r = record.get()) pick(*r, level);
+    });
+    node(world, "background", object);
+    label(world, "number", object, std::to_string(index + 1));
+    node(world, "stars", object);
+    node(world, "lock", object, index != 0);
+    node(world, "highlight", object, false);
+    return object;
+}
+
+}  // namespace
+
+void buildLevelButtons(World& world, GameObject& groups, int mode, menuManager& menu) {
+    const Ref<selectLevel> record = platform::makeRef(recordOf(world));
+    menuManager::LevelButtons& buttons = buttonsOf(menu, mode);
+    for (int g = 0; g < menuManager::kPageGroups; ++g) {
+        GameObject& group = node(world, "group" + std::to_string(g), groups, g == 0);
+        group.addComponent<platform::Animator>().setEnabled(false);
+        for (int index = g * kLevelsPerGroup; index < (g + 1) * kLevelsPerGroup; ++index)
+            buttons[static_cast<std::size_t>(index)] = levelButton(world, group, mode, index, record).ref();
+    }
+}
+
+GameObject& levelToStoreButton(World& world, const std::string& name, GameObject& parent) {
+    return button(world, name, parent, recordOf(world), &selectLevel::leveltostoreLoading);
+}
+
+}  // namespace outpost::scenes

@@ -1,0 +1,23 @@
+#pragma once
+// The level buttons of a mode's page, in five page groups of four. A tap on a button fills
+// the level record with that level's configuration and opens the weapon store; the mode's
+// next button opens the store again for the level already picked.
+
+#include <string>
+
+namespace outpost::platform {
+class GameObject;
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::shell {
+class menuManager;
+}  // namespace outpost::shell
+
+namespace outpost::scenes {
+
+// Builds the page groups under groups and wires the buttons into the menu's list of the mode.
+void buildLevelButtons(platform::World& world, platform::GameObject& groups, int mode, shell::menuManager& menu);
+platform::GameObject& levelToStoreButton(platform::World& world, const std::string& name, platform::GameObject& parent);
+
+}  // namespace outpost::scenes

@@ -1,0 +1,115 @@
+#include "scenes/MenuScene.hpp"
+
+#include <string>
+
+#include "platform/media/Animator.hpp"
+#include "platform/media/AudioSource.hpp"
+#include "platform/media/ParticleSystem.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "platform/ui/Text.hpp"
+#include "scenes/LevelButtons.hpp"
+#include "scenes/MenuPanels.hpp"
+#include "scenes/SceneParts.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/NextButtonLogic.hpp"
+#include "shell/lodingText.hpp"
+#include "shell/menuManager.hpp"
+#include "shell/typeWriter.hpp"
+
+namespace outpost::scenes {
+
+namespace {
+
+using platform::GameObject;
+using platform::World;
+using shell::menuManager;
+
+// The mode screen lists the modes in the order 2, 3, 1.
+constexpr int kModeAtEntry[] = {2, 3, 1};
+constexpr void (menuManager::*kChooseMode[])() = {&menuManager::mode1, &menuManager::mode2, &menuManager::mode3};
+
+void buildMainScreen(World& world, GameObject& canvas, menuManager& menu) {
+    GameObject& screen = node(world, "menuscreen", canvas);
+    menu.menuscreen = screen.ref();
+    button(world, "menuPlay", screen, menu, &menuManager::menuPlay);
+    menu.cashTexts[0] = label(world, element("cashTexts", 0), screen, "0");
+}
+
+void buildModeScreen(World& world, GameObject& canvas, menuManager& menu) {
+    GameObject& screen = node(world, "modescreen", canvas, false);
+    menu.modescreen = screen.ref();
+    GameObject& entries = node(world, "modeEntries", screen);
+    for (const int mode : kModeAtEntry) {
+        GameObject& entry = button(world, "mode" + std::to_string(mode), entries, menu, kChooseMode[mode - 1]);
+        entry.addComponent<platform::Animator>().setEnabled(false);
+        node(world, "image", entry).addComponent<platform::Image>().setEnabled(false);
+    }
+    button(world, "backtoMenu", screen, menu, &menuManager::backtoMenu);
+    menu.cashTexts[1] = label(world, element("cashTexts", 1), screen, "0");
+}
+
+void buildLoading(World& world, GameObject& canvas, menuManager& menu) {
+    GameObject& panel = node(world, "loading", canvas, false);
+    menu.loading = panel.ref();
+    menu.tips = label(world, "tips", panel, "Try To Hit On Head To Get Max Points");
+    auto& percent = panel.addComponent<shell::lodingText>();
+    percent.txt = label(world, "txt", panel, "0%");
+    auto& title = panel.addComponent<shell::typeWriter>();
+    title.str = "LOADING...";
+    title.speed = 0.1f;
+    title.myText = label(world, "myText", panel, "");
+}
+
+// A level page: child 1 holds the five page groups of level buttons, child 2 is the
+// next-page and child 3 the previous-page button; the scroll bar and the next button follow.
+void buildLevelPage(World& world, GameObject& canvas, menuManager& menu, int mode) {
+    const std::size_t index = static_cast<std::size_t>(mode - 1);
+    GameObject& page = node(world, element("modes", index), canvas, false);
+    menu.modes[index] = page.ref();
+    label(world, "title", page, "MODE " + std::to_string(mode));
+    buildLevelButtons(world, node(world, "groups", page), mode, menu);
+    button(world, "levelsNext", page, menu, &menuManager::levelsNext);
+    button(world, "levelsBack", page, menu, &menuManager::levelsBack, false);
+    button(world, "backtoModes", page, menu, &menuManager::backtoModes);
+    auto& bar = node(world, "scrollBar" + std::to_string(mode), page).addComponent<platform::Scrollbar>();
+    (mode == 1 ? menu.scrollBar1 : mode == 2 ? menu.scrollBar2 : menu.scrollBar3) = platform::makeRef(bar);
+    GameObject& next = levelToStoreButton(world, "mode" + std::to_string(mode) + "Next", page);
+    next.setActive(false);
+    next.addComponent<shell::NextButtonLogic>();
+    *menu.nextButtonOf(mode) = next.ref();
+}
+
+void buildStore(World& world, GameObject& canvas, menuManager& menu) {
+    GameObject& store = node(world, "store", canvas, false);
+    menu.store = store.ref();
+    GameObject& start = button(world, "startNow", store, menu, &menuManager::startToLoading);
+    start.getComponent<platform::Button>()->interactable = false;
+    menu.startNow = platform::makeRef(*start.getComponent<platform::Button>());
+    button(world, "backtoLevels", store, menu, &menuManager::backtoLevels);
+    menu.cashTexts[2] = label(world, element("cashTexts", 2), store, "0");
+    menu.guns = buildWeaponModels(world, canvas, menu);
+}
+
+}  // namespace
+
+void buildMenuScene(World& world) {
+    GameObject& root = world.createObject("menuManager");
+    auto& menu = root.addComponent<menuManager>();
+    root.addComponent<platform::AudioSource>().playOnAwake = false;
+    GameObject& canvas = node(world, "menuCanvas", root);
+    canvas.addComponent<platform::Canvas>();
+    buildMainScreen(world, canvas, menu);
+    buildModeScreen(world, canvas, menu);
+    buildLoading(world, canvas, menu);
+    for (int mode = 1; mode <= 3; ++mode)
+        buildLevelPage(world, canvas, menu, mode);
+    buildStore(world, canvas, menu);
+    buildMenuPanels(world, canvas, menu);
+}
+
+void registerMenuScene(World& world) { world.scenes().registerScene(shell::kMenuSceneIndex, "menu", buildMenuScene); }
+
+}  // namespace outpost::scenes

@@ -1,0 +1,42 @@
+#include "scenes/StartupScene.hpp"
+
+#include "platform/scene/World.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "scenes/SceneParts.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/loading.hpp"
+#include "shell/lodingText.hpp"
+#include "shell/typeWriter.hpp"
+
+namespace outpost::scenes {
+
+using platform::GameObject;
+using platform::World;
+
+void buildStartupScene(World& world) {
+    GameObject& root = world.createObject("loading");
+    auto& gate = root.addComponent<shell::loading>();
+    GameObject& canvas = node(world, "startupCanvas", root);
+    canvas.addComponent<platform::Canvas>();
+
+    GameObject& splash = node(world, "splash", canvas);
+    auto& percent = splash.addComponent<shell::lodingText>();
+    percent.txt = label(world, "txt", splash, "0%");
+    auto& title = splash.addComponent<shell::typeWriter>();
+    title.str = "OUTPOST";
+    title.speed = 0.2f;
+    title.myText = label(world, "myText", splash, "");
+
+    GameObject& policy = node(world, "policy", canvas, false);
+    gate.policy = policy.ref();
+    label(world, "policyText", policy,
+          "We use your data to show ads and count what players do. Read the privacy policy.");
+    button(world, "policy_func", policy, gate, &shell::loading::policy_func);
+    button(world, "accept", policy, gate, &shell::loading::accept);
+}
+
+void registerStartupScene(World& world) {
+    world.scenes().registerScene(shell::kStartupSceneIndex, "startup", buildStartupScene);
+}
+
+}  // namespace outpost::scenes
