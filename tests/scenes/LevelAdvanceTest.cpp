@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
+#include "platform/media/Animator.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/selectLevel.hpp"
@@ -102,14 +103,19 @@ TEST_P(TenthLevel, ReturnsToTheModeScreenWithTheNextModeHighlighted) {
     start(level);
     mission().levelCompleted();
     ASSERT_TRUE(tap("NextLevel"));
-    frames(2);
+    frames(1);
     EXPECT_EQ(stored(shell::kModeAnimKey), highlighted);
     EXPECT_EQ(stored(shell::kNextLevelKey), 1);
     EXPECT_EQ(SharedState::of(*world).menuRequests, 1);
-    // Until the menu scene exists the request is only logged and the mission stays up.
-    EXPECT_TRUE(world->logged("Scene with build index 1 couldn't be loaded because it is not registered"));
-    EXPECT_EQ(world->scenes().activeScene().index, 2);
-    EXPECT_EQ(shell::selectLevel::instance()->selectedLevel, level);
+    // The menu opens on the mode screen with the next mode's entry drawing the eye, and takes
+    // the flag back.
+    frames(1);
+    EXPECT_EQ(world->scenes().activeScene().index, 1);
+    EXPECT_TRUE(shown("modescreen"));
+    EXPECT_FALSE(shown("menuscreen"));
+    EXPECT_EQ(stored(shell::kNextLevelKey), 0);
+    const int nextMode = highlighted;
+    EXPECT_TRUE(object("mode" + std::to_string(nextMode)).getComponent<platform::Animator>()->enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TenthLevel, ::testing::Values(std::pair{10, 3}, std::pair{30, 1}, std::pair{50, 2}),

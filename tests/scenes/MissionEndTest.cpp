@@ -151,6 +151,13 @@ TEST_F(PlaySceneTest, HomeFromPauseGoesToTheModeScreenWithNoModeHighlighted) {
     EXPECT_EQ(stored(shell::kModeAnimKey), 0);
     EXPECT_EQ(stored(shell::kNextLevelKey), 1);
     EXPECT_EQ(shell::SharedState::of(*world).menuRequests, 1);
+    // The menu's clock runs again, so its delayed steps do.
+    frames(1);
+    EXPECT_EQ(world->scenes().activeScene().index, 1);
+    EXPECT_EQ(world->time().timeScale, 1.0f);
+    ASSERT_TRUE(tap("mode1"));
+    frames(6 * 60 + 2);
+    EXPECT_TRUE(shown("modes[0]"));
 }
 
 TEST_F(PlaySceneTest, ResumeBringsTheHudBack) {

@@ -6,7 +6,7 @@
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
-#include "scenes/PlayScene.hpp"
+#include "scenes/GameSceneSet.hpp"
 #include "shell/LevelStart.hpp"
 #include "shell/StoredKeys.hpp"
 
@@ -16,7 +16,7 @@ void PlaySceneTest::start(int level, std::uint32_t seed, bool arrival) {
     // The old world goes first: worlds are entered and left in nested order.
     world.reset();
     world = std::make_unique<TestWorld>(platform::WorldOptions{seed, false, developerMode});
-    scenes::registerPlayScene(*world);
+    scenes::registerGameScenes(*world);
     ASSERT_TRUE(shell::startLevel(*world, level));
     if (!arrival) world->store().setInt(shell::kCutsceneKey, 0);
     // One frame publishes the record and builds the scene; the next runs its first frame.
