@@ -1,18 +1,16 @@
 #pragma once
-// Hands work to a world from a thread of its own after a real-time delay, the way a remote
-// service's callbacks arrive from the service's threads. The world runs the work on its
-// thread at the start of its next frame; work due at the same moment keeps its order.
+// Hands work to a world after a delay of its real (unscaled) frame time, the way a remote
+// service's callbacks arrive a while after a request. Timing by the world's frames rather
+// than the machine's clock lets a client run a thirty-second video in 1,800 frames of 1/60 s,
+// as fast as it likes. The work runs on the world's thread at the start of the first frame
+// at or after its moment; work due at the same moment keeps its order.
 //
-// Destroying the poster stops its thread and drops the work not yet handed over. It posts
-// to its world, so it must be destroyed before its world while work is still due.
+// Destroying the poster drops the work not yet handed over. Call it from the world's thread.
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <stop_token>
-#include <thread>
+#include <memory>
 
 #include "platform/scene/World.hpp"
 
@@ -22,25 +20,25 @@ class DelayedPoster {
 public:
     using Seconds = std::chrono::duration<double>;
 
-    explicit DelayedPoster(World& world);
+    explicit DelayedPoster(World& world) : world_(world) {}
     DelayedPoster(const DelayedPoster&) = delete;
     DelayedPoster& operator=(const DelayedPoster&) = delete;
 
-    // A delay of zero or less hands the work over at once. Callable from any thread.
+    // A delay of zero or less hands the work over at the next frame.
     void postAfter(Seconds delay, std::function<void()> work);
 
 private:
-    using Clock = std::chrono::steady_clock;
+    struct Waiting {
+        std::multimap<double, std::function<void()>> due;
+        bool watched = false;
+    };
 
-    void run(const std::stop_token& stop);
-    void waitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
+    // Looks at the due work at each frame's start while any is waiting; it holds the work
+    // weakly, so a poster that is gone hands over nothing.
+    static void watch(World& world, const std::weak_ptr<Waiting>& waiting);
 
     World& world_;
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::multimap<Clock::time_point, std::function<void()>> due_;
-    // Declared last: the thread starts after, and is joined before, what it uses.
-    std::jthread thread_;
+    std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
 };
 
 }  // namespace outpost::platform

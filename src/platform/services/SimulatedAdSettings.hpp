@@ -21,9 +21,9 @@ enum class ViewerBehaviour {
 struct SimulatedAdSettings {
     // Share of requests answered with a video, 0..1.
     float fillRate = 1.0f;
-    // Real seconds from a request to its answer.
+    // Seconds of real frame time from a request to its answer.
     float loadDelaySeconds = 1.0f;
-    // Real seconds from the video's start to its end.
+    // Seconds of real frame time from the video's start to its end.
     float videoSeconds = 30.0f;
     ViewerBehaviour viewer = ViewerBehaviour::WatchToEnd;
     float closeAfterSeconds = 5.0f;

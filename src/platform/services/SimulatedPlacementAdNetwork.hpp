@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the second rewarded-video network: fetches a video when a placement is
-// shown and reports the viewing's end as its settings say, from its own thread through the
-// world's queue. Call it from the world's thread.
+// shown and reports the viewing's end as its settings say, timed by the world's real frame
+// time. Call it from the world's thread.
 //
 // A result still queued when the network is destroyed is dropped: its callback never runs.
 

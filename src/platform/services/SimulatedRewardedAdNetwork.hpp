@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in for the first rewarded-video network: answers loads and plays videos on real
-// time as its settings say, raising the events from its own thread through the world's
-// queue, as a real network does. Call it from the world's thread.
+// A stand-in for the first rewarded-video network: answers loads and plays videos as its
+// settings say, timed by the world's real frame time, raising the events at a frame's start
+// as a real network's callbacks arrive. Call it from the world's thread.
 //
 // An event still queued when the network is destroyed is dropped without touching it.
 

@@ -1,6 +1,6 @@
 #pragma once
-// Pumping a world until a service's answer has arrived: service threads run on real time,
-// so a test waits for the outcome rather than counting frames.
+// Pumping a world until a service's answer has arrived. The simulated services answer by the
+// world's frame time, so a test runs frames until the outcome is there.
 
 #include <chrono>
 #include <functional>
@@ -12,18 +12,16 @@
 
 namespace outpost::testing {
 
-// Runs frames until done() holds, for at most timeout of real time; answers done().
+// Runs frames of 0.02 s until done() holds, for at most timeout of frame time; answers done().
 inline bool pumpUntil(platform::World& world, const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
+                      std::chrono::milliseconds timeout = std::chrono::seconds(120)) {
+    const auto frames = timeout.count() / 20;
+    for (long frame = 0; frame < frames && !done(); ++frame)
         world.runFrame(0.02f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     return done();
 }
 
-// Runs frames for a stretch of real time, for checking that something does not happen.
+// Runs frames for a stretch of frame time, for checking that something does not happen.
 inline void pumpFor(platform::World& world, std::chrono::milliseconds duration) {
     pumpUntil(
         world, [] { return false; }, duration);

@@ -95,7 +95,6 @@ TEST(PlacementNetworkMisuse, AResultQueuedForADestroyedNetworkIsDropped) {
     network->initialize("game", false);
     bool called = false;
     network->show("rewardedVideo", [&](ShowResult) { called = true; });
-    std::this_thread::sleep_for(30ms);  // the result is most likely in the world's queue by now
     network.reset();
     pumpFor(world, 30ms);
     EXPECT_FALSE(called);

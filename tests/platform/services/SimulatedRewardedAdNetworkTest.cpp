@@ -180,7 +180,6 @@ TEST_F(RewardedNetwork, FillDependsOnlyOnItsOwnSeedAndLeavesTheWorldsDrawsAlone)
 TEST_F(RewardedNetwork, EventsQueuedForADestroyedNetworkAreDropped) {
     make(quick());
     network->load({}, "unit");
-    std::this_thread::sleep_for(20ms);  // the answer is most likely in the world's queue by now
     network.reset();
     pumpFor(world, 30ms);
     EXPECT_TRUE(heard.events.empty());
