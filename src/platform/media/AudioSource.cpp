@@ -1,5 +1,10 @@
 #include "platform/media/AudioSource.hpp"
 
+#include <utility>
+
+#include "platform/media/MediaState.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
 #include "platform/time/Time.hpp"
 
 namespace outpost::platform {
@@ -18,12 +23,12 @@ void AudioSource::play() {
     }
     playing_ = clip;
     startedAt_ = time().unscaledTime;
-    plays_.push_back({clip->name, 1.0f, false});
+    record({clip->name, 1.0f, false});
 }
 
 void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
     if (canPlay()) {
-        plays_.push_back({oneShot.name, volumeScale, true});
+        record({oneShot.name, volumeScale, true});
     }
 }
 
@@ -41,6 +46,14 @@ bool AudioSource::canPlay() const {
     }
     logWarning("Can not play a disabled audio source");
     return false;
+}
+
+void AudioSource::record(Play play) {
+    MediaState& media = world().media();
+    if (media.recordSounds) {
+        media.soundsPlayed.push_back({play.clip, mute ? 0.0f : volume * play.volumeScale, gameObject().name});
+    }
+    plays_.push_back(std::move(play));
 }
 
 }  // namespace outpost::platform

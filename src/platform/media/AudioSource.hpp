@@ -1,7 +1,7 @@
 #pragma once
 // A sound emitter. Headless it keeps a record of every clip it started, so tests can assert
-// what was heard. Sounds run on real time, as audio does not follow the time scale; a play
-// ends when the clip's length, sped up by the pitch, has elapsed (never when looping).
+// what was heard, and adds it to the world's record when that is on. Sounds run on real time, as audio does not follow
+// the time scale; a play ends when the clip's length, sped up by the pitch, has elapsed (never when looping).
 
 #include <optional>
 #include <string>
@@ -41,6 +41,7 @@ public:
 
 private:
     [[nodiscard]] bool canPlay() const;
+    void record(Play play);
 
     std::optional<AudioClip> playing_;
     double startedAt_ = 0.0;

@@ -1,5 +1,7 @@
 #include "platform/media/AudioSource.hpp"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.hpp"
@@ -57,6 +59,30 @@ TEST(AudioSourceTest, PlayOnAwakeStartsWhenShownAndHidingStops) {
     object.setActive(false);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.plays().size(), 1u);
+}
+
+TEST(AudioSourceTest, TheWorldRecordsWhatItsSourcesStartOnlyWhileAsked) {
+    testing::TestWorld world;
+    auto& source = world.createObject("gun").addComponent<AudioSource>();
+    source.clip = kShot;
+    source.volume = 0.5f;
+    source.play();
+    EXPECT_TRUE(world.media().soundsPlayed.empty());
+
+    world.media().recordSounds = true;
+    source.play();
+    source.playOneShot(kClick, 0.5f);
+    source.mute = true;
+    source.playOneShot(kClick);
+    const std::vector<SoundPlay>& played = world.media().soundsPlayed;
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].clip, "shot");
+    EXPECT_EQ(played[0].volume, 0.5f);
+    EXPECT_EQ(played[0].source, "gun");
+    EXPECT_EQ(played[1].clip, "click");
+    EXPECT_EQ(played[1].volume, 0.25f);
+    EXPECT_EQ(played[2].volume, 0.0f);
+    EXPECT_EQ(source.plays().size(), 4u);
 }
 
 TEST(AudioSourceTest, DisabledSourceRefusesToPlay) {
