@@ -7,11 +7,19 @@
 
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
+#include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/CashVideoOffer.hpp"
+#include "shell/FiringPreview.hpp"
+#include "shell/MenuLinks.hpp"
+#include "shell/QuitDialog.hpp"
+#include "shell/SettingsPanel.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "shell/levelLoad.hpp"
+#include "shell/loading.hpp"
+#include "shell/menuManager.hpp"
 #include "shell/nextLevelData.hpp"
 #include "shell/ropeOff.hpp"
 #include "shell/selectLevel.hpp"
@@ -25,6 +33,7 @@ using combat::LocationDamage;
 using platform::World;
 using shell::gamePlayManager;
 using shell::levelLoad;
+using shell::menuManager;
 using shell::selectLevel;
 using shell::SharedState;
 using TextRef = platform::Ref<platform::Text>;
@@ -32,6 +41,12 @@ using TextRef = platform::Ref<platform::Text>;
 template <class C>
 C* liveInstance(World& world) {
     return C::instance.in(world).get();
+}
+
+// The first live one, for the components the game reaches through no instance.
+template <class C>
+C* firstLive(World& world) {
+    return world.findObjectOfType<C>();
 }
 
 SharedState* sharedState(World& world) { return &SharedState::of(world); }
@@ -172,6 +187,76 @@ void addSharedState(DriverBindings& b) {
     }
     b.addField(c, &sharedState, "isAdforCash", &SharedState::isAdforCash);
     b.addField(c, &sharedState, "IstryGun", &SharedState::IstryGun);
+}
+
+void addMenu(DriverBindings& b) {
+    const std::string c = "menuManager";
+    auto* at = &liveInstance<menuManager>;
+    using M = menuManager;
+    for (auto [name, method] : {std::pair{"menuPlay", &M::menuPlay},
+                                {"mode1", &M::mode1},
+                                {"mode2", &M::mode2},
+                                {"mode3", &M::mode3},
+                                {"levelsNext", &M::levelsNext},
+                                {"levelsBack", &M::levelsBack},
+                                {"resetLevels", &M::resetLevels},
+                                {"backtoModes", &M::backtoModes},
+                                {"backtoMenu", &M::backtoMenu},
+                                {"backtoLevels", &M::backtoLevels},
+                                {"startToLoading", &M::startToLoading},
+                                {"levelToStore", &M::levelToStore},
+                                {"hideGlow", &M::hideGlow},
+                                {"hideGlow1", &M::hideGlow1},
+                                {"hideGlow2", &M::hideGlow2},
+                                {"activeLevelIs", &M::activeLevelIs},
+                                {"activeLevelIs1", &M::activeLevelIs1},
+                                {"activeLevelIs2", &M::activeLevelIs2},
+                                {"modestolevels", &M::modestolevels},
+                                {"backtomodesafterLoading", &M::backtomodesafterLoading},
+                                {"loadScene", &M::loadScene},
+                                {"hideLevels", &M::hideLevels},
+                                {"hideLevels2", &M::hideLevels2}}) {
+        b.addCall(c, at, name, method);
+    }
+    for (auto [name, member] : {std::pair{"a", &M::a}, {"b", &M::b}, {"c", &M::c}}) {
+        b.addField(c, at, name, member);
+    }
+    for (auto [name, member] : {std::pair{"autolevelMod", &M::autolevelMod},
+                                {"autolevelMod1", &M::autolevelMod1},
+                                {"autolevelMod2", &M::autolevelMod2}}) {
+        b.addField(c, at, name, member);
+    }
+}
+
+void addMenuPanels(DriverBindings& b) {
+    using shell::SettingsPanel;
+    auto* settings = &firstLive<SettingsPanel>;
+    for (auto [name, method] : {std::pair{"setting_panel", &SettingsPanel::setting_panel},
+                                {"Close_setting_panel", &SettingsPanel::Close_setting_panel},
+                                {"soundOnofff", &SettingsPanel::soundOnofff}}) {
+        b.addCall("SettingsPanel", settings, name, method);
+    }
+    b.addField("SettingsPanel", settings, "isSoundOff", &SettingsPanel::isSoundOff);
+    using shell::QuitDialog;
+    for (auto [name, method] : {std::pair{"showQuitPanel", &QuitDialog::showQuitPanel},
+                                {"quitYes", &QuitDialog::quitYes},
+                                {"quitno", &QuitDialog::quitno}}) {
+        b.addCall("QuitDialog", &firstLive<QuitDialog>, name, method);
+    }
+    using shell::CashVideoOffer;
+    for (auto [name, method] : {std::pair{"addCashVideo", &CashVideoOffer::addCashVideo},
+                                {"closeRewardPanel", &CashVideoOffer::closeRewardPanel}}) {
+        b.addCall("CashVideoOffer", &firstLive<CashVideoOffer>, name, method);
+    }
+    using shell::MenuLinks;
+    for (auto [name, method] : {std::pair{"rateUs", &MenuLinks::rateUs},
+                                {"moreGames", &MenuLinks::moreGames},
+                                {"policyLink", &MenuLinks::policyLink}}) {
+        b.addCall("MenuLinks", &firstLive<MenuLinks>, name, method);
+    }
+    b.addCall("FiringPreview", &firstLive<shell::FiringPreview>, "firePistol", &shell::FiringPreview::firePistol);
+    b.addCall("loading", &firstLive<shell::loading>, "accept", &shell::loading::accept);
+    b.addCall("loading", &firstLive<shell::loading>, "policy_func", &shell::loading::policy_func);
 }
 
 void addInput(DriverBindings& b) {
@@ -349,6 +434,8 @@ DriverBindings::DriverBindings() {
     addMissionCalls(*this);
     addLevelRecord(*this);
     addSharedState(*this);
+    addMenu(*this);
+    addMenuPanels(*this);
     addInput(*this);
     addInputCalls(*this);
     addHitLocation(*this);

@@ -1,8 +1,9 @@
 #pragma once
 // What the automation driver reaches by name on the live components: the operations the
-// game's buttons, other components and delayed calls use ("gamePlayManager.NextLevel"), and
-// the number, boolean and text fields of the mission, the set-up, the level record, the
-// shared state, the touch input and the hit locations ("selectLevel.selectedLevel").
+// game's buttons, other components and delayed calls use ("gamePlayManager.NextLevel",
+// "menuManager.mode1", "QuitDialog.quitYes"), and the number, boolean and text fields of the
+// mission, the set-up, the level record, the shared state, the menu, the touch input and the
+// hit locations ("selectLevel.selectedLevel").
 
 #include <functional>
 #include <map>
