@@ -1,8 +1,11 @@
 #include "apps/Driver.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "apps/PlaySession.hpp"
 #include "apps/RecordingAnalytics.hpp"
@@ -12,11 +15,14 @@
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
+#include "platform/media/Animator.hpp"
+#include "platform/media/MediaState.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
@@ -85,6 +91,51 @@ bool nestsDeeperThan(std::string_view text, int limit) {
 
 Json success() { return {{"ok", true}}; }
 
+Json quitAnswer() { return {{"ok", true}, {"quit", true}}; }
+
+// The keys with names of their own; letters, digits and keypad digits come by rule.
+constexpr std::array<std::string_view, 11> kNamedKeys = {"Escape",     "Space",     "Return",     "Tab",
+                                                         "Backspace",  "UpArrow",   "DownArrow",  "LeftArrow",
+                                                         "RightArrow", "LeftShift", "KeypadEnter"};
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// The platform's key names, as the game reads them ("Escape" is the back key), by the
+// lower-case spelling a client may use in any case; a digit names the digit key above the
+// letters.
+std::map<std::string, std::string, std::less<>> keyNames() {
+    std::map<std::string, std::string, std::less<>> keys;
+    for (const std::string_view key : kNamedKeys)
+        keys.emplace(lowerCase(key), key);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        keys.emplace(lowerCase(std::string(1, letter)), std::string(1, letter));
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        keys.emplace(std::string(1, digit), "Alpha" + std::string(1, digit));
+        keys.emplace("alpha" + std::string(1, digit), "Alpha" + std::string(1, digit));
+        keys.emplace("keypad" + std::string(1, digit), "Keypad" + std::string(1, digit));
+    }
+    return keys;
+}
+
+std::string unknownKey(const std::string& name) {
+    std::string named;
+    for (const std::string_view key : kNamedKeys)
+        named += (named.empty() ? "" : ", ") + lowerCase(key);
+    return "unknown key \"" + name + "\": a letter, a digit, keypad0 to keypad9 or one of " + named;
+}
+
+// The entries of a record that grows at its end, after the first seen ones; seen moves past them.
+Json unseen(const std::vector<std::string>& all, std::size_t& seen) {
+    const auto from = all.begin() + static_cast<std::ptrdiff_t>(std::min(seen, all.size()));
+    seen = all.size();
+    return std::vector<std::string>(from, all.end());
+}
+
 Json vec(Vec3 v) { return Json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
 
 // The text member of a command, or empty when it is missing or not a text.
@@ -131,13 +182,20 @@ combat::LocationDamage* bodyPart(const platform::KitNpcDamage& npc, bool head) {
 }  // namespace
 
 Driver::Driver(PlaySession& session, std::istream& in, std::ostream& out)
-    : session_(session), world_(session.world()), in_(in), out_(out) {
-    handlers_ = {{"frames", &Driver::frames},   {"call", &Driver::call}, {"tap", &Driver::tap},
-                 {"shown", &Driver::shown},     {"text", &Driver::text}, {"fill", &Driver::fill},
-                 {"get", &Driver::get},         {"set", &Driver::set},   {"prefs", &Driver::prefs},
-                 {"setpref", &Driver::setpref}, {"log", &Driver::log},   {"events", &Driver::events},
-                 {"enemies", &Driver::enemies}, {"hit", &Driver::hit},   {"player", &Driver::player},
-                 {"state", &Driver::state},     {"load", &Driver::load}, {"quit", &Driver::quit}};
+    : Driver(session.world(), &session.analytics(), in, out) {}
+
+Driver::Driver(platform::World& world, RecordingAnalytics* analytics, std::istream& in, std::ostream& out)
+    : world_(world), analytics_(analytics), in_(in), out_(out), keys_(keyNames()) {
+    handlers_ = {{"frames", &Driver::frames},   {"key", &Driver::key},         {"call", &Driver::call},
+                 {"tap", &Driver::tap},         {"shown", &Driver::shown},     {"text", &Driver::text},
+                 {"fill", &Driver::fill},       {"scroll", &Driver::scroll},   {"animator", &Driver::animator},
+                 {"audio", &Driver::audio},     {"ambient", &Driver::ambient}, {"links", &Driver::links},
+                 {"get", &Driver::get},         {"set", &Driver::set},         {"prefs", &Driver::prefs},
+                 {"setpref", &Driver::setpref}, {"log", &Driver::log},         {"events", &Driver::events},
+                 {"enemies", &Driver::enemies}, {"hit", &Driver::hit},         {"player", &Driver::player},
+                 {"state", &Driver::state},     {"load", &Driver::load},       {"quit", &Driver::quit}};
+    // The sounds are reported from the driver's start on.
+    world_.media().recordSounds = true;
 }
 
 int Driver::run() {
@@ -168,16 +226,34 @@ Json Driver::answer(std::string_view line) {
     if (handler == handlers_.end()) {
         return failure(name.empty() ? "missing \"cmd\"" : "unknown command \"" + name + "\"");
     }
-    return (this->*handler->second)(command);
+    Json reply = (this->*handler->second)(command);
+    // Asked for by the game (its quit button, say) or by "quit": the run ends with this answer,
+    // as the application would end, and what the command found is of no more use.
+    if (world_.quitter().requested()) quitting_ = true;
+    return quitting_ ? quitAnswer() : reply;
 }
 
 Json Driver::sceneState() const {
     const auto& scene = world_.scenes().activeScene();
+    const bool loaded = scene.index >= 0;
     return {{"ok", true},
-            {"scene", scene.name},
-            {"index", scene.index},
+            {"scene", loaded ? Json(scene.name) : Json()},
+            {"index", loaded ? Json(scene.index) : Json()},
             {"timeScale", jsonFloat(world_.time().timeScale)},
             {"time", world_.time().time}};
+}
+
+std::string Driver::frameSeconds(const Json& command, float& dt) {
+    if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt).empty() || dt <= 0.0f) {
+        return "\"dt\" must be a number of seconds > 0";
+    }
+    return {};
+}
+
+void Driver::runFrames(int n, float dt) {
+    for (int i = 0; i < n && !world_.quitter().requested(); ++i) {
+        world_.runFrame(dt);
+    }
 }
 
 Json Driver::frames(const Json& command) {
@@ -187,17 +263,28 @@ Json Driver::frames(const Json& command) {
         return failure("\"n\" must be a whole number of frames from 0 to " + std::to_string(kMaxFrames) +
                        " (one simulated hour at 1/60 s)");
     }
-    if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt).empty() || dt <= 0.0f) {
-        return failure("\"dt\" must be a number of seconds > 0");
-    }
-    for (int i = 0; i < n; ++i) {
-        world_.runFrame(dt);
-    }
+    if (const std::string error = frameSeconds(command, dt); !error.empty()) return failure(error);
+    runFrames(n, dt);
+    return sceneState();
+}
+
+Json Driver::key(const Json& command) {
+    const std::string name = textOf(command, "name");
+    const auto known = keys_.find(lowerCase(name));
+    if (known == keys_.end()) return failure(unknownKey(name));
+    float dt = 0.0f;
+    if (const std::string error = frameSeconds(command, dt); !error.empty()) return failure(error);
+    // A player's press: the key reads as gone down in one frame and as come up in the next.
+    platform::Input& input = world_.input();
+    input.setKey(known->second, true);
+    runFrames(1, dt);
+    input.setKey(known->second, false);
+    runFrames(1, dt);
     return sceneState();
 }
 
 Json Driver::call(const Json& command) {
-    const std::string target = textOf(command, "target");
+    const std::string target = command.contains("target") ? textOf(command, "target") : textOf(command, "name");
     const CallBinding* binding = bindings_.call(target);
     if (!binding) return failure("unknown operation \"" + target + "\"");
     const std::string error = binding->call(world_, command.value("args", Json::array()));
@@ -212,14 +299,22 @@ platform::GameObject* Driver::object(const Json& command, std::string& error) co
     return found;
 }
 
+template <class T>
+T* Driver::part(const Json& command, std::string_view what, std::string& error) const {
+    platform::GameObject* target = object(command, error);
+    if (!target) return nullptr;
+    T* found = target->getComponent<T>();
+    if (!found) error = "\"" + target->name + "\" has no " + std::string(what);
+    return found;
+}
+
 Json Driver::tap(const Json& command) {
     std::string error;
-    platform::GameObject* target = object(command, error);
-    if (!target) return failure(error);
-    auto* button = target->getComponent<platform::Button>();
-    if (!button) return failure("\"" + target->name + "\" has no button");
-    if (!target->activeInHierarchy()) return failure("\"" + target->name + "\" is hidden");
-    if (!button->click()) return failure("\"" + target->name + "\" is not interactable");
+    auto* button = part<platform::Button>(command, "button", error);
+    if (!button) return failure(error);
+    const platform::GameObject& target = button->gameObject();
+    if (!target.activeInHierarchy()) return failure("\"" + target.name + "\" is hidden");
+    if (!button->click()) return failure("\"" + target.name + "\" is not interactable");
     return success();
 }
 
@@ -229,15 +324,14 @@ Json Driver::shown(const Json& command) {
     if (!target) return failure(error);
     Json reply = success();
     reply["shown"] = target->activeInHierarchy();
+    if (const auto* button = target->getComponent<platform::Button>()) reply["interactable"] = button->interactable;
     return reply;
 }
 
 Json Driver::text(const Json& command) {
     std::string error;
-    platform::GameObject* target = object(command, error);
-    if (!target) return failure(error);
-    const auto* label = target->getComponent<platform::Text>();
-    if (!label) return failure("\"" + target->name + "\" has no text");
+    const auto* label = part<platform::Text>(command, "text", error);
+    if (!label) return failure(error);
     Json reply = success();
     reply["text"] = label->text;
     reply["color"] = {jsonFloat(label->color.r), jsonFloat(label->color.g), jsonFloat(label->color.b),
@@ -247,12 +341,65 @@ Json Driver::text(const Json& command) {
 
 Json Driver::fill(const Json& command) {
     std::string error;
-    platform::GameObject* target = object(command, error);
-    if (!target) return failure(error);
-    const auto* image = target->getComponent<platform::Image>();
-    if (!image) return failure("\"" + target->name + "\" has no image");
+    const auto* image = part<platform::Image>(command, "image", error);
+    if (!image) return failure(error);
     Json reply = success();
     reply["fill"] = jsonFloat(image->fillAmount());
+    return reply;
+}
+
+Json Driver::scroll(const Json& command) {
+    std::string error;
+    const auto* bar = part<platform::Scrollbar>(command, "scroll bar", error);
+    if (!bar) return failure(error);
+    Json reply = success();
+    reply["value"] = jsonFloat(bar->value());
+    return reply;
+}
+
+std::size_t& Driver::animatorCursor(platform::Animator& animator) {
+    // An animator gone with its object reads empty, so one made later in its place starts afresh.
+    std::erase_if(animatorCursors_, [](const AnimatorCursor& cursor) { return !cursor.animator; });
+    const auto known =
+        std::find_if(animatorCursors_.begin(), animatorCursors_.end(),
+                     [&animator](const AnimatorCursor& cursor) { return cursor.animator.get() == &animator; });
+    if (known != animatorCursors_.end()) return known->seen;
+    return animatorCursors_.emplace_back(AnimatorCursor{platform::makeRef(animator), 0}).seen;
+}
+
+Json Driver::animator(const Json& command) {
+    std::string error;
+    auto* found = part<platform::Animator>(command, "animator", error);
+    if (!found) return failure(error);
+    Json reply = success();
+    reply["enabled"] = found->enabled();
+    reply["current"] = found->currentState();
+    reply["played"] = unseen(found->playedStates(), animatorCursor(*found));
+    return reply;
+}
+
+Json Driver::audio(const Json& /*command*/) {
+    platform::MediaState& media = world_.media();
+    Json played = Json::array();
+    for (const platform::SoundPlay& sound : std::exchange(media.soundsPlayed, {})) {
+        played.push_back({{"clip", sound.clip}, {"volume", jsonFloat(sound.volume)}, {"source", sound.source}});
+    }
+    Json reply = success();
+    reply["listenerVolume"] = jsonFloat(media.listenerVolume);
+    reply["played"] = std::move(played);
+    return reply;
+}
+
+Json Driver::ambient(const Json& /*command*/) {
+    const platform::Color& light = world_.media().renderSettings.ambientLight;
+    Json reply = success();
+    reply["ambientLight"] = {jsonFloat(light.r), jsonFloat(light.g), jsonFloat(light.b), jsonFloat(light.a)};
+    return reply;
+}
+
+Json Driver::links(const Json& /*command*/) {
+    Json reply = success();
+    reply["links"] = unseen(world_.links().opened(), linksSeen_);
     return reply;
 }
 
@@ -335,8 +482,9 @@ Json Driver::log(const Json& /*command*/) {
 }
 
 Json Driver::events(const Json& /*command*/) {
+    if (!analytics_) return failure("this run records no analytics events");
     Json reply = success();
-    reply["events"] = session_.analytics().takeNew();
+    reply["events"] = analytics_->takeNew();
     return reply;
 }
 
@@ -425,8 +573,8 @@ Json Driver::player(const Json& command) {
 
 Json Driver::state(const Json& /*command*/) {
     Json reply = sceneState();
-    const shell::SharedState& shared = shell::SharedState::of(world_);
-    reply["mode"] = shared.modeNo;
+    // Looked for, not made: asking for the state must not add the game's shared object to a scene.
+    if (const auto* shared = world_.findObjectOfType<shell::SharedState>()) reply["mode"] = shared->modeNo;
     reply["cash"] = world_.store().getInt(shell::kCashKey);
     if (const auto* record = shell::selectLevel::instance().get()) reply["level"] = record->selectedLevel;
     if (const auto* mission = shell::gamePlayManager::instance().get()) {
@@ -459,7 +607,7 @@ Json Driver::load(const Json& command) {
 
 Json Driver::quit(const Json& /*command*/) {
     quitting_ = true;
-    return success();
+    return quitAnswer();
 }
 
 }  // namespace outpost::apps

@@ -1,7 +1,10 @@
 #pragma once
 // The automation driver: runs the game headless and answers one JSON command per input line
 // with one JSON object per output line ({"ok":true,...} or {"ok":false,"error":"..."}).
-// Nothing else goes to its output; a bad line is answered and the game goes on.
+// Nothing else goes to its output; a bad line is answered and the game goes on. It works in
+// any scene: what a scene lacks (a mission, a player) is left out of the answers or refused.
+// When the game asks to end during a command, that command answers {"ok":true,"quit":true}
+// instead of its usual answer and the driver reads no further.
 
 #include <cstddef>
 #include <iosfwd>
@@ -14,6 +17,7 @@
 #include "platform/core/Ref.hpp"
 
 namespace outpost::platform {
+class Animator;
 class GameObject;
 class KitNpcDamage;
 class World;
@@ -22,6 +26,7 @@ class World;
 namespace outpost::apps {
 
 class PlaySession;
+class RecordingAnalytics;
 
 class Driver {
 public:
@@ -33,8 +38,11 @@ public:
     static constexpr int kMaxFrames = 216000;
 
     Driver(PlaySession& session, std::istream& in, std::ostream& out);
+    // A driver of any world; without an analytics recorder "events" is refused.
+    Driver(platform::World& world, RecordingAnalytics* analytics, std::istream& in, std::ostream& out);
 
-    // Answers lines until "quit" or the end of the input; the exit status.
+    // Answers lines until "quit", the game's own request to end or the end of the input; the
+    // exit status.
     int run();
     // The answer to one line.
     Json answer(std::string_view line);
@@ -43,11 +51,17 @@ private:
     using Handler = Json (Driver::*)(const Json& command);
 
     Json frames(const Json& command);
+    Json key(const Json& command);
     Json call(const Json& command);
     Json tap(const Json& command);
     Json shown(const Json& command);
     Json text(const Json& command);
     Json fill(const Json& command);
+    Json scroll(const Json& command);
+    Json animator(const Json& command);
+    Json audio(const Json& command);
+    Json ambient(const Json& command);
+    Json links(const Json& command);
     Json get(const Json& command);
     Json set(const Json& command);
     Json prefs(const Json& command);
@@ -62,19 +76,38 @@ private:
     Json quit(const Json& command);
 
     Json sceneState() const;
+    // The frame time of a command's "dt" (default 1/60 s); the error text, empty when it worked.
+    static std::string frameSeconds(const Json& command, float& dt);
+    // Runs up to n frames, fewer when the game asks to end on the way.
+    void runFrames(int n, float dt);
     // The named object, preferring a shown one; null with the error set when there is none.
     platform::GameObject* object(const Json& command, std::string& error) const;
+    // The T of the named object; null with the error set when there is no such object or it
+    // has no T (what names a T in the error).
+    template <class T>
+    T* part(const Json& command, std::string_view what, std::string& error) const;
+    // How many of the animator's played states were already answered.
+    std::size_t& animatorCursor(platform::Animator& animator);
     // The NPCs seen so far, each keeping the id of its first sighting.
     std::vector<platform::KitNpcDamage*> liveEnemies();
     platform::KitNpcDamage* enemy(int id);
 
-    PlaySession& session_;
+    struct AnimatorCursor {
+        platform::Ref<platform::Animator> animator;
+        std::size_t seen = 0;
+    };
+
     platform::World& world_;
+    RecordingAnalytics* analytics_;
     std::istream& in_;
     std::ostream& out_;
     DriverBindings bindings_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    // The platform's key names by their lower-case spelling.
+    std::map<std::string, std::string, std::less<>> keys_;
     std::vector<platform::Ref<platform::KitNpcDamage>> seenEnemies_;
+    std::vector<AnimatorCursor> animatorCursors_;
+    std::size_t linksSeen_ = 0;
     bool quitting_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The automation driver against lines meant to break it: each is answered with one refusal
-// and the driver answers the next command as before.
+// and the driver answers the next command as before; and its commands in a small scene of
+// menu parts, with no mission in the world.
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,8 +12,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "apps/Driver.hpp"
+#include "platform/media/Animator.hpp"
+#include "platform/media/AudioSource.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "shell/MenuLinks.hpp"
+#include "shell/QuitDialog.hpp"
+#include "shell/SettingsPanel.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/gamePlayManager.hpp"
+#include "shell/loading.hpp"
+#include "shell/menuManager.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
+#include "support/TestWorld.hpp"
 
 namespace {
 
@@ -110,5 +124,267 @@ TEST_F(Driver, LinesAtTheLimitsAreAnswered) {
     for (const Json& answer : answers)
         EXPECT_EQ(answer["ok"], true) << answer.dump();
 }
+
+// Notes the frames in which a key went down and came up ("down 1", "up 2").
+class KeyWatch : public outpost::platform::Component {
+public:
+    std::string key;
+    std::vector<std::string> seen;
+
+    void update() override {
+        ++frame_;
+        const auto& input = world().input();
+        if (input.getKeyDown(key)) seen.push_back("down " + std::to_string(frame_));
+        if (input.getKeyUp(key)) seen.push_back("up " + std::to_string(frame_));
+    }
+
+private:
+    int frame_ = 0;
+};
+
+// Asks to end the application in its given frame, as a quit button would.
+class QuitTimer : public outpost::platform::Component {
+public:
+    long quitInFrame = -1;
+
+    void update() override {
+        if (time().frameCount == quitInFrame) world().quitter().quit();
+    }
+};
+
+// A scene of menu parts: buttons, a scroll bar, an animator, a speaker, the settings panel,
+// the quit dialog and the links; no mission and no player.
+void buildMenuParts(outpost::platform::World& world) {
+    using namespace outpost::platform;
+    world.createObject("play").addComponent<Button>();
+    world.createObject("locked").addComponent<Button>().interactable = false;
+    world.createObject("title");
+    world.createObject("levels").addComponent<Scrollbar>().setValue(0.25f);
+    world.createObject("door").addComponent<Animator>();
+    auto& speaker = world.createObject("speaker").addComponent<AudioSource>();
+    speaker.clip = AudioClip{"click", 0.1f};
+    speaker.volume = 0.5f;
+    speaker.playOnAwake = false;
+    world.createObject("keys").addComponent<KeyWatch>().key = outpost::shell::menuManager::kBackKey;
+    world.createObject("timer").addComponent<QuitTimer>();
+
+    GameObject& menu = world.createObject("menu");
+    GameObject& panel = world.createObject("settingsPanel");
+    panel.setActive(false);
+    menu.addComponent<outpost::shell::SettingsPanel>().settingPanel = panel.ref();
+    auto& quit = menu.addComponent<outpost::shell::QuitDialog>();
+    menu.addComponent<outpost::shell::MenuLinks>();
+    world.createObject("quitYes").addComponent<Button>().onClick.addListener([&quit] { quit.quitYes(); });
+}
+
+class DriverInAScene : public ::testing::Test {
+protected:
+    DriverInAScene() {
+        world.scenes().registerScene(0, "menuParts", buildMenuParts);
+        world.scenes().loadSceneNow(0);
+    }
+
+    Json ask(const std::string& line) { return driver.answer(line); }
+    template <class T>
+    T& partOf(const char* name) {
+        return *world.find(name)->getComponent<T>();
+    }
+
+    outpost::testing::TestWorld world;
+    std::istringstream in;
+    std::ostringstream out;
+    outpost::apps::Driver driver{world, nullptr, in, out};
+};
+
+TEST_F(DriverInAScene, AKeyGoesDownForOneFrameAndUpInTheNextByItsNameInAnyCase) {
+    const std::pair<const char*, const char*> names[] = {
+        {"escape", "Escape"},   {"ESCAPE", "Escape"}, {"a", "A"},           {"7", "Alpha7"},
+        {"Keypad8", "Keypad8"}, {"space", "Space"},   {"return", "Return"}, {"UpArrow", "UpArrow"}};
+    auto& watch = partOf<KeyWatch>("keys");
+    for (const auto& [name, key] : names) {
+        SCOPED_TRACE(name);
+        watch.key = key;
+        watch.seen.clear();
+        const long before = world.time().frameCount;
+        const Json answer = ask(Json{{"cmd", "key"}, {"name", name}}.dump());
+        EXPECT_EQ(answer["ok"], true) << answer.dump();
+        EXPECT_EQ(answer["scene"], "menuParts");
+        EXPECT_EQ(world.time().frameCount, before + 2);
+        const long down = before + 1;
+        EXPECT_EQ(watch.seen,
+                  (std::vector<std::string>{"down " + std::to_string(down), "up " + std::to_string(down + 1)}));
+    }
+}
+
+TEST_F(DriverInAScene, NewCommandsGiveWhatTheSceneShows) {
+    world.media().renderSettings.ambientLight = {0.5f, 0.25f, 0.0f, 1.0f};
+    const std::pair<const char*, Json> cases[] = {
+        {R"({"cmd":"shown","object":"play"})", {{"ok", true}, {"shown", true}, {"interactable", true}}},
+        {R"({"cmd":"shown","object":"locked"})", {{"ok", true}, {"shown", true}, {"interactable", false}}},
+        {R"({"cmd":"shown","object":"title"})", {{"ok", true}, {"shown", true}}},
+        {R"({"cmd":"scroll","object":"levels"})", {{"ok", true}, {"value", 0.25}}},
+        {R"({"cmd":"ambient"})", {{"ok", true}, {"ambientLight", {0.5, 0.25, 0.0, 1.0}}}},
+        {R"({"cmd":"quit"})", {{"ok", true}, {"quit", true}}}};
+    for (const auto& [line, expected] : cases)
+        EXPECT_EQ(ask(line), expected) << line;
+}
+
+TEST_F(DriverInAScene, RefusalsSayWhatIsMissing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"cmd":"key","name":"f13"})",
+         "unknown key \"f13\": a letter, a digit, keypad0 to keypad9 or one of escape"},
+        {R"({"cmd":"key"})", "unknown key \"\""},
+        {R"({"cmd":"key","name":"escape","dt":0})", "\"dt\" must be a number of seconds > 0"},
+        {R"({"cmd":"scroll","object":"nowhere"})", "no object named \"nowhere\""},
+        {R"({"cmd":"scroll","object":"play"})", "\"play\" has no scroll bar"},
+        {R"({"cmd":"animator","object":"nowhere"})", "no object named \"nowhere\""},
+        {R"({"cmd":"animator","object":"play"})", "\"play\" has no animator"},
+        {R"({"cmd":"events"})", "this run records no analytics events"},
+        {R"({"cmd":"player"})", "no live player"},
+        {R"({"cmd":"hit","enemy":1,"damage":10,"distance":2,"part":"head"})", "no live enemy 1"},
+        {R"({"cmd":"get","field":"gamePlayManager.remainingEnemies"})", "no live gamePlayManager"}};
+    for (const auto& [line, error] : cases) {
+        const Json answer = ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_NE(answer.value("error", "").find(error), std::string::npos) << line << " -> " << answer.dump();
+    }
+}
+
+TEST_F(DriverInAScene, AnimatorAudioAndLinksAnswerOnlyWhatIsNewSinceTheirPreviousCall) {
+    auto& door = partOf<outpost::platform::Animator>("door");
+    door.play("open");
+    door.play("close");
+    const std::string animator = R"({"cmd":"animator","object":"door"})";
+    EXPECT_EQ(ask(animator),
+              (Json{{"ok", true}, {"enabled", true}, {"current", "close"}, {"played", {"open", "close"}}}));
+    door.play("idle");
+    door.setEnabled(false);
+    EXPECT_EQ(ask(animator), (Json{{"ok", true}, {"enabled", false}, {"current", "idle"}, {"played", {"idle"}}}));
+    EXPECT_EQ(ask(animator)["played"], Json::array());
+
+    partOf<outpost::platform::AudioSource>("speaker").play();
+    EXPECT_EQ(ask(R"({"cmd":"call","name":"SettingsPanel.soundOnofff"})"), (Json{{"ok", true}}));
+    const Json click = {{"clip", "click"}, {"volume", 0.5}, {"source", "speaker"}};
+    EXPECT_EQ(ask(R"({"cmd":"audio"})"), (Json{{"ok", true}, {"listenerVolume", 0.0}, {"played", {click}}}));
+    EXPECT_EQ(ask(R"({"cmd":"audio"})")["played"], Json::array());
+
+    ask(R"({"cmd":"call","target":"MenuLinks.rateUs"})");
+    ask(R"({"cmd":"call","target":"MenuLinks.policyLink"})");
+    const std::string links = R"({"cmd":"links"})";
+    const Json firstLinks = {outpost::shell::gamePlayManager::kDefaultStoreLink,
+                             outpost::shell::loading::kDefaultPolicyLink};
+    EXPECT_EQ(ask(links), (Json{{"ok", true}, {"links", firstLinks}}));
+    ask(R"({"cmd":"call","target":"MenuLinks.moreGames"})");
+    EXPECT_EQ(ask(links)["links"], Json::array({outpost::shell::MenuLinks::kDefaultDeveloperLink}));
+    EXPECT_EQ(ask(links)["links"], Json::array());
+}
+
+TEST_F(DriverInAScene, AnAnimatorOfANewSceneStartsItsOwnRecord) {
+    partOf<outpost::platform::Animator>("door").play("open");
+    const std::string animator = R"({"cmd":"animator","object":"door"})";
+    ask(animator);
+    world.scenes().loadSceneNow(0);
+    partOf<outpost::platform::Animator>("door").play("shut");
+    EXPECT_EQ(ask(animator)["played"], Json::array({"shut"}));
+}
+
+TEST_F(DriverInAScene, MenuPartsAreReachedByNameAndTheAbsentOnesSayTheyAreNotLive) {
+    const std::pair<const char*, Json> live[] = {
+        {R"({"cmd":"call","target":"SettingsPanel.setting_panel"})", {{"ok", true}}},
+        {R"({"cmd":"shown","object":"settingsPanel"})", {{"ok", true}, {"shown", true}}},
+        {R"({"cmd":"call","target":"SettingsPanel.Close_setting_panel"})", {{"ok", true}}},
+        {R"({"cmd":"shown","object":"settingsPanel"})", {{"ok", true}, {"shown", false}}},
+        {R"({"cmd":"set","field":"SettingsPanel.isSoundOff","value":true})", {{"ok", true}}},
+        {R"({"cmd":"get","field":"SettingsPanel.isSoundOff"})", {{"ok", true}, {"value", true}}}};
+    for (const auto& [line, expected] : live)
+        EXPECT_EQ(ask(line), expected) << line;
+
+    const std::pair<std::string, const char*> absent[] = {{"menuManager.menuPlay", "menuManager"},
+                                                          {"menuManager.mode1", "menuManager"},
+                                                          {"menuManager.levelsNext", "menuManager"},
+                                                          {"menuManager.backtoMenu", "menuManager"},
+                                                          {"menuManager.startToLoading", "menuManager"},
+                                                          {"menuManager.hideGlow2", "menuManager"},
+                                                          {"menuManager.activeLevelIs1", "menuManager"},
+                                                          {"menuManager.modestolevels", "menuManager"},
+                                                          {"CashVideoOffer.addCashVideo", "CashVideoOffer"},
+                                                          {"CashVideoOffer.closeRewardPanel", "CashVideoOffer"},
+                                                          {"FiringPreview.firePistol", "FiringPreview"},
+                                                          {"loading.accept", "loading"},
+                                                          {"loading.policy_func", "loading"}};
+    for (const auto& [name, className] : absent) {
+        const Json answer = ask(Json{{"cmd", "call"}, {"target", name}}.dump());
+        EXPECT_EQ(answer["error"], "no live " + std::string(className) + " (is its scene running?)") << name;
+    }
+    for (const char* field : {"a", "b", "c", "autolevelMod", "autolevelMod1", "autolevelMod2"}) {
+        const Json answer = ask(Json{{"cmd", "get"}, {"field", "menuManager." + std::string(field)}}.dump());
+        EXPECT_EQ(answer["error"], "no live menuManager (is its scene running?)") << field;
+    }
+}
+
+TEST_F(DriverInAScene, StateAndTheFrameCommandsReportTheSceneWithoutMissionFields) {
+    for (const char* line : {R"({"cmd":"state"})", R"({"cmd":"frames","n":3})", R"({"cmd":"key","name":"escape"})"}) {
+        const Json answer = ask(line);
+        EXPECT_EQ(answer["ok"], true) << line;
+        EXPECT_EQ(answer["scene"], "menuParts") << line;
+        EXPECT_EQ(answer["index"], 0) << line;
+        for (const char* missing : {"remainingEnemies", "IsLevelComplete", "hitPoints", "level", "mode", "totalTime"})
+            EXPECT_FALSE(answer.contains(missing)) << line << " -> " << answer.dump();
+    }
+    EXPECT_EQ(ask(R"({"cmd":"enemies"})"), (Json{{"ok", true}, {"enemies", Json::array()}}));
+    EXPECT_EQ(world.findObjectOfType<outpost::shell::SharedState>(), nullptr);
+}
+
+TEST(DriverWithoutAScene, ReportsNoScene) {
+    outpost::testing::TestWorld world;
+    std::istringstream in;
+    std::ostringstream out;
+    outpost::apps::Driver driver(world, nullptr, in, out);
+    const Json answer = driver.answer(R"({"cmd":"state"})");
+    EXPECT_EQ(answer["ok"], true);
+    EXPECT_TRUE(answer["scene"].is_null());
+    EXPECT_TRUE(answer["index"].is_null());
+}
+
+struct QuitCase {
+    const char* name;
+    std::string line;
+    // The frame in which the game asks to end by itself, or -1.
+    long quitInFrame = -1;
+};
+
+void PrintTo(const QuitCase& quit, std::ostream* out) { *out << quit.name; }
+
+class QuitRequests : public DriverInAScene, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitRequests, EndTheRunWithAQuitAnswerAndStatusZeroAndNothingMoreIsRead) {
+    partOf<QuitTimer>("timer").quitInFrame = GetParam().quitInFrame;
+    const std::string unread = R"({"cmd":"state"})";
+    in.str(R"({"cmd":"frames","n":0})"
+           "\n" +
+           GetParam().line + "\n" + unread + "\n");
+    EXPECT_EQ(driver.run(), 0);
+    std::istringstream answers(out.str());
+    std::vector<Json> lines;
+    for (std::string line; std::getline(answers, line);)
+        lines.push_back(Json::parse(line));
+    ASSERT_EQ(lines.size(), 2u) << out.str();
+    EXPECT_EQ(lines[0]["ok"], true);
+    EXPECT_EQ(lines[1], (Json{{"ok", true}, {"quit", true}}));
+    std::string rest;
+    std::getline(in, rest);
+    EXPECT_EQ(rest, unread);
+    // The frames stop in the frame that asked.
+    EXPECT_LE(world.time().frameCount, std::max(GetParam().quitInFrame, 2L));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, QuitRequests,
+    ::testing::Values(QuitCase{"QuitCommand", R"({"cmd":"quit"})"},
+                      QuitCase{"QuitButtonTapped", R"({"cmd":"tap","object":"quitYes"})"},
+                      QuitCase{"QuitDialogCalled", R"({"cmd":"call","target":"QuitDialog.quitYes"})"},
+                      QuitCase{"GameQuitsDuringFrames", R"({"cmd":"frames","n":1000})", 30},
+                      QuitCase{"GameQuitsAsTheKeyGoesDown", R"({"cmd":"key","name":"escape"})", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

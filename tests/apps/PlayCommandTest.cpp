@@ -227,7 +227,7 @@ TEST_F(Play, HomeFromTheFrozenPauseLandsInAWorkingMenu) {
 TEST_F(Play, QuitEndsTheDriver) {
     Outcome run = play({"--driver"}, "{\"cmd\":\"quit\"}\n{\"cmd\":\"state\"}\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.lines, std::vector<std::string>{"{\"ok\":true}"});
+    EXPECT_EQ(run.lines, std::vector<std::string>{"{\"ok\":true,\"quit\":true}"});
 }
 
 // A new player's session from a fresh data folder, and the next session going on from where it
