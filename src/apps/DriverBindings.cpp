@@ -169,10 +169,14 @@ void addLevelRecord(DriverBindings& b) {
                                 {"currentLevelfunc", &S::currentLevelfunc},
                                 {"currentLevel1func", &S::currentLevel1func},
                                 {"currentLevel2func", &S::currentLevel2func},
-                                {"timerLevel", &S::timerLevel}}) {
+                                {"timerLevel", &S::timerLevel},
+                                {"glow", &S::glow},
+                                {"glow1", &S::glow1},
+                                {"glow2", &S::glow2}}) {
         b.addCall(c, at, name, method);
     }
     b.addCall(c, at, "huntplayerfunc", &S::huntplayerfunc);
+    b.addCall(c, at, "leveltostoreLoading", &S::leveltostoreLoading);
     b.addField("levelLoad", &liveInstance<levelLoad>, "powerofenemies", &levelLoad::powerofenemies);
     b.addField("levelLoad", &liveInstance<levelLoad>, "totalTime", &levelLoad::totalTime);
 }
