@@ -7,6 +7,7 @@
 #include <ostream>
 #include <utility>
 
+#include "apps/AdsOption.hpp"
 #include "apps/PlaySession.hpp"
 #include "apps/RecordingAnalytics.hpp"
 #include "combat/LocationDamage.hpp"
@@ -19,11 +20,14 @@
 #include "platform/media/MediaState.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/services/SimulatedPlacementAdNetwork.hpp"
+#include "platform/services/SimulatedRewardedAdNetwork.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Scrollbar.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
@@ -139,6 +143,21 @@ Json unseen(const std::vector<std::string>& all, std::size_t& seen) {
 Json vec(Vec3 v) { return Json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
 
 // The text member of a command, or empty when it is missing or not a text.
+// The ads command's members in the command line's form: {"fill":0.5,"viewer":"skip"} reads
+// "fill=0.5,viewer=skip"; a member of the wrong kind is passed on as text to be refused.
+std::string adsText(const Json& command) {
+    static constexpr std::pair<const char*, const char*> kMembers[] = {
+        {"fill", "fill"}, {"load_seconds", "load"}, {"video_seconds", "video"}, {"viewer", "viewer"}};
+    std::string text;
+    for (const auto& [member, key] : kMembers) {
+        if (!command.contains(member)) continue;
+        const Json& value = command[member];
+        text += (text.empty() ? "" : ",") + std::string(key) + "=" +
+                (value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    return text;
+}
+
 std::string textOf(const Json& command, const char* key) {
     const auto it = command.find(key);
     return it != command.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -186,14 +205,15 @@ Driver::Driver(PlaySession& session, std::istream& in, std::ostream& out)
 
 Driver::Driver(platform::World& world, RecordingAnalytics* analytics, std::istream& in, std::ostream& out)
     : world_(world), analytics_(analytics), in_(in), out_(out), keys_(keyNames()) {
-    handlers_ = {{"frames", &Driver::frames},   {"key", &Driver::key},         {"call", &Driver::call},
-                 {"tap", &Driver::tap},         {"shown", &Driver::shown},     {"text", &Driver::text},
-                 {"fill", &Driver::fill},       {"scroll", &Driver::scroll},   {"animator", &Driver::animator},
-                 {"audio", &Driver::audio},     {"ambient", &Driver::ambient}, {"links", &Driver::links},
-                 {"get", &Driver::get},         {"set", &Driver::set},         {"prefs", &Driver::prefs},
-                 {"setpref", &Driver::setpref}, {"log", &Driver::log},         {"events", &Driver::events},
-                 {"enemies", &Driver::enemies}, {"hit", &Driver::hit},         {"player", &Driver::player},
-                 {"state", &Driver::state},     {"load", &Driver::load},       {"quit", &Driver::quit}};
+    handlers_ = {{"frames", &Driver::frames}, {"key", &Driver::key},         {"call", &Driver::call},
+                 {"tap", &Driver::tap},       {"shown", &Driver::shown},     {"text", &Driver::text},
+                 {"fill", &Driver::fill},     {"scroll", &Driver::scroll},   {"animator", &Driver::animator},
+                 {"audio", &Driver::audio},   {"ambient", &Driver::ambient}, {"links", &Driver::links},
+                 {"ads", &Driver::ads},       {"get", &Driver::get},         {"set", &Driver::set},
+                 {"prefs", &Driver::prefs},   {"setpref", &Driver::setpref}, {"log", &Driver::log},
+                 {"events", &Driver::events}, {"enemies", &Driver::enemies}, {"hit", &Driver::hit},
+                 {"player", &Driver::player}, {"state", &Driver::state},     {"load", &Driver::load},
+                 {"quit", &Driver::quit}};
     // The sounds are reported from the driver's start on.
     world_.media().recordSounds = true;
 }
@@ -400,6 +420,28 @@ Json Driver::ambient(const Json& /*command*/) {
 Json Driver::links(const Json& /*command*/) {
     Json reply = success();
     reply["links"] = unseen(world_.links().opened(), linksSeen_);
+    return reply;
+}
+
+Json Driver::ads(const Json& command) {
+    shell::GameServices& services = shell::GameServices::of(world_);
+    const std::string network = textOf(command, "network");
+    auto* first = dynamic_cast<platform::SimulatedRewardedAdNetwork*>(services.rewardedVideos.get());
+    auto* second = dynamic_cast<platform::SimulatedPlacementAdNetwork*>(services.placementVideos.get());
+    if (network != "first" && network != "second") return failure("network is \"first\" or \"second\"");
+    if ((network == "first" && !first) || (network == "second" && !second))
+        return failure("this run has no simulated " + network + " network");
+    platform::SimulatedAdSettings settings = network == "first" ? first->settings() : second->settings();
+    if (std::string error = parseAdsOption(adsText(command), settings); !error.empty()) return failure(error);
+    if (network == "first") {
+        first->setSettings(settings);
+    } else {
+        second->setSettings(settings);
+    }
+    Json reply = success();
+    reply["fill"] = jsonFloat(settings.fillRate);
+    reply["load_seconds"] = jsonFloat(settings.loadDelaySeconds);
+    reply["video_seconds"] = jsonFloat(settings.videoSeconds);
     return reply;
 }
 

@@ -62,6 +62,7 @@ private:
     Json audio(const Json& command);
     Json ambient(const Json& command);
     Json links(const Json& command);
+    Json ads(const Json& command);
     Json get(const Json& command);
     Json set(const Json& command);
     Json prefs(const Json& command);

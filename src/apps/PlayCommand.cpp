@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/AdsOption.hpp"
 #include "apps/Bot.hpp"
 #include "apps/DecimalInteger.hpp"
 #include "apps/Driver.hpp"
@@ -164,6 +165,16 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
             "~/.local/share/outpost)")
         ->type_name("DIR");
     command->add_option("--seed", options->seed, "Seed of the shared random generator")->transform(DecimalInteger());
+    command
+        ->add_option_function<std::string>(
+            "--ads",
+            [options](const std::string& text) {
+                if (std::string error = parseAdsOption(text, options->ads); !error.empty())
+                    throw CLI::ValidationError("--ads", error);
+            },
+            "How both simulated video networks behave, e.g. \"fill=1,load=1,video=30,viewer=watch\" (viewer: "
+            "watch, skip or leave)")
+        ->type_name("SETTINGS");
     command->add_flag("--driver", options->driver,
                       "Read one JSON command per line on standard input and answer each with one JSON line");
     command->add_flag("--bot", options->bot, "Let a simple bot play: the mission, or a whole session from the start")

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/scene/World.hpp"
+#include "platform/services/SimulatedAdSettings.hpp"
 
 namespace outpost::apps {
 
@@ -23,6 +24,8 @@ struct PlayOptions {
     bool bot = false;
     // Missions the bot plays in a session from the start-up scene.
     int missions = 3;
+    // How both simulated video networks behave (the seed comes from seed).
+    platform::SimulatedAdSettings ads;
 };
 
 class PlaySession {

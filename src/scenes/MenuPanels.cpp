@@ -59,6 +59,7 @@ void buildQuitDialog(World& world, GameObject& canvas, menuManager& menu) {
 void buildCashVideo(World& world, GameObject& canvas, menuManager& menu) {
     auto& offer = menu.gameObject().addComponent<shell::CashVideoOffer>();
     button(world, "addCashVideo", *menu.menuscreen, offer, &shell::CashVideoOffer::addCashVideo);
+    button(world, "orraTestRewarded", *menu.menuscreen, offer, &shell::CashVideoOffer::orraTestRewarded);
     GameObject& particles = node(world, "getRewardedCashParticles", canvas, false);
     particles.addComponent<platform::ParticleSystem>();
     offer.getRewardedCashParticles = particles.ref();

@@ -1,5 +1,6 @@
 #include "scenes/StartupScene.hpp"
 
+#include "arsenal/adsManager.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "scenes/SceneParts.hpp"
@@ -13,7 +14,12 @@ namespace outpost::scenes {
 using platform::GameObject;
 using platform::World;
 
+void addAdsManager(World& world) {
+    if (!arsenal::adsManager::Instance()) world.createObject("adsManager").addComponent<arsenal::adsManager>();
+}
+
 void buildStartupScene(World& world) {
+    addAdsManager(world);
     GameObject& root = world.createObject("loading");
     auto& gate = root.addComponent<shell::loading>();
     GameObject& canvas = node(world, "startupCanvas", root);

@@ -9,6 +9,9 @@ class World;
 namespace outpost::scenes {
 
 void buildStartupScene(platform::World& world);
+// The video gateway on an object of its own that survives scene loads; nothing when the world
+// has one already.
+void addAdsManager(platform::World& world);
 void registerStartupScene(platform::World& world);
 
 }  // namespace outpost::scenes

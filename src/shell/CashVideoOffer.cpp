@@ -24,6 +24,13 @@ void CashVideoOffer::addCashVideo() {
     services.showVideo();
 }
 
+void CashVideoOffer::orraTestRewarded() {
+    SharedState& state = SharedState::of(world());
+    state.isAdforCash = true;
+    state.IstryGun = false;
+    GameServices::of(world()).showSecondNetworkVideo();
+}
+
 void CashVideoOffer::closeRewardPanel() { setShown(rewardPanel, false); }
 
 void CashVideoOffer::offRewardParticles() { setShown(getRewardedCashParticles, false); }

@@ -28,6 +28,8 @@ public:
     Object rewardPanel;
 
     void addCashVideo();
+    // The menu's test of the second network: a cash video from it, whatever the first has.
+    void orraTestRewarded();
     void closeRewardPanel();
     void offRewardParticles();
     // Pays a watched cash video: the cash (saturating), the routing flag cleared, the

@@ -5,21 +5,39 @@
 
 #include "platform/scene/World.hpp"
 #include "shell/SharedState.hpp"
+#include "shell/VideoGateway.hpp"
 
 namespace outpost::shell {
 
-bool GameServices::videoReady() const { return rewardedVideos && rewardedVideos->isLoaded(); }
+VideoGateway* GameServices::gateway() const { return world().findObjectOfType<VideoGateway>(); }
+
+bool GameServices::videoReady() const {
+    const VideoGateway* videos = gateway();
+    return videos && videos->videoReady();
+}
 
 void GameServices::showVideo() {
-    if (rewardedVideos) rewardedVideos->show();
+    if (VideoGateway* videos = gateway()) videos->showVideo();
+}
+
+void GameServices::showSecondNetworkVideo() {
+    if (VideoGateway* videos = gateway()) videos->showSecondNetworkVideo();
 }
 
 void GameServices::logEvent(std::string_view name) {
+    if (VideoGateway* videos = gateway()) {
+        videos->logEvent(name);
+    } else {
+        sendEvent(name, true);
+    }
+}
+
+void GameServices::sendEvent(std::string_view name, bool reportFailure) {
     if (!analytics) return;
     try {
         analytics->logEvent(name);
     } catch (const std::exception& e) {
-        logError(std::string("Exception Generated") + e.what());
+        if (reportFailure) logError(std::string("Exception Generated") + e.what());
     }
 }
 

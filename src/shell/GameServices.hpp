@@ -1,14 +1,15 @@
 #pragma once
-// The outside services the mission calls: the first rewarded-video network and the
-// analytics service. Whoever builds the world installs them; without them no video is ever
-// ready and events go nowhere. Sits on the shared state's persistent object, so they live
-// as long as the world's game does.
+// The outside services of the game: the two rewarded-video networks and the analytics
+// service. Whoever builds the world installs them; the video gateway drives them. Without a
+// gateway no video is ever ready and events go straight to the analytics, if any. Sits on
+// the shared state's persistent object, so they live as long as the world's game does.
 
 #include <memory>
 #include <string_view>
 
 #include "platform/scene/Component.hpp"
 #include "platform/services/AnalyticsService.hpp"
+#include "platform/services/PlacementAdNetwork.hpp"
 #include "platform/services/RewardedAdNetwork.hpp"
 
 namespace outpost::platform {
@@ -17,18 +18,28 @@ class World;
 
 namespace outpost::shell {
 
+class VideoGateway;
+
 class GameServices : public platform::Component {
 public:
+    // The first network, asked first and preloaded, and the second, its fallback.
     std::unique_ptr<platform::RewardedAdNetwork> rewardedVideos;
+    std::unique_ptr<platform::PlacementAdNetwork> placementVideos;
     std::unique_ptr<platform::AnalyticsService> analytics;
 
     [[nodiscard]] bool videoReady() const;
     void showVideo();
-    // Sends one event; a failing service is logged and the game goes on.
+    void showSecondNetworkVideo();
+    // Through the gateway, which may report it; else straight to the analytics.
     void logEvent(std::string_view name);
+    // Sends one event; a failing service is logged and the game goes on.
+    void sendEvent(std::string_view name, bool reportFailure);
 
     // The world's services, created empty on first use.
     static GameServices& of(platform::World& world);
+
+private:
+    [[nodiscard]] VideoGateway* gateway() const;
 };
 
 }  // namespace outpost::shell

@@ -268,4 +268,25 @@ TEST_F(Play, MissionsAreOnlyCountedForASessionFromTheStart) {
     }
 }
 
+TEST_F(Play, TheDriverSetsHowTheVideoNetworksBehave) {
+    const auto answers =
+        drive({"{\"cmd\":\"ads\",\"network\":\"first\",\"fill\":0,\"load_seconds\":2,\"viewer\":\"skip\"}",
+               "{\"cmd\":\"ads\",\"network\":\"second\",\"video_seconds\":5}",
+               "{\"cmd\":\"ads\",\"network\":\"third\"}", "{\"cmd\":\"ads\",\"network\":\"first\",\"fill\":1.5}",
+               "{\"cmd\":\"ads\",\"network\":\"first\",\"viewer\":\"sleep\"}"});
+    EXPECT_EQ(answers[0]["fill"], 0.0);
+    EXPECT_EQ(answers[0]["load_seconds"], 2.0);
+    EXPECT_EQ(answers[1]["video_seconds"], 5.0);
+    for (std::size_t i = 2; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i]["ok"], false) << i;
+}
+
+TEST_F(Play, BadAdsSettingsAreRefused) {
+    for (const char* ads : {"fill=2", "video=0", "viewer=sleep", "speed=3", "fill"}) {
+        const Outcome run = play({"--level", "1", "--ads", ads});
+        EXPECT_NE(run.status, 0) << ads;
+    }
+    EXPECT_EQ(play({"--level", "1", "--ads", "fill=1,load=1,video=30,viewer=watch"}).status, 0);
+}
+
 }  // namespace

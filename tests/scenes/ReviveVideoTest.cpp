@@ -1,14 +1,12 @@
-// The revive panel's video: shown only when the network has one ready, granted at once in a
-// development build.
-
-#include <chrono>
-#include <thread>
+// The revive panel's video: shown only when the network has one ready, continuing the
+// mission once watched, granted at once in a development build.
 
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SimulatedRewardedAdNetwork.hpp"
+#include "scenes/StartupScene.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
 
@@ -25,9 +23,12 @@ protected:
     platform::SimulatedRewardedAdNetwork& installNetwork() {
         platform::SimulatedAdSettings settings;
         settings.loadDelaySeconds = 0.0f;
+        // Shorter than the revive offer's countdown, which goes on while the video plays.
+        settings.videoSeconds = 2.0f;
         auto network = std::make_unique<platform::SimulatedRewardedAdNetwork>(*world, settings);
         auto& installed = *network;
         shell::GameServices::of(*world).rewardedVideos = std::move(network);
+        scenes::addAdsManager(*world);
         return installed;
     }
 
@@ -51,12 +52,7 @@ TEST_F(ReviveVideo, WithoutAReadyVideoThePanelKeepsCountingDown) {
 TEST_F(ReviveVideo, AReadyVideoIsShownForTheRevive) {
     start(2);
     platform::SimulatedRewardedAdNetwork& network = installNetwork();
-    network.initialize("app");
-    network.load({}, "unit");
-    for (int i = 0; i < 200 && !network.isLoaded(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        frames(1);
-    }
+    frames(2);
     ASSERT_TRUE(network.isLoaded());
     openRevive();
     shell::SharedState::of(*world).isAdforCash = true;
@@ -65,6 +61,11 @@ TEST_F(ReviveVideo, AReadyVideoIsShownForTheRevive) {
     EXPECT_FALSE(network.isLoaded());
     EXPECT_FALSE(shell::SharedState::of(*world).isAdforCash);
     EXPECT_FALSE(shell::SharedState::of(*world).IstryGun);
+
+    // Once the video has been watched, and a frame after its reward, the mission goes on.
+    frames(2 * 64 + 2);
+    EXPECT_FALSE(shown("rewardedpanel"));
+    EXPECT_EQ(player().hitPoints, 300.0f);
 }
 
 TEST_F(ReviveVideo, ADevelopmentBuildRevivesAtOnce) {

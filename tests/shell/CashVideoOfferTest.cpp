@@ -10,10 +10,10 @@
 
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/services/AnalyticsService.hpp"
-#include "platform/services/RewardedAdNetwork.hpp"
 #include "shell/CashVideoOffer.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
+#include "shell/VideoGateway.hpp"
 #include "support/CaseNames.hpp"
 #include "support/TestWorld.hpp"
 
@@ -25,19 +25,18 @@ using testing::TestWorld;
 
 constexpr float kFrame = 1.0f / 64.0f;
 
-// A network whose readiness the test sets and whose shows it counts.
-class FakeVideos : public platform::RewardedAdNetwork {
+// A video gateway whose readiness the test sets and whose shows it counts; events go to the
+// analytics as they would through the real one.
+class FakeGateway : public VideoGateway {
 public:
-    FakeVideos(bool& ready, int& shows) : ready_(ready), shows_(shows) {}
-    void initialize(std::string_view /*appId*/) override {}
-    void setEvents(platform::RewardedAdEvents /*events*/) override {}
-    void load(const platform::AdRequest& /*request*/, std::string_view /*unitId*/) override {}
-    [[nodiscard]] bool isLoaded() const override { return ready_; }
-    void show() override { ++shows_; }
+    bool* ready = nullptr;
+    int* shows = nullptr;
+    int* secondShows = nullptr;
 
-private:
-    bool& ready_;
-    int& shows_;
+    [[nodiscard]] bool videoReady() const override { return *ready; }
+    void showVideo() override { ++*shows; }
+    void showSecondNetworkVideo() override { ++*secondShows; }
+    void logEvent(std::string_view name) override { GameServices::of(world()).sendEvent(name, true); }
 };
 
 class FakeAnalytics : public platform::AnalyticsService {
@@ -60,7 +59,10 @@ protected:
     void build(bool developerMode = false) {
         world = std::make_unique<TestWorld>(platform::WorldOptions{.developerMode = developerMode});
         GameServices& services = GameServices::of(*world);
-        services.rewardedVideos = std::make_unique<FakeVideos>(ready, shows);
+        auto& gateway = world->createObject("gateway").addComponent<FakeGateway>();
+        gateway.ready = &ready;
+        gateway.shows = &shows;
+        gateway.secondShows = &secondShows;
         services.analytics = std::make_unique<FakeAnalytics>(events);
         offer = &world->createObject("menu").addComponent<CashVideoOffer>();
         offer->getRewardedCashParticles = hidden("getRewardedCashParticles");
@@ -94,6 +96,7 @@ protected:
     CashVideoOffer* offer = nullptr;
     bool ready = false;
     int shows = 0;
+    int secondShows = 0;
     std::vector<std::string> events;
 };
 
@@ -138,6 +141,17 @@ TEST_F(CashVideo, AReadyVideoIsShownForCashAfterTheEvent) {
     // The cash comes with the watched video's reward, not with the request.
     EXPECT_EQ(world->store().getInt("cash"), 100);
     EXPECT_FALSE(isShown(offer->rewardPanel));
+}
+
+// The menu's test button asks the second network, ready video or not.
+TEST_F(CashVideo, TheSecondNetworksTestAsksForACashVideo) {
+    build();
+    state().IstryGun = true;
+    offer->orraTestRewarded();
+    EXPECT_EQ(secondShows, 1);
+    EXPECT_EQ(shows, 0);
+    EXPECT_TRUE(state().isAdforCash);
+    EXPECT_FALSE(state().IstryGun);
 }
 
 TEST_F(CashVideo, AWatchedVideoPaysOnceAndShowsTheReward) {

@@ -26,6 +26,11 @@ public:
     // the load delay).
     void show(std::string_view placementId, std::function<void(ShowResult)> onResult) override;
 
+    // Later requests and showings follow settings; the draws go on where they were, so the
+    // seed in settings is not used.
+    void setSettings(const SimulatedAdSettings& settings) { settings_ = settings; }
+    [[nodiscard]] const SimulatedAdSettings& settings() const { return settings_; }
+
     [[nodiscard]] const std::string& gameId() const { return gameId_; }
     [[nodiscard]] bool testMode() const { return testMode_; }
 

@@ -30,6 +30,11 @@ public:
     [[nodiscard]] bool isLoaded() const override { return state_->loaded; }
     void show() override;
 
+    // Later requests and showings follow settings; the draws go on where they were, so the
+    // seed in settings is not used.
+    void setSettings(const SimulatedAdSettings& settings) { settings_ = settings; }
+    [[nodiscard]] const SimulatedAdSettings& settings() const { return settings_; }
+
     [[nodiscard]] const std::string& appId() const { return appId_; }
 
 private:
