@@ -7,7 +7,9 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "shell/CashVideoOffer.hpp"
 #include "shell/GameScenes.hpp"
+#include "shell/GameServices.hpp"
 #include "shell/LevelCatalogue.hpp"
 #include "shell/QuitDialog.hpp"
 #include "shell/SettingsPanel.hpp"
@@ -108,11 +110,12 @@ void SessionBot::noteScreen() {
 void SessionBot::actInStartup() { (void)tap("accept"); }
 
 void SessionBot::actInMenu() {
-    const menuManager* menu = menuManager::instance().get();
+    menuManager* menu = menuManager::instance().get();
     if (!menu) return;
     const std::string on = menuScreen(*menu);
     const bool done = played_ >= missions_;
     if (on == "main screen") {
+        if (!done && watchCashVideo(*menu)) return;
         (void)tap(done ? "showQuitPanel" : "menuPlay");
     } else if (on == "quit dialog") {
         (void)tap(done ? "quitYes" : "quitno");
@@ -123,6 +126,32 @@ void SessionBot::actInMenu() {
     } else if (on == "store") {
         (void)tap("startNow");
     }
+}
+
+// Once per menu visit, a ready cash video is watched to its end before the bot plays on; the
+// reward panel that follows is closed again.
+bool SessionBot::watchCashVideo(menuManager& menu) {
+    const auto* offer = menu.gameObject().getComponent<shell::CashVideoOffer>();
+    if (!offer) return false;
+    if (isShown(offer->rewardPanel)) {
+        watching_ = false;
+        transcript_("cash video | cash " + std::to_string(cashBeforeVideo_) + " -> " +
+                    std::to_string(stored(shell::kCashKey)));
+        (void)tap("closeRewardPanel");
+        return true;
+    }
+    if (watching_) {
+        // A video that ended without its reward has cleared the routing.
+        if (shell::SharedState::of(world_).isAdforCash) return true;
+        watching_ = false;
+        transcript_("cash video | not watched to the end");
+        return false;
+    }
+    if (videoSeenIn_.get() == &menu || !shell::GameServices::of(world_).videoReady()) return false;
+    videoSeenIn_ = platform::makeRef(menu);
+    cashBeforeVideo_ = stored(shell::kCashKey);
+    watching_ = tap("addCashVideo");
+    return watching_;
 }
 
 // Pages to the group that holds the mode's furthest unlocked level, then picks it; a paging

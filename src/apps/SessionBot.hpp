@@ -21,6 +21,7 @@ class World;
 
 namespace outpost::shell {
 class gamePlayManager;
+class menuManager;
 }  // namespace outpost::shell
 
 namespace outpost::apps {
@@ -41,6 +42,7 @@ public:
 private:
     void actInStartup();
     void actInMenu();
+    [[nodiscard]] bool watchCashVideo(shell::menuManager& menu);
     void pickLevel(int mode);
     void actInMission();
     void followEndScreen(const shell::gamePlayManager& mission);
@@ -59,6 +61,10 @@ private:
     int cashBefore_ = 0;
     int unlockedBefore_ = 0;
     std::string lastScreen_;
+    // The menu visit whose cash video has been offered, and the video under way.
+    platform::Ref<shell::menuManager> videoSeenIn_;
+    bool watching_ = false;
+    int cashBeforeVideo_ = 0;
 };
 
 }  // namespace outpost::apps
