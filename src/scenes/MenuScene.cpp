@@ -96,6 +96,9 @@ void buildStore(World& world, GameObject& canvas, menuManager& menu) {
 }  // namespace
 
 void buildMenuScene(World& world) {
+    // The menu's own light, whatever the mission before it left: the grey of its main screen.
+    const float grey = menuManager::kMenuAmbient;
+    world.media().renderSettings.ambientLight = {grey, grey, grey, 1.0f};
     GameObject& root = world.createObject("menuManager");
     auto& menu = root.addComponent<menuManager>();
     root.addComponent<platform::AudioSource>().playOnAwake = false;
