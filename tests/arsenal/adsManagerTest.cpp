@@ -18,6 +18,7 @@
 #include "shell/CashVideoOffer.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
+#include "support/FakeAnalytics.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::arsenal {
@@ -28,26 +29,6 @@ using platform::SimulatedAdSettings;
 using testing::TestWorld;
 
 constexpr float kFrame = 1.0f / 64.0f;
-
-class ScriptedAnalytics : public platform::AnalyticsService {
-public:
-    DependencyStatus status = DependencyStatus::Available;
-    std::vector<std::string> calls;
-
-    void checkAndFixDependencies(std::function<void(DependencyStatus)> onStatus) override { onStatus(status); }
-    void setCollectionEnabled(bool enabled) override { calls.push_back(enabled ? "collect" : "no collect"); }
-    void setUserProperty(std::string_view name, std::string_view value) override {
-        calls.push_back(std::string(name) + "=" + std::string(value));
-    }
-    void setUserId(std::string_view id) override { calls.push_back("user " + std::string(id)); }
-    void setMinimumSessionDuration(std::chrono::milliseconds duration) override {
-        calls.push_back("minimum " + std::to_string(duration.count()));
-    }
-    void setSessionTimeout(std::chrono::milliseconds timeout) override {
-        calls.push_back("timeout " + std::to_string(timeout.count()));
-    }
-    void logEvent(std::string_view name) override { calls.push_back("event " + std::string(name)); }
-};
 
 SimulatedAdSettings quick(float fill = 1.0f) {
     SimulatedAdSettings settings;
@@ -64,7 +45,7 @@ protected:
         shell::GameServices& services = shell::GameServices::of(world);
         auto firstNetwork = std::make_unique<platform::SimulatedRewardedAdNetwork>(world, first);
         auto secondNetwork = std::make_unique<platform::SimulatedPlacementAdNetwork>(world, second);
-        auto scripted = std::make_unique<ScriptedAnalytics>();
+        auto scripted = std::make_unique<testing::FakeAnalytics>();
         firstVideos = firstNetwork.get();
         analytics = scripted.get();
         scripted->status = status;
@@ -106,7 +87,7 @@ protected:
     DependencyStatus status = DependencyStatus::Available;
     TestWorld world;
     platform::SimulatedRewardedAdNetwork* firstVideos = nullptr;
-    ScriptedAnalytics* analytics = nullptr;
+    testing::FakeAnalytics* analytics = nullptr;
     shell::CashVideoOffer* offer = nullptr;
     adsManager* ads = nullptr;
 };
@@ -133,7 +114,8 @@ TEST_F(Gateway, AnalyticsThatIsNotAvailableIsReportedAndEventsStillGo) {
     EXPECT_EQ(logged("Could not resolve all analytics dependencies: UnavailableOther"), 1);
     EXPECT_EQ(logged("Enabling data collection."), 0);
     ads->LogEvent("store_screen");
-    EXPECT_EQ(analytics->calls, std::vector<std::string>{"event store_screen"});
+    EXPECT_TRUE(analytics->calls.empty());
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"store_screen"});
     EXPECT_EQ(logged("Logging an Event: store_screen"), 1);
 }
 

@@ -14,7 +14,6 @@
 #include "platform/media/Animator.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/scene/SceneObjects.hpp"
-#include "platform/services/AnalyticsService.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -29,6 +28,7 @@
 #include "shell/menuManager.hpp"
 #include "shell/selectLevel.hpp"
 #include "support/CaseNames.hpp"
+#include "support/FakeAnalytics.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::shell {
@@ -40,26 +40,13 @@ using testing::TestWorld;
 
 constexpr float kFrame = 1.0f / 64.0f;
 
-class RecordingAnalytics : public platform::AnalyticsService {
-public:
-    std::vector<std::string> events;
-
-    void checkAndFixDependencies(std::function<void(platform::DependencyStatus)> /*onStatus*/) override {}
-    void setCollectionEnabled(bool /*enabled*/) override {}
-    void setUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
-    void setUserId(std::string_view /*id*/) override {}
-    void setMinimumSessionDuration(std::chrono::milliseconds /*duration*/) override {}
-    void setSessionTimeout(std::chrono::milliseconds /*timeout*/) override {}
-    void logEvent(std::string_view name) override { events.emplace_back(name); }
-};
-
 class Menu : public ::testing::Test {
 protected:
     Menu() {
         scenes::registerMenuScene(world);
         world.scenes().registerScene(kPlaySceneIndex, std::string(kPlaySceneName),
                                      [](World& w) { w.createObject("play"); });
-        auto recorder = std::make_unique<RecordingAnalytics>();
+        auto recorder = std::make_unique<testing::FakeAnalytics>();
         analytics = recorder.get();
         GameServices::of(world).analytics = std::move(recorder);
     }
@@ -124,7 +111,7 @@ protected:
     void waitAnimation() { world.runFor(menuManager::kPageAnimation + 2 * kFrame, kFrame); }
 
     TestWorld world;
-    RecordingAnalytics* analytics = nullptr;
+    testing::FakeAnalytics* analytics = nullptr;
 };
 
 TEST_F(Menu, FirstRunWritesTheDefaultsAndLeavesOnlyTheFirstLevelOfEachModePlayable) {

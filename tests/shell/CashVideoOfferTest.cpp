@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "platform/scene/SceneObjects.hpp"
-#include "platform/services/AnalyticsService.hpp"
 #include "shell/CashVideoOffer.hpp"
 #include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/VideoGateway.hpp"
 #include "support/CaseNames.hpp"
+#include "support/FakeAnalytics.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::shell {
@@ -39,21 +39,6 @@ public:
     void logEvent(std::string_view name) override { GameServices::of(world()).sendEvent(name, true); }
 };
 
-class FakeAnalytics : public platform::AnalyticsService {
-public:
-    explicit FakeAnalytics(std::vector<std::string>& events) : events_(events) {}
-    void checkAndFixDependencies(std::function<void(platform::DependencyStatus)> /*onStatus*/) override {}
-    void setCollectionEnabled(bool /*enabled*/) override {}
-    void setUserProperty(std::string_view /*name*/, std::string_view /*value*/) override {}
-    void setUserId(std::string_view /*id*/) override {}
-    void setMinimumSessionDuration(std::chrono::milliseconds /*duration*/) override {}
-    void setSessionTimeout(std::chrono::milliseconds /*timeout*/) override {}
-    void logEvent(std::string_view name) override { events_.emplace_back(name); }
-
-private:
-    std::vector<std::string>& events_;
-};
-
 class CashVideo : public ::testing::Test {
 protected:
     void build(bool developerMode = false) {
@@ -63,7 +48,9 @@ protected:
         gateway.ready = &ready;
         gateway.shows = &shows;
         gateway.secondShows = &secondShows;
-        services.analytics = std::make_unique<FakeAnalytics>(events);
+        auto fake = std::make_unique<testing::FakeAnalytics>();
+        analytics = fake.get();
+        services.analytics = std::move(fake);
         offer = &world->createObject("menu").addComponent<CashVideoOffer>();
         offer->getRewardedCashParticles = hidden("getRewardedCashParticles");
         offer->rewardPanel = hidden("rewardPanel");
@@ -97,7 +84,7 @@ protected:
     bool ready = false;
     int shows = 0;
     int secondShows = 0;
-    std::vector<std::string> events;
+    testing::FakeAnalytics* analytics = nullptr;
 };
 
 struct RoutingFlags {
@@ -118,7 +105,7 @@ TEST_P(CashVideoWithoutAVideo, ChangesNothing) {
     EXPECT_EQ(state().isAdforCash, GetParam().isAdforCash);
     EXPECT_EQ(state().IstryGun, GetParam().IstryGun);
     EXPECT_EQ(shows, 0);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(analytics->events.empty());
     EXPECT_EQ(world->log().lines().size(), logLines);
     EXPECT_EQ(world->store().getInt("cash"), 100);
     EXPECT_FALSE(isShown(offer->rewardPanel));
@@ -134,7 +121,7 @@ TEST_F(CashVideo, AReadyVideoIsShownForCashAfterTheEvent) {
     ready = true;
     state().IstryGun = true;
     offer->addCashVideo();
-    EXPECT_EQ(events, std::vector<std::string>{"cash_rewarded_video_opened"});
+    EXPECT_EQ(analytics->events, std::vector<std::string>{"cash_rewarded_video_opened"});
     EXPECT_TRUE(state().isAdforCash);
     EXPECT_FALSE(state().IstryGun);
     EXPECT_EQ(shows, 1);
