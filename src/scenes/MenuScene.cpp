@@ -13,11 +13,10 @@
 #include "scenes/LevelButtons.hpp"
 #include "scenes/MenuPanels.hpp"
 #include "scenes/SceneParts.hpp"
+#include "scenes/StartupScene.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/NextButtonLogic.hpp"
-#include "shell/lodingText.hpp"
 #include "shell/menuManager.hpp"
-#include "shell/typeWriter.hpp"
 
 namespace outpost::scenes {
 
@@ -55,12 +54,7 @@ void buildLoading(World& world, GameObject& canvas, menuManager& menu) {
     GameObject& panel = node(world, "loading", canvas, false);
     menu.loading = panel.ref();
     menu.tips = label(world, "tips", panel, "Try To Hit On Head To Get Max Points");
-    auto& percent = panel.addComponent<shell::lodingText>();
-    percent.txt = label(world, "txt", panel, "0%");
-    auto& title = panel.addComponent<shell::typeWriter>();
-    title.str = "LOADING...";
-    title.speed = 0.1f;
-    title.myText = label(world, "myText", panel, "");
+    addLoadingLabels(world, panel, "LOADING...", 0.1f);
 }
 
 // A level page: child 1 holds the five page groups of level buttons, child 2 is the

@@ -18,6 +18,14 @@ void addAdsManager(World& world) {
     if (!arsenal::adsManager::Instance()) world.createObject("adsManager").addComponent<arsenal::adsManager>();
 }
 
+void addLoadingLabels(World& world, GameObject& panel, std::string title, float secondsPerLetter) {
+    panel.addComponent<shell::lodingText>().txt = label(world, "txt", panel, "0%");
+    auto& typed = panel.addComponent<shell::typeWriter>();
+    typed.str = std::move(title);
+    typed.speed = secondsPerLetter;
+    typed.myText = label(world, "myText", panel, "");
+}
+
 void buildStartupScene(World& world) {
     addAdsManager(world);
     GameObject& root = world.createObject("loading");
@@ -25,13 +33,7 @@ void buildStartupScene(World& world) {
     GameObject& canvas = node(world, "startupCanvas", root);
     canvas.addComponent<platform::Canvas>();
 
-    GameObject& splash = node(world, "splash", canvas);
-    auto& percent = splash.addComponent<shell::lodingText>();
-    percent.txt = label(world, "txt", splash, "0%");
-    auto& title = splash.addComponent<shell::typeWriter>();
-    title.str = "OUTPOST";
-    title.speed = 0.2f;
-    title.myText = label(world, "myText", splash, "");
+    addLoadingLabels(world, node(world, "splash", canvas), "OUTPOST", 0.2f);
 
     GameObject& policy = node(world, "policy", canvas, false);
     gate.policy = policy.ref();
