@@ -124,7 +124,7 @@ void SessionBot::actInMenu() {
     } else if (on.starts_with("mode ")) {
         pickLevel(on[5] - '0');
     } else if (on == "store") {
-        (void)tap("startNow");
+        (void)tap("startBtn");
     }
 }
 

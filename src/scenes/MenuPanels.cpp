@@ -86,23 +86,24 @@ void buildMenuPanels(World& world, GameObject& canvas, menuManager& menu) {
     buildLinks(world, menu);
 }
 
-// Each model carries its animator on a child named as the preview's field; the store shows
-// one model at a time, the pistol first.
-Ref<GameObject> buildWeaponModels(World& world, GameObject& canvas, menuManager& menu) {
+// Each previewed model carries its animator on a child named as the preview's field.
+std::array<Ref<GameObject>, arsenal::kWeaponCount> buildWeaponModels(World& world, GameObject& parent,
+                                                                     menuManager& menu) {
+    std::array<Ref<GameObject>, arsenal::kWeaponCount> models;
+    for (std::size_t i = 0; i < models.size(); ++i)
+        models[i] = node(world, element("assaults", i), parent, i == 0).ref();
     auto& preview = menu.gameObject().addComponent<shell::FiringPreview>();
-    GameObject& guns = node(world, "guns", canvas);
     const std::array<Ref<GameObject>*, shell::FiringPreview::kPreviewedModels> animators = {
         &preview.pistolAnimator, &preview.M4Animator, &preview.ak47Animator, &preview.shotgunAnimator};
     for (std::size_t i = 0; i < preview.assaults.size(); ++i) {
-        GameObject& model = node(world, element("assaults", i), guns, i == 0);
-        preview.assaults[i] = model.ref();
-        GameObject& animated = node(world, std::string(kWeaponModels[i]) + "Animator", model);
+        preview.assaults[i] = models[i];
+        GameObject& animated = node(world, std::string(kWeaponModels[i]) + "Animator", *models[i]);
         animated.addComponent<platform::Animator>();
         *animators[i] = animated.ref();
         preview.fireSounds[i] = platform::AudioClip{element("fireSounds", i), 1.0f};
     }
-    button(world, "firePistol", guns, preview, &shell::FiringPreview::firePistol);
-    return guns.ref();
+    button(world, "firePistol", parent, preview, &shell::FiringPreview::firePistol);
+    return models;
 }
 
 }  // namespace outpost::scenes

@@ -1,7 +1,10 @@
 #include "scenes/MenuScene.hpp"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
+#include "arsenal/weaponStore.hpp"
 #include "platform/media/Animator.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/media/ParticleSystem.hpp"
@@ -14,6 +17,7 @@
 #include "scenes/MenuPanels.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/StartupScene.hpp"
+#include "shell/CashVideoOffer.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/NextButtonLogic.hpp"
 #include "shell/menuManager.hpp"
@@ -76,15 +80,57 @@ void buildLevelPage(World& world, GameObject& canvas, menuManager& menu, int mod
     *menu.nextButtonOf(mode) = next.ref();
 }
 
-void buildStore(World& world, GameObject& canvas, menuManager& menu) {
-    GameObject& store = node(world, "store", canvas, false);
-    menu.store = store.ref();
-    GameObject& start = button(world, "startNow", store, menu, &menuManager::startToLoading);
+platform::Ref<platform::Button> buttonOf(GameObject& object) {
+    return platform::makeRef(*object.getComponent<platform::Button>());
+}
+
+// The catalogue's models come with the names the store shows for them, in catalogue order.
+constexpr std::array<const char*, arsenal::kWeaponCount> kWeaponNames = {
+    "PISTOL", "M4 RIFLE",    "CARBINE",      "SC RIFLE",    "MINIGUN",    "SHOTGUN",
+    "PDR",    "CARBINE MK2", "SC RIFLE MK2", "MINIGUN MK2", "SHOTGUN MK2"};
+
+// The menu's start button is the store's: the store shows it only for an owned weapon.
+void buildStoreButtons(World& world, GameObject& panel, menuManager& menu, arsenal::weaponStore& store) {
+    GameObject& start = button(world, "startBtn", panel, menu, &menuManager::startToLoading);
     start.getComponent<platform::Button>()->interactable = false;
-    menu.startNow = platform::makeRef(*start.getComponent<platform::Button>());
-    button(world, "backtoLevels", store, menu, &menuManager::backtoLevels);
-    menu.cashTexts[2] = label(world, element("cashTexts", 2), store, "0");
-    menu.guns = buildWeaponModels(world, canvas, menu);
+    menu.startNow = buttonOf(start);
+    store.startBtn = start.ref();
+    button(world, "backtoLevels", panel, menu, &menuManager::backtoLevels);
+    store.nextBtn = buttonOf(button(world, "nextBtn", panel, store, &arsenal::weaponStore::next_Weapon));
+    store.prevBtn = buttonOf(button(world, "prevBtn", panel, store, &arsenal::weaponStore::prev_Weapon));
+    store.buyBtn = button(world, "buyBtn", panel, store, &arsenal::weaponStore::purchaseWeapon).ref();
+    store.tryGun = button(world, "tryGun", panel, store, &arsenal::weaponStore::tryGunWatchVideo).ref();
+    auto& offer = *menu.gameObject().getComponent<shell::CashVideoOffer>();
+    store.adcashBtn = button(world, "adcashBtn", panel, offer, &shell::CashVideoOffer::addCashVideo).ref();
+}
+
+void buildStoreLabels(World& world, GameObject& panel, menuManager& menu, arsenal::weaponStore& store) {
+    menu.cashTexts[2] = label(world, element("cashTexts", 2), panel, "0");
+    store.cashTxt = label(world, "cashTxt", panel, "0");
+    GameObject& badge = node(world, "priceImg", panel);
+    badge.addComponent<platform::Image>();
+    store.priceImg = badge.ref();
+    store.priceTxt = label(world, "priceTxt", badge, "");
+    store.weaponNameText = label(world, "weaponNameText", panel, "");
+    std::copy(kWeaponNames.begin(), kWeaponNames.end(), store.weaponName.begin());
+    store.accuracyImg = filledImage(world, "accuracyImg", panel);
+    store.fireRateImg = filledImage(world, "fireRateImg", panel);
+    store.zoomingImg = filledImage(world, "zoomingImg", panel);
+    store.damageImg = filledImage(world, "damageImg", panel);
+}
+
+// Built after the menu's panels: its cash-video button is the cash offer's.
+void buildStore(World& world, GameObject& canvas, menuManager& menu) {
+    GameObject& panel = node(world, "store", canvas, false);
+    menu.store = panel.ref();
+    auto& store = panel.addComponent<arsenal::weaponStore>();
+    store.mainCanvas = platform::makeRef(*canvas.getComponent<platform::Canvas>());
+    GameObject& models = node(world, "assaultObj", panel);
+    store.assaultObj = models.ref();
+    menu.guns = store.assaultObj;
+    store.assaults = buildWeaponModels(world, models, menu);
+    buildStoreButtons(world, panel, menu, store);
+    buildStoreLabels(world, panel, menu, store);
 }
 
 }  // namespace
@@ -97,14 +143,15 @@ void buildMenuScene(World& world) {
     auto& menu = root.addComponent<menuManager>();
     root.addComponent<platform::AudioSource>().playOnAwake = false;
     GameObject& canvas = node(world, "menuCanvas", root);
-    canvas.addComponent<platform::Canvas>();
+    // Drawn in front of the camera, so the store's weapon models show over it.
+    canvas.addComponent<platform::Canvas>().renderMode = platform::Canvas::RenderMode::ScreenSpaceCamera;
     buildMainScreen(world, canvas, menu);
     buildModeScreen(world, canvas, menu);
     buildLoading(world, canvas, menu);
     for (int mode = 1; mode <= 3; ++mode)
         buildLevelPage(world, canvas, menu, mode);
-    buildStore(world, canvas, menu);
     buildMenuPanels(world, canvas, menu);
+    buildStore(world, canvas, menu);
 }
 
 void registerMenuScene(World& world) { world.scenes().registerScene(shell::kMenuSceneIndex, "menu", buildMenuScene); }

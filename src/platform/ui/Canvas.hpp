@@ -1,5 +1,7 @@
 #pragma once
-// The root of a group of widgets; canvases with a higher sorting order are drawn on top.
+// The root of a group of widgets; canvases with a higher sorting order are drawn on top. An
+// overlay canvas is drawn over everything; a camera canvas sits in front of its camera, so the
+// scene's 3-D objects (the store's weapon models) can appear over it.
 
 #include "platform/scene/Component.hpp"
 
@@ -7,7 +9,10 @@ namespace outpost::platform {
 
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 };
 
 }  // namespace outpost::platform
