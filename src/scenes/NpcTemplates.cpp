@@ -1,5 +1,6 @@
 #include "scenes/NpcTemplates.hpp"
 
+#include "arsenal/WeaponCatalogue.hpp"
 #include "combat/LocationDamage.hpp"
 #include "combat/enemyHealth.hpp"
 #include "platform/kit/KitNpcAi.hpp"
@@ -136,9 +137,12 @@ platform::Template makeHealthDrop() {
     return pickupTemplate("healthPickup", platform::KitPickup::Kind::Health, 50.0f, 0);
 }
 
+// The kinds in the order the levels bring them in (the carbine, then the shotgun, then the
+// scoped rifle), so the early levels lend the lighter guns.
 std::vector<platform::Template> makeGunDrops() {
     std::vector<platform::Template> guns;
-    for (int slot = 3; slot <= 5; ++slot) {
+    for (const int index : {2, 5, 3}) {
+        const int slot = arsenal::kitSlotOf(index);
         guns.push_back(
             pickupTemplate("gunPickup" + std::to_string(slot), platform::KitPickup::Kind::Weapon, 0.0f, slot));
     }

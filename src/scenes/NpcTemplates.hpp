@@ -43,9 +43,9 @@ struct NpcDef {
 
 platform::Template makeNpcTemplate(const NpcDef& def);
 
-// What a killed NPC may leave: a health pack, one of three guns (kit slots 3, 4 and 5, the
-// weapons the player does not carry from the start), or the small health pack that stands
-// in when the drawn kind has run out.
+// What a killed NPC may leave: a health pack, one of three guns (the store's carbine, shotgun
+// and SC rifle: kit slots 3, 6 and 4, weapons the player does not carry from the start), or
+// the small health pack that stands in when the drawn kind has run out.
 platform::Template makeHealthDrop();
 std::vector<platform::Template> makeGunDrops();
 platform::Template makeFallbackDrop();

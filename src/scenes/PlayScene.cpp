@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "arsenal/GunSelected.hpp"
+#include "arsenal/WeaponCatalogue.hpp"
 #include "combat/InputControl.hpp"
 #include "combat/PlayerCombatLink.hpp"
 #include "platform/kit/KitPlayerRig.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/Environments.hpp"
 #include "scenes/PlayHud.hpp"
@@ -19,16 +23,26 @@ namespace outpost::scenes {
 namespace {
 
 using platform::GameObject;
-using platform::KitWeaponSettings;
 using platform::World;
 
-// Kit slots 3 to 5: the guns enemies drop; slot 5 is the scoped rifle that hides the zoom button.
+// The kit's slots follow the store: slots 1 and 2 are the two starting weapons the rig
+// carries, slots 3 to 11 the nine priced ones, carried once bought, lent or picked up.
 platform::KitPlayerRig playerRig() {
     platform::KitPlayerRig rig;
-    rig.others = {KitWeaponSettings{"smg", 14.0f, 0.08f, 32, 1.8f, 120.0f},
-                  KitWeaponSettings{"shotgun", 60.0f, 0.9f, 6, 2.5f, 40.0f},
-                  KitWeaponSettings{"sniper", 90.0f, 1.2f, 5, 2.5f, 400.0f}};
+    rig.carried = {arsenal::kitWeaponOf(0), arsenal::kitWeaponOf(1)};
+    for (int index = arsenal::kFirstPricedWeapon; index <= arsenal::kLastWeapon; ++index)
+        rig.others.push_back(arsenal::kitWeaponOf(index));
     return rig;
+}
+
+void addGunSelection(World& world, GameObject& player) {
+    auto* weapons = player.getComponentInChildren<platform::KitWeaponSet>(true);
+    auto& selection = world.createObject("GunSelected").addComponent<arsenal::GunSelected>();
+    selection.weapons = platform::makeRef(*weapons);
+    for (std::size_t i = 0; i < selection.Guns.size(); ++i) {
+        const int slot = arsenal::kitSlotOf(arsenal::kFirstPricedWeapon + static_cast<int>(i));
+        selection.Guns[i] = platform::makeRef(*weapons->weapon(slot));
+    }
 }
 
 void addSkies(World& world) {
@@ -43,6 +57,7 @@ void buildPlayScene(World& world) {
     addSkies(world);
     GameObject& player = world.instantiate(playerRig().makeTemplate());
     auto& input = player.addComponent<combat::InputControl>();
+    addGunSelection(world, player);
     GameObject& eye = player.transform().find("Main Camera")->gameObject();
 
     auto& mission = world.createObject("gamePlayManager").addComponent<shell::gamePlayManager>();

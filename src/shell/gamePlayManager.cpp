@@ -36,8 +36,9 @@ constexpr float kExtraLifeHitPoints = 240.0f;
 constexpr float kWarningSeconds = 30.0f;
 constexpr int kLevelReward = 500;
 constexpr int kRatingCounter = 4;
-constexpr int kSniperSlot = 5;
-constexpr int kSecondSniperSlot = 10;
+// The kit slots of the two scoped rifles (store indexes 3 and 8), which aim through their scope.
+constexpr int kSniperSlot = 4;
+constexpr int kSecondSniperSlot = 9;
 
 constexpr Color grey(float level) { return {level, level, level, 1.0f}; }
 constexpr Color kDayAmbient{0.7137255f, 0.7176471f, 0.91764706f, 1.0f};

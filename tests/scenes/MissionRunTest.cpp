@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.hpp"
+#include "arsenal/WeaponCatalogue.hpp"
 #include "combat/InputControl.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitWeapon.hpp"
@@ -176,16 +177,16 @@ INSTANTIATE_TEST_SUITE_P(HitPoints, LowHealthWarning,
                                     std::to_string(static_cast<int>(info.param.hitPoints));
                          });
 
-TEST_F(PlaySceneTest, TheZoomButtonHidesForTheScopedRifle) {
+// The two SC rifles, store indexes 3 and 8, aim through their scopes.
+TEST_F(PlaySceneTest, TheZoomButtonHidesForTheScopedRiflesOnly) {
     start(3);
     platform::KitWeaponSet& weapons = *mission().weaponSet;
-    weapons.weapon(5)->haveWeapon = true;
-    ASSERT_TRUE(weapons.selectWeapon(5));
-    frames(1);
-    EXPECT_FALSE(shown("zoombtn"));
-    ASSERT_TRUE(weapons.selectWeapon(1));
-    frames(1);
-    EXPECT_TRUE(shown("zoombtn"));
+    for (int slot = 1; slot < static_cast<int>(weapons.weaponOrder.size()); ++slot) {
+        weapons.weapon(slot)->haveWeapon = true;
+        ASSERT_TRUE(weapons.selectWeapon(slot));
+        frames(1);
+        EXPECT_EQ(shown("zoombtn"), slot != arsenal::kitSlotOf(3) && slot != arsenal::kitSlotOf(8)) << slot;
+    }
 }
 
 TEST_F(PlaySceneTest, TheAlternativeDeathCountCompletesThreeSecondsAfterTheLastEnemy) {

@@ -19,6 +19,7 @@ void PlaySceneTest::start(int level, std::uint32_t seed, bool arrival) {
     scenes::registerGameScenes(*world);
     ASSERT_TRUE(shell::startLevel(*world, level));
     if (!arrival) world->store().setInt(shell::kCutsceneKey, 0);
+    if (beforeScene) beforeScene(*world);
     // One frame publishes the record and builds the scene; the next runs its first frame.
     frames(2);
     ASSERT_TRUE(shell::gamePlayManager::instance());

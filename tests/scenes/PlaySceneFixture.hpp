@@ -2,6 +2,7 @@
 // A play scene started as the menu starts a level, for tests that drive whole missions.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ protected:
 
     // A development build in the desktop editor, for the worlds start() makes.
     bool developerMode = false;
+    // Runs once the level is picked and before the play scene is built, as the menu's store
+    // leaves its choices.
+    std::function<void(TestWorld&)> beforeScene;
     std::unique_ptr<TestWorld> world;
 };
 

@@ -1,0 +1,221 @@
+// The store's choices in the play scene: the kit's twelve slots, the bought weapons carried,
+// the equipped or lent weapon held at the start, and the lent weapon gone again in the next
+// mission; then the whole road from the menu's store into a mission.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PlaySceneFixture.hpp"
+#include "arsenal/GunSelected.hpp"
+#include "arsenal/WeaponCatalogue.hpp"
+#include "arsenal/weaponStore.hpp"
+#include "platform/kit/KitPickup.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
+#include "platform/scene/SceneObjects.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "scenes/GameSceneSet.hpp"
+#include "scenes/NpcTemplates.hpp"
+#include "shell/GameScenes.hpp"
+#include "shell/SharedState.hpp"
+#include "shell/StoredKeys.hpp"
+#include "shell/menuManager.hpp"
+#include "support/CaseNames.hpp"
+
+namespace outpost::testing {
+namespace {
+
+using arsenal::kitSlotOf;
+using arsenal::kOwnedValue;
+
+class WeaponSelection : public PlaySceneTest {
+protected:
+    // Starts a level with the store's choices: the weapons bought, the equipped index and,
+    // when given, a trial of that index.
+    void startWith(const std::vector<int>& bought, std::optional<int> currentGun, std::optional<int> trial = {}) {
+        beforeScene = [=](TestWorld& w) {
+            for (const int index : bought)
+                w.store().setInt(arsenal::weaponRow(index).key, kOwnedValue);
+            if (currentGun) w.store().setInt(arsenal::kCurrentGunKey, *currentGun);
+            if (trial) {
+                w.store().setInt(arsenal::kTryGunKey, *trial);
+                shell::SharedState::of(w).IstryGun = true;
+            }
+        };
+        start(3);
+    }
+    [[nodiscard]] platform::KitWeaponSet& weapons() const { return *mission().weaponSet; }
+    [[nodiscard]] std::set<int> carried() const {
+        std::set<int> slots;
+        for (int slot = 0; slot < static_cast<int>(weapons().weaponOrder.size()); ++slot) {
+            if (const platform::KitWeapon* w = weapons().weapon(slot); w && w->haveWeapon) slots.insert(slot);
+        }
+        return slots;
+    }
+};
+
+TEST_F(WeaponSelection, TheKitHoldsTheCatalogueInStoreOrderAfterTheEmptyHands) {
+    startWith({}, {});
+    ASSERT_EQ(weapons().weaponOrder.size(), static_cast<std::size_t>(arsenal::kWeaponCount + 1));
+    EXPECT_EQ(weapons().weapon(0), nullptr);
+    for (int index = 0; index < arsenal::kWeaponCount; ++index) {
+        const platform::KitWeapon& weapon = *weapons().weapon(kitSlotOf(index));
+        EXPECT_EQ(weapon.settings.name, arsenal::kitWeaponOf(index).name) << index;
+        EXPECT_FLOAT_EQ(weapon.settings.damage, arsenal::kitWeaponOf(index).damage) << index;
+    }
+}
+
+TEST_F(WeaponSelection, AFreshGameStartsWithThePistolAndNoPricedWeapon) {
+    startWith({}, {});
+    EXPECT_EQ(weapons().firstWeapon, 1);
+    EXPECT_EQ(weapons().currentWeapon, 1);
+    EXPECT_EQ(carried(), (std::set<int>{1, 2}));
+    EXPECT_FALSE(world->logged(arsenal::GunSelected::kTrialLine));
+}
+
+struct Equipped {
+    std::string name;
+    int currentGun;
+    bool owned;
+    int slot;
+};
+
+std::vector<Equipped> equippedCases() {
+    std::vector<Equipped> cases{{"Zero", 0, false, 1}, {"One", 1, false, 2}};
+    for (int index = arsenal::kFirstPricedWeapon; index < arsenal::kWeaponCount; ++index)
+        cases.push_back({"Bought" + std::to_string(index), index, true, index + 1});
+    cases.push_back({"NotBought7", 7, false, 1});
+    cases.push_back({"Eleven", 11, false, 1});
+    cases.push_back({"MinusOne", -1, false, 1});
+    return cases;
+}
+
+class EquippedSlot : public WeaponSelection, public ::testing::WithParamInterface<Equipped> {};
+
+TEST_P(EquippedSlot, StartsWithTheEquippedWeaponWhenItIsOwned) {
+    const Equipped& p = GetParam();
+    startWith(p.owned ? std::vector<int>{p.currentGun} : std::vector<int>{}, p.currentGun);
+    EXPECT_EQ(weapons().firstWeapon, p.slot);
+    EXPECT_EQ(weapons().currentWeapon, p.slot);
+    std::set<int> expected{1, 2};
+    if (p.owned) expected.insert(p.slot);
+    EXPECT_EQ(carried(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CurrentGun, EquippedSlot, ::testing::ValuesIn(equippedCases()), caseName);
+
+struct Trial {
+    std::string name;
+    int tryGun;
+    // The slot held at the start, the equipped carbine's when nothing is lent.
+    int slot;
+};
+
+std::vector<Trial> trialCases() {
+    std::vector<Trial> cases;
+    for (int index = arsenal::kFirstPricedWeapon; index < arsenal::kWeaponCount; ++index)
+        cases.push_back({"Index" + std::to_string(index), index, index + 1});
+    for (const auto& [name, index] : {std::pair{"Zero", 0}, {"One", 1}, {"Eleven", 11}, {"MinusOne", -1}})
+        cases.push_back({name, index, kitSlotOf(2)});
+    return cases;
+}
+
+class TrialSlot : public WeaponSelection, public ::testing::WithParamInterface<Trial> {};
+
+TEST_P(TrialSlot, LendsTheTrialWeaponForThisMissionOnly) {
+    const Trial& p = GetParam();
+    startWith({2}, 2, p.tryGun);
+    EXPECT_TRUE(world->logged(arsenal::GunSelected::kTrialLine));
+    EXPECT_FALSE(shell::SharedState::of(*world).IstryGun);
+    EXPECT_EQ(weapons().firstWeapon, p.slot);
+    EXPECT_EQ(weapons().currentWeapon, p.slot);
+    EXPECT_EQ(carried(), (std::set<int>{1, 2, kitSlotOf(2), p.slot}));
+
+    // The next mission starts with the bought carbine and without the lent weapon.
+    world->scenes().loadScene(shell::kPlaySceneIndex);
+    frames(2);
+    EXPECT_EQ(weapons().currentWeapon, kitSlotOf(2));
+    EXPECT_EQ(carried(), (std::set<int>{1, 2, kitSlotOf(2)}));
+    if (arsenal::isPricedWeapon(p.tryGun)) {
+        EXPECT_EQ(stored(arsenal::weaponRow(p.tryGun).key), p.tryGun == 2 ? kOwnedValue : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TryGun, TrialSlot, ::testing::ValuesIn(trialCases()), caseName);
+
+TEST_F(WeaponSelection, EnemiesDropTheCarbineTheShotgunAndTheScopedRifle) {
+    startWith({}, {});
+    std::vector<int> slots;
+    for (const platform::Template& drop : scenes::makeGunDrops()) {
+        platform::GameObject& pickup = world->instantiate(drop);
+        slots.push_back(pickup.getComponent<platform::KitPickup>()->weaponSlot);
+    }
+    EXPECT_EQ(slots, (std::vector<int>{kitSlotOf(2), kitSlotOf(5), kitSlotOf(3)}));
+}
+
+// The whole road: a weapon bought in the menu's store is carried and held in the mission.
+class StoreToMission : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    StoreToMission() {
+        scenes::registerGameScenes(world);
+        world.store().setInt(shell::kCashKey, 5000);
+        world.scenes().loadSceneNow(shell::kMenuSceneIndex);
+        world.frames(1, kFrame);
+    }
+    bool tap(const std::string& name) {
+        platform::GameObject* object = world.find(name);
+        return object && object->getComponent<platform::Button>()->click();
+    }
+    // From the main screen to the store of the first level.
+    void openStore() {
+        ASSERT_TRUE(tap("menuPlay"));
+        ASSERT_TRUE(tap("mode1"));
+        world.frames(static_cast<int>(shell::menuManager::kLoadingToLevels * 60) + 2, kFrame);
+        ASSERT_TRUE(tap("mode1Levels[0]"));
+        world.frames(1, kFrame);
+        ASSERT_TRUE(platform::isShown(shell::menuManager::instance()->store));
+        ASSERT_TRUE(arsenal::weaponStore::instance());
+    }
+    void waitForMission() {
+        world.frames(static_cast<int>(shell::menuManager::kLoadingToPlay * 60) + 4, kFrame);
+        ASSERT_EQ(world.scenes().activeScene().index, shell::kPlaySceneIndex);
+    }
+    [[nodiscard]] platform::KitWeaponSet& weapons() const { return *world.findObjectOfType<platform::KitWeaponSet>(); }
+
+    TestWorld world;
+};
+
+TEST_F(StoreToMission, AWeaponBoughtInTheStoreIsCarriedAndHeldInTheMission) {
+    openStore();
+    ASSERT_TRUE(tap("nextBtn"));
+    ASSERT_TRUE(tap("nextBtn"));
+    ASSERT_TRUE(tap("buyBtn"));
+    EXPECT_EQ(world.store().getInt(shell::kCashKey), 0);
+    ASSERT_TRUE(tap("startBtn"));
+    waitForMission();
+    EXPECT_TRUE(weapons().weapon(kitSlotOf(2))->haveWeapon);
+    EXPECT_EQ(weapons().currentWeapon, kitSlotOf(2));
+    EXPECT_TRUE(weapons().weapon(kitSlotOf(2))->gameObject().activeInHierarchy());
+}
+
+TEST_F(StoreToMission, AWatchedTrialOfTheSeventhWeaponIsHeldInTheMission) {
+    openStore();
+    for (int step = 0; step < 7; ++step)
+        ASSERT_TRUE(tap("nextBtn"));
+    arsenal::weaponStore::instance()->tryGunOnVideo();
+    waitForMission();
+    EXPECT_TRUE(world.logged(arsenal::GunSelected::kTrialLine));
+    EXPECT_EQ(weapons().currentWeapon, kitSlotOf(7));
+    EXPECT_FALSE(shell::SharedState::of(world).IstryGun);
+    EXPECT_EQ(world.store().getInt("carbineNewT"), 0);
+}
+
+}  // namespace
+}  // namespace outpost::testing
