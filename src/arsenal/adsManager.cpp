@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "arsenal/weaponStore.hpp"
 #include "platform/core/NumberText.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/RewardedAdNetwork.hpp"
@@ -157,7 +158,9 @@ platform::Routine adsManager::GrantRewards() {
     shell::SharedState& state = shell::SharedState::of(world());
     if (state.isAdforCash) {
         grantCash();
-    } else if (!state.IstryGun) {
+    } else if (state.IstryGun) {
+        grantTrial();
+    } else {
         continueMission();
     }
 }
@@ -169,6 +172,15 @@ void adsManager::grantCash() {
     }
     shell::addToStored(world().store(), shell::kCashKey, shell::CashVideoOffer::kCashReward);
     shell::SharedState::of(world()).isAdforCash = false;
+}
+
+// The trial starts its mission from the store; with the store gone there is nothing to lend.
+void adsManager::grantTrial() {
+    if (weaponStore* store = weaponStore::instance().get()) {
+        store->tryGunOnVideo();
+        return;
+    }
+    clearRouting();
 }
 
 // A video that ends after its mission has gone, failed or been won continues nothing.

@@ -71,6 +71,7 @@ private:
     void onDependencies(platform::DependencyStatus status);
     void onSecondNetworkResult(platform::ShowResult result);
     void grantCash();
+    void grantTrial();
     void continueMission();
     void clearRouting();
     void debugLog(const std::string& line);

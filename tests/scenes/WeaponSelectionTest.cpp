@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,10 +19,13 @@
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
+#include "platform/services/SimulatedRewardedAdNetwork.hpp"
 #include "platform/ui/Button.hpp"
 #include "scenes/GameSceneSet.hpp"
 #include "scenes/NpcTemplates.hpp"
+#include "scenes/StartupScene.hpp"
 #include "shell/GameScenes.hpp"
+#include "shell/GameServices.hpp"
 #include "shell/SharedState.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/menuManager.hpp"
@@ -215,6 +219,28 @@ TEST_F(StoreToMission, AWatchedTrialOfTheSeventhWeaponIsHeldInTheMission) {
     EXPECT_EQ(weapons().currentWeapon, kitSlotOf(7));
     EXPECT_FALSE(shell::SharedState::of(world).IstryGun);
     EXPECT_EQ(world.store().getInt("carbineNewT"), 0);
+}
+
+// The trial through a real video: the gateway grants it a frame after the video is watched,
+// and the mission starts with the weapon lent.
+TEST_F(StoreToMission, ATrialVideoWatchedToItsEndStartsTheMissionWithTheWeaponLent) {
+    platform::SimulatedAdSettings quick;
+    quick.loadDelaySeconds = 0.5f;
+    quick.videoSeconds = 2.0f;
+    shell::GameServices& services = shell::GameServices::of(world);
+    services.rewardedVideos = std::make_unique<platform::SimulatedRewardedAdNetwork>(world, quick);
+    scenes::addAdsManager(world);
+    world.frames(60, kFrame);
+    openStore();
+    for (int step = 0; step < 7; ++step)
+        ASSERT_TRUE(tap("nextBtn"));
+    ASSERT_TRUE(tap("tryGun"));
+    EXPECT_TRUE(shell::SharedState::of(world).IstryGun);
+    world.frames(3 * 60, kFrame);
+    waitForMission();
+    EXPECT_EQ(weapons().currentWeapon, kitSlotOf(7));
+    EXPECT_EQ(world.store().getInt(arsenal::kTryGunKey), 7);
+    services.rewardedVideos.reset();
 }
 
 }  // namespace
