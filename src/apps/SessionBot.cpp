@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "arsenal/WeaponCatalogue.hpp"
+#include "arsenal/weaponStore.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
@@ -124,7 +126,7 @@ void SessionBot::actInMenu() {
     } else if (on.starts_with("mode ")) {
         pickLevel(on[5] - '0');
     } else if (on == "store") {
-        (void)tap("startBtn");
+        actInStore();
     }
 }
 
@@ -171,6 +173,33 @@ void SessionBot::pickLevel(int mode) {
     }
 }
 
+// The cheapest weapon not yet owned that the cash pays for is stepped to and bought, which
+// equips it; then the mission starts with the equipped weapon.
+void SessionBot::actInStore() {
+    arsenal::weaponStore* store = arsenal::weaponStore::instance().get();
+    const int wanted = cheapestAffordableWeapon();
+    if (!store || wanted < 0) {
+        (void)tap("startBtn");
+        return;
+    }
+    if (store->shownIndex() != wanted) {
+        (void)tap("nextBtn");
+        return;
+    }
+    const int cash = stored(shell::kCashKey);
+    if (!tap("buyBtn")) return;
+    transcript_("bought " + std::string(arsenal::weaponRow(wanted).key) + " | cash " + std::to_string(cash) + " -> " +
+                std::to_string(stored(shell::kCashKey)));
+}
+
+int SessionBot::cheapestAffordableWeapon() const {
+    const int cash = stored(shell::kCashKey);
+    for (int index = arsenal::kFirstPricedWeapon; index <= arsenal::kLastWeapon; ++index) {
+        if (!arsenal::ownsWeapon(world_.store(), index) && arsenal::weaponRow(index).price <= cash) return index;
+    }
+    return -1;
+}
+
 void SessionBot::actInMission() {
     gamePlayManager* mission = gamePlayManager::instance().get();
     if (!mission) return;
@@ -209,10 +238,12 @@ void SessionBot::recordMission(const gamePlayManager& mission) {
 // else on to the next level, or the same level again after a loss.
 void SessionBot::followEndScreen(const gamePlayManager& mission) {
     if (isShown(mission.rateusPanel) && tap("closeRateusPanel")) return;
-    if (played_ >= missions_) {
+    const bool won = isShown(mission.levelComplete);
+    // With cash for a weapon not yet owned, the way to the next level leads through the store.
+    if (played_ >= missions_ || (won && cheapestAffordableWeapon() >= 0)) {
         (void)tap("Home");
     } else {
-        (void)tap(isShown(mission.levelComplete) ? "NextLevel" : "Retry");
+        (void)tap(won ? "NextLevel" : "Retry");
     }
 }
 

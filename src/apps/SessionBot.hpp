@@ -44,6 +44,8 @@ private:
     void actInMenu();
     [[nodiscard]] bool watchCashVideo(shell::menuManager& menu);
     void pickLevel(int mode);
+    void actInStore();
+    [[nodiscard]] int cheapestAffordableWeapon() const;
     void actInMission();
     void followEndScreen(const shell::gamePlayManager& mission);
     void recordMission(const shell::gamePlayManager& mission);
