@@ -248,9 +248,15 @@ TEST_F(Play, TheBotPlaysASessionFromTheConsentToTheQuitDialog) {
     EXPECT_FALSE(has(first, "mission 3"));
     EXPECT_EQ(first.lines.back(), "quit after 2 missions");
 
+    // With the cash for it, the next session buys the carbine on its way to the mission.
+    const auto setCash = outpost::testing::runProcess(
+        {OUTPOST_BINARY, "prefs", "set", "--data", (root / "data").string(), "--type", "int", "cash", "5500"}, root,
+        "");
+    ASSERT_EQ(setCash.status, 0) << setCash.err;
     const Outcome second = play({"--bot", "--levels", "1"});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(second.lines.front().starts_with("startup / splash")) << second.lines.front();
+    EXPECT_TRUE(has(second, "bought carbine | cash ")) << second.err;
     EXPECT_TRUE(has(second, "mission 1 | level 3 | won")) << second.err;
 }
 
