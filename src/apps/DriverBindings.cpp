@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "arsenal/weaponStore.hpp"
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Text.hpp"
@@ -249,6 +252,7 @@ void addMenuPanels(DriverBindings& b) {
     }
     using shell::CashVideoOffer;
     for (auto [name, method] : {std::pair{"addCashVideo", &CashVideoOffer::addCashVideo},
+                                {"orraTestRewarded", &CashVideoOffer::orraTestRewarded},
                                 {"closeRewardPanel", &CashVideoOffer::closeRewardPanel}}) {
         b.addCall("CashVideoOffer", &firstLive<CashVideoOffer>, name, method);
     }
@@ -433,6 +437,59 @@ void DriverBindings::addCall(const std::string& className, C* (*locate)(World&),
     }};
 }
 
+void addStore(DriverBindings& b) {
+    using arsenal::weaponStore;
+    const std::string c = "weaponStore";
+    auto* at = &liveInstance<weaponStore>;
+    for (auto [name, method] : {std::pair{"next_Weapon", &weaponStore::next_Weapon},
+                                {"prev_Weapon", &weaponStore::prev_Weapon},
+                                {"purchaseWeapon", &weaponStore::purchaseWeapon},
+                                {"tryGunWatchVideo", &weaponStore::tryGunWatchVideo},
+                                {"tryGunOnVideo", &weaponStore::tryGunOnVideo},
+                                {"hideAssaults", &weaponStore::hideAssaults}}) {
+        b.addCall(c, at, name, method);
+    }
+    for (auto [name, member] : {std::pair{"accuracy", &weaponStore::accuracy},
+                                {"fireRate", &weaponStore::fireRate},
+                                {"zooming", &weaponStore::zooming},
+                                {"damage", &weaponStore::damage}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addReading("weaponStore.shownIndex", [at](World& world) -> std::optional<Json> {
+        const weaponStore* store = at(world);
+        return store ? std::optional<Json>(store->shownIndex()) : std::nullopt;
+    });
+    b.addReading("weaponStore.layout", [at](World& world) -> std::optional<Json> {
+        const weaponStore* store = at(world);
+        if (!store) return std::nullopt;
+        return store->layout() == weaponStore::Layout::Owned ? "Owned" : "ForSale";
+    });
+}
+
+void addWeapons(DriverBindings& b) {
+    using platform::KitWeaponSet;
+    const std::string c = "KitWeaponSet";
+    auto* at = &firstLive<KitWeaponSet>;
+    b.addField(c, at, "currentWeapon", &KitWeaponSet::currentWeapon);
+    b.addField(c, at, "firstWeapon", &KitWeaponSet::firstWeapon);
+    // The slots whose weapon the player carries.
+    b.addReading("KitWeaponSet.carried", [at](World& world) -> std::optional<Json> {
+        const KitWeaponSet* weapons = at(world);
+        if (!weapons) return std::nullopt;
+        Json slots = Json::array();
+        for (int slot = 0; slot < static_cast<int>(weapons->weaponOrder.size()); ++slot) {
+            const platform::KitWeapon* weapon = weapons->weapon(slot);
+            if (weapon && weapon->haveWeapon) slots.push_back(slot);
+        }
+        return slots;
+    });
+}
+
+void DriverBindings::addReading(const std::string& name, std::function<std::optional<Json>(World&)> get) {
+    fields_[name] = {std::move(get),
+                     [name](World&, const Json&) -> std::string { return name + " is worked out, not set"; }};
+}
+
 DriverBindings::DriverBindings() {
     addMission(*this);
     addMissionCalls(*this);
@@ -443,6 +500,8 @@ DriverBindings::DriverBindings() {
     addInput(*this);
     addInputCalls(*this);
     addHitLocation(*this);
+    addStore(*this);
+    addWeapons(*this);
 }
 
 const FieldBinding* DriverBindings::field(std::string_view name) const {

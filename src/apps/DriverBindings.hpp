@@ -48,6 +48,8 @@ public:
     [[nodiscard]] const FieldBinding* field(std::string_view name) const;
     [[nodiscard]] const CallBinding* call(std::string_view name) const;
 
+    // A value worked out from the live components, which no client sets.
+    void addReading(const std::string& name, std::function<std::optional<Json>(platform::World&)> get);
     template <class C, class M, class T>
     void addField(const std::string& className, C* (*locate)(platform::World&), const std::string& name, T M::*member);
     template <class C, class M>

@@ -295,4 +295,47 @@ TEST_F(Play, BadAdsSettingsAreRefused) {
     EXPECT_EQ(play({"--level", "1", "--ads", "fill=1,load=1,video=30,viewer=watch"}).status, 0);
 }
 
+// Through the driver from the start: a weapon bought in the store is carried and held in the
+// mission that follows.
+TEST_F(Play, ADriverBuysAWeaponAndStartsTheMissionWithIt) {
+    const std::vector<std::string> commands = {R"({"cmd":"setpref","key":"cash","type":"int","value":5000})",
+                                               R"({"cmd":"frames","n":2})",
+                                               R"({"cmd":"tap","object":"accept"})",
+                                               R"({"cmd":"frames","n":190})",
+                                               R"({"cmd":"tap","object":"menuPlay"})",
+                                               R"({"cmd":"tap","object":"mode1"})",
+                                               R"({"cmd":"frames","n":370})",
+                                               R"({"cmd":"tap","object":"mode1Levels[0]"})",
+                                               R"({"cmd":"frames","n":1})",
+                                               R"({"cmd":"tap","object":"nextBtn"})",
+                                               R"({"cmd":"tap","object":"nextBtn"})",
+                                               R"({"cmd":"get","field":"weaponStore.shownIndex"})",
+                                               R"({"cmd":"get","field":"weaponStore.layout"})",
+                                               R"({"cmd":"tap","object":"buyBtn"})",
+                                               R"({"cmd":"get","field":"weaponStore.layout"})",
+                                               R"({"cmd":"tap","object":"startBtn"})",
+                                               R"({"cmd":"frames","n":500})",
+                                               R"({"cmd":"get","field":"KitWeaponSet.carried"})",
+                                               R"({"cmd":"get","field":"KitWeaponSet.currentWeapon"})",
+                                               R"({"cmd":"set","field":"weaponStore.layout","value":"Owned"})"};
+    std::string input;
+    for (const auto& c : commands)
+        input += c + "\n";
+    const Outcome run = play({"--driver"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), commands.size());
+    std::vector<Json> answers;
+    for (const auto& line : run.lines)
+        answers.push_back(Json::parse(line));
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i)
+        EXPECT_EQ(answers[i]["ok"], true) << commands[i] << " -> " << answers[i].dump();
+    EXPECT_EQ(answers[11]["value"], 2);
+    EXPECT_EQ(answers[12]["value"], "ForSale");
+    EXPECT_EQ(answers[14]["value"], "Owned");
+    EXPECT_EQ(answers[16]["scene"], "envirnment1");
+    EXPECT_EQ(answers[17]["value"], Json::array({1, 2, 3}));
+    EXPECT_EQ(answers[18]["value"], 3);
+    EXPECT_EQ(answers[19]["ok"], false);
+}
+
 }  // namespace
