@@ -13,6 +13,7 @@
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
 #include "apps/SessionBot.hpp"
+#include "platform/core/DateText.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
@@ -186,6 +187,19 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
         ->check(CLI::Range(1, 1000))
         ->needs("--bot")
         ->excludes(level);
+    command
+        ->add_option_function<std::string>(
+            "--clock", [options](const std::string& text) { options->clockStart = platform::parseIsoInstant(text); },
+            "Where the game's wall clock starts (default: the machine's time); it then moves with the frames")
+        ->type_name("ISO-8601")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return platform::parseIsoInstant(text) ? std::string{}
+                                                       : "\"" + text +
+                                                             "\" is no ISO 8601 moment with its zone, such as "
+                                                             "2026-12-23T10:00:00Z or 2026-12-23T11:00:00+01:00";
+            },
+            "ISO-8601"));
     command->callback([options, &exitCode] { exitCode = play(*options); });
 }
 

@@ -25,6 +25,7 @@ constexpr std::uint32_t kSecondNetworkSeed = 0x9e3779b9u;
 
 PlaySession::PlaySession(const PlayOptions& options)
     : world_(std::make_unique<platform::World>(platform::WorldOptions{options.seed, true, false})), current_(*world_) {
+    if (options.clockStart) world_->clock().set(*options.clockStart);
     const platform::DataFolder folder = platform::DataFolder::resolve(options.dataDir);
     ready_ = folder.ensureExists(world_->log());
     if (!ready_) return;

@@ -26,6 +26,8 @@ struct PlayOptions {
     int missions = 3;
     // How both simulated video networks behave (the seed comes from seed).
     platform::SimulatedAdSettings ads;
+    // Where the wall clock starts; without it, at the machine's time.
+    std::optional<platform::WallClock::Instant> clockStart;
 };
 
 class PlaySession {

@@ -179,6 +179,7 @@ void World::runFrame(float realSeconds) {
     time_.unscaledDeltaTime = std::clamp(realSeconds, 0.0f, Time::kMaxFrameSeconds);
     time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
     time_.unscaledTime += time_.unscaledDeltaTime;
+    clock_.advance(time_.unscaledDeltaTime);
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 

@@ -24,6 +24,7 @@
 #include "platform/services/HeadlessAppQuitter.hpp"
 #include "platform/services/HeadlessLinkOpener.hpp"
 #include "platform/store/DesktopFolder.hpp"
+#include "platform/time/HeadlessWallClock.hpp"
 #include "platform/time/Scheduler.hpp"
 #include "platform/time/Time.hpp"
 
@@ -121,6 +122,9 @@ public:
     [[nodiscard]] HeadlessLinkOpener& links() { return links_; }
     // Where the game asks to end; headless, the request is recorded and logged.
     [[nodiscard]] HeadlessAppQuitter& quitter() { return quitter_; }
+    // The date and time of day; headless, it moves with the real frame time, whatever the
+    // time scale, and a client may set or advance it.
+    [[nodiscard]] HeadlessWallClock& clock() { return clock_; }
     [[nodiscard]] SettingsStore& store() { return *store_; }
     void setStore(std::unique_ptr<SettingsStore> store);
     [[nodiscard]] const DesktopFolder& desktop() const { return desktop_; }
@@ -165,6 +169,7 @@ private:
     MediaState media_;
     HeadlessLinkOpener links_{log_};
     HeadlessAppQuitter quitter_{log_};
+    HeadlessWallClock clock_{log_};
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
     DesktopFolder desktop_;
