@@ -31,6 +31,10 @@ constexpr float kGroundSize = 300.0f;
 constexpr int kSpawnPoints = 10;
 constexpr float kSpawnRadius = 45.0f;
 constexpr float kPatrolRadius = 6.0f;
+// High enough for the parachute to be seen coming down for several seconds.
+constexpr float kDropHeight = 40.0f;
+// Close enough to the player's starts to be reached at once, clear of the barrels.
+constexpr float kDropRadius = 10.0f;
 
 struct OpenMapDef {
     std::string name;
@@ -39,6 +43,9 @@ struct OpenMapDef {
     std::vector<StartPoint> starts;
     // Turns the ring of spawn points and the props, so the two maps differ.
     float turnDegrees;
+    // Which of the gift's drop points lies over this map, and where.
+    std::size_t dropPoint;
+    Vec3 dropAt;
 };
 
 Vec3 onCircle(float radius, float degrees, float height = 0.0f) {
@@ -118,11 +125,18 @@ GameObject& addSpawner(World& world, GameObject& root, const OpenMapDef& def) {
     return manager;
 }
 
-GameObject& buildOpenMap(World& world, const OpenMapDef& def, Environments::Object& spawnerField) {
+Environments::Object addDropPoint(World& world, GameObject& root, std::size_t index, Vec3 at) {
+    GameObject& point = world.createObject(element("ParasoutPositions", index), &root);
+    point.transform().setPosition(at);
+    return point.ref();
+}
+
+GameObject& buildOpenMap(World& world, const OpenMapDef& def, Environments& built, Environments::Object& spawnerField) {
     GameObject& root = world.createObject(def.name);
     addGround(world, root);
     addProps(world, root, def.turnDegrees);
     spawnerField = addSpawner(world, root, def).ref();
+    built.ParasoutPositions[def.dropPoint] = addDropPoint(world, root, def.dropPoint, def.dropAt);
     root.setActive(false);
     return root;
 }
@@ -175,6 +189,8 @@ GameObject& buildModeTwo(World& world, Environments& built) {
         const auto slot = static_cast<std::size_t>(i);
         built.M2levels[slot] = buildModeTwoLevel(world, root, i, built.playerPosM2[slot]).ref();
     }
+    // The levels' starts ring the centre at one distance, so the centre is as near to each.
+    built.ParasoutPositions[2] = addDropPoint(world, root, 2, {0.0f, kDropHeight, 0.0f});
     root.setActive(false);
     return root;
 }
@@ -201,13 +217,24 @@ void Environments::wire(shell::levelLoad& loader) const {
 }
 
 Environments buildEnvironments(World& world) {
-    const OpenMapDef forest{
-        "modes[0]", "SpawnpointsManager1", {NpcDef::soldier(), NpcDef::commando()}, centreStarts(0.0f), 0.0f};
-    const OpenMapDef snow{"modes[2]", "SpawnpointsManager3", {NpcDef::wolf()}, centreStarts(45.0f), 18.0f};
+    const OpenMapDef forest{"modes[0]",
+                            "SpawnpointsManager1",
+                            {NpcDef::soldier(), NpcDef::commando()},
+                            centreStarts(0.0f),
+                            0.0f,
+                            0,
+                            onCircle(kDropRadius, 90.0f, kDropHeight)};
+    const OpenMapDef snow{"modes[2]",
+                          "SpawnpointsManager3",
+                          {NpcDef::wolf()},
+                          centreStarts(45.0f),
+                          18.0f,
+                          1,
+                          onCircle(kDropRadius, 135.0f, kDropHeight)};
     Environments built;
-    built.modes[0] = buildOpenMap(world, forest, built.SpawnpointsManager1).ref();
+    built.modes[0] = buildOpenMap(world, forest, built, built.SpawnpointsManager1).ref();
     built.modes[1] = buildModeTwo(world, built).ref();
-    built.modes[2] = buildOpenMap(world, snow, built.SpawnpointsManager3).ref();
+    built.modes[2] = buildOpenMap(world, snow, built, built.SpawnpointsManager3).ref();
     built.playerPosM1 = forest.starts;
     built.playerPosM3 = snow.starts;
     built.Mod1 = modeExtras(world, "Mod1", "helipad").ref();

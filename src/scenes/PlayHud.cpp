@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "arsenal/SpinGift.hpp"
 #include "combat/InputControl.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/kit/OnScreenStick.hpp"
@@ -67,13 +68,22 @@ void buildStatus(World& world, GameObject& gamePlayUi, gamePlayManager& mission)
     mission.headshotText = label(world, "headshotText", gamePlayUi, "HEADSHOT", false);
 }
 
-void buildGamePlayUi(World& world, GameObject& canvas, gamePlayManager& mission) {
+// The mission shows the button on the levels that offer the gift; the gift greys it out and
+// shows the countdown beside it while it waits. The object keeps the mission's name for it.
+void buildGiftButton(World& world, GameObject& gamePlayUi, gamePlayManager& mission, arsenal::SpinGift& gift) {
+    GameObject& giftButton = button(world, "airDropBtn", gamePlayUi, gift, &arsenal::SpinGift::OnBtnRewardClick);
+    mission.airDropBtn = giftButton.ref();
+    gift.GiftBtn = platform::makeRef(*giftButton.getComponent<platform::Button>());
+    gift.timerIntervalText = label(world, "timerIntervalText", giftButton, "00:00:00", false);
+}
+
+void buildGamePlayUi(World& world, GameObject& canvas, const PlayHudTargets& t) {
+    gamePlayManager& mission = t.mission;
     GameObject& gamePlayUi = node(world, "gamePlayUi", canvas);
     mission.gamePlayUi = gamePlayUi.ref();
     buildStatus(world, gamePlayUi, mission);
     button(world, "pause_game", gamePlayUi, mission, &gamePlayManager::pause_game);
-    mission.airDropBtn = node(world, "airDropBtn", gamePlayUi).ref();
-    mission.airDropBtn->addComponent<platform::Button>();
+    buildGiftButton(world, gamePlayUi, mission, t.gift);
     mission.extralive =
         button(world, "extralive", gamePlayUi, mission, &gamePlayManager::extraLiveswatchVideo, false).ref();
 }
@@ -107,7 +117,7 @@ void buildHud(World& world, GameObject& root, const PlayHudTargets& t) {
     GameObject& canvas = node(world, "canvasUi", root, false);
     canvas.addComponent<platform::Canvas>();
     t.handOver.canvasUi = canvas.ref();
-    buildGamePlayUi(world, canvas, t.mission);
+    buildGamePlayUi(world, canvas, t);
     buildHoskUi(world, canvas, t.mission, t.input);
 
     GameObject& cross = node(world, "crossOver", root, false);

@@ -9,6 +9,10 @@ class GameObject;
 class World;
 }  // namespace outpost::platform
 
+namespace outpost::arsenal {
+class SpinGift;
+}  // namespace outpost::arsenal
+
 namespace outpost::combat {
 class InputControl;
 }  // namespace outpost::combat
@@ -26,9 +30,11 @@ struct PlayHudTargets {
     combat::InputControl& input;
     // The player's main camera, which the weapon camera rides on.
     platform::GameObject& eye;
+    // The timed gift, whose button is the mission's airdrop button.
+    arsenal::SpinGift& gift;
 };
 
-// Builds the screens and wires them into the mission, the hand-over and the input.
+// Builds the screens and wires them into the mission, the hand-over, the input and the gift.
 void buildPlayHud(platform::World& world, const PlayHudTargets& targets);
 
 }  // namespace outpost::scenes

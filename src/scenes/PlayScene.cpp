@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arsenal/GunSelected.hpp"
+#include "arsenal/SpinGift.hpp"
 #include "arsenal/WeaponCatalogue.hpp"
 #include "combat/InputControl.hpp"
 #include "combat/PlayerCombatLink.hpp"
@@ -10,6 +11,7 @@
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/scene/World.hpp"
+#include "scenes/AirDropCrate.hpp"
 #include "scenes/Environments.hpp"
 #include "scenes/PlayHud.hpp"
 #include "shell/GameScenes.hpp"
@@ -64,9 +66,12 @@ void buildPlayScene(World& world) {
     mission.playerCombat = std::make_unique<combat::PlayerCombatLink>();
     auto& handOver = world.createObject("ropeOff").addComponent<shell::ropeOff>();
     world.createObject("nextLevelData").addComponent<shell::nextLevelData>();
-    buildPlayHud(world, {mission, handOver, input, eye});
+    auto& gift = world.createObject("SpinGift").addComponent<arsenal::SpinGift>();
+    buildPlayHud(world, {mission, handOver, input, eye, gift});
 
     const Environments environments = buildEnvironments(world);
+    gift.ParasoutPositions = environments.ParasoutPositions;
+    gift.paraSoutAirDrop = makeAirDropCrate();
 
     // Created last: its set-up shows the environment it picks, which must already have been
     // through the scene's own activation, or it would be activated twice.

@@ -13,6 +13,8 @@ void KitPickup::fixedUpdate() {
     if (giveTo(*player)) world().destroy(gameObject());
 }
 
+void KitPickup::onCollisionEnter(const Collision& /*collision*/) { airdropGrounded = true; }
+
 bool KitPickup::giveTo(GameObject& player) const {
     if (kind == Kind::Health) {
         auto* vitals = player.getComponent<KitPlayer>();

@@ -3,7 +3,7 @@
 // "Player", a health pickup heals the KitPlayer by amount and a weapon pickup makes kit slot
 // weaponSlot of the player's KitWeaponSet carried; then the pickup is removed. A health
 // pickup is left lying while it would be wasted: the player is at full health, or below 1
-// hit point and so beyond healing.
+// hit point and so beyond healing. A pickup dropped from the air notes when it has landed.
 
 #include "platform/scene/Component.hpp"
 
@@ -17,8 +17,11 @@ public:
     float amount = 50.0f;
     int weaponSlot = 0;
     float radius = 1.5f;
+    // Set by its first contact with something solid: it has landed.
+    bool airdropGrounded = false;
 
     void fixedUpdate() override;
+    void onCollisionEnter(const Collision& collision) override;
 
 private:
     [[nodiscard]] bool giveTo(GameObject& player) const;

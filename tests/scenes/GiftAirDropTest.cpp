@@ -1,0 +1,63 @@
+// The timed gift in the play scene: its button and countdown in the HUD, and the crate it
+// drops by parachute over the map of the mode being played.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlaySceneFixture.hpp"
+#include "arsenal/SpinGift.hpp"
+#include "platform/kit/KitPickup.hpp"
+#include "platform/physics/Rigidbody.hpp"
+#include "platform/ui/Button.hpp"
+#include "support/CaseNames.hpp"
+
+namespace outpost::testing {
+namespace {
+
+struct DropCase {
+    const char* name;
+    int level;
+    const char* dropPoint;
+};
+
+class GiftDrop : public PlaySceneTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(GiftDrop, FallsAtTheModesPointAndLandsWithItsSmokeSignal) {
+    start(GetParam().level);
+    const platform::Vec3 point = object(GetParam().dropPoint).transform().position();
+    ASSERT_TRUE(tap("airDropBtn"));
+    frames(1);
+    platform::GameObject& crate = object("paraSoutAirDrop");
+    EXPECT_NEAR(crate.transform().position().x, point.x, 1e-3f);
+    EXPECT_NEAR(crate.transform().position().z, point.z, 1e-3f);
+    EXPECT_GT(crate.transform().position().y, point.y - 1.0f);
+    EXPECT_FALSE(object("airDropBtn").getComponent<platform::Button>()->interactable);
+    EXPECT_TRUE(shown("timerIntervalText"));
+    EXPECT_EQ(text("timerIntervalText"), "23:59:59");
+    EXPECT_FALSE(tap("airDropBtn"));
+
+    frames(20 * 60);
+    EXPECT_TRUE(crate.getComponent<platform::KitPickup>()->airdropGrounded);
+    EXPECT_TRUE(crate.getComponent<platform::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(crate.transform().find("parasout")->gameObject().activeSelf());
+    EXPECT_TRUE(crate.transform().find("smokeParticles")->gameObject().activeSelf());
+    EXPECT_LT(crate.transform().position().y, 3.0f);
+}
+
+// Mode 1 drops at element 0, mode 2 at element 2 and mode 3 at element 1.
+INSTANTIATE_TEST_SUITE_P(Modes, GiftDrop,
+                         ::testing::Values(DropCase{"Mode1", 4, "ParasoutPositions[0]"},
+                                           DropCase{"Mode2", 24, "ParasoutPositions[2]"},
+                                           DropCase{"Mode3", 44, "ParasoutPositions[1]"}),
+                         caseName);
+
+TEST_F(PlaySceneTest, TheGiftComesWithTheButtonTheMissionShows) {
+    start(4);
+    EXPECT_TRUE(shown("airDropBtn"));
+    EXPECT_FALSE(shown("timerIntervalText"));
+    EXPECT_EQ(&arsenal::SpinGift::_instance()->GiftBtn->gameObject(), &object("airDropBtn"));
+}
+
+}  // namespace
+}  // namespace outpost::testing
