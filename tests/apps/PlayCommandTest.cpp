@@ -74,7 +74,7 @@ struct RefusedCase {
     const char* says;
 };
 
-TEST_F(Play, RefusesBadNumbersAndALevelOutsideTheCatalogue) {
+TEST_F(Play, RefusesBadNumbersBadClocksAndALevelOutsideTheCatalogue) {
     const RefusedCase kCases[] = {
         {{"--level", "61"}, 2, "not in range 1 to 60"},
         {{"--level", "0"}, 2, "not in range 1 to 60"},
@@ -84,6 +84,9 @@ TEST_F(Play, RefusesBadNumbersAndALevelOutsideTheCatalogue) {
         {{"--seed", "-1"}, 2, "--seed"},
         {{"--seed", "4294967296"}, 2, "--seed"},
         {{"--seed", "07x"}, 2, "a whole decimal number is expected"},
+        {{"--clock", "2026-12-23T10:00:00"}, 2, "is no ISO 8601 moment with its zone"},
+        {{"--clock", "2026-02-30T10:00:00Z"}, 2, "is no ISO 8601 moment with its zone"},
+        {{"--clock", "tomorrow"}, 2, "is no ISO 8601 moment with its zone"},
     };
     for (const RefusedCase& c : kCases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
