@@ -24,6 +24,10 @@ TEST(WallClockTest, StartsFromTheMachinesClock) {
     EXPECT_LE(clock.now(), system_clock::now());
 }
 
+TEST(WallClockTest, ATestWorldStartsAtOneFixedMoment) {
+    EXPECT_EQ(formatIsoInstant(TestWorld().clock().now()), "2026-12-23T10:00:00Z");
+}
+
 TEST(WallClockTest, IsSetAndAdvancedByAClient) {
     TestWorld world;
     HeadlessWallClock clock(world.log(), kStart);
