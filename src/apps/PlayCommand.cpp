@@ -199,7 +199,7 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
                                                              "\" is no ISO 8601 moment with its zone, such as "
                                                              "2026-12-23T10:00:00Z or 2026-12-23T11:00:00+01:00";
             },
-            "ISO-8601"));
+            ""));
     command->callback([options, &exitCode] { exitCode = play(*options); });
 }
 
