@@ -8,6 +8,8 @@
 #include "PlaySceneFixture.hpp"
 #include "arsenal/SpinGift.hpp"
 #include "platform/kit/KitPickup.hpp"
+#include "platform/kit/KitWeapon.hpp"
+#include "platform/kit/KitWeaponSet.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/ui/Button.hpp"
 #include "support/CaseNames.hpp"
@@ -37,12 +39,26 @@ TEST_P(GiftDrop, FallsAtTheModesPointAndLandsWithItsSmokeSignal) {
     EXPECT_EQ(text("timerIntervalText"), "23:59:59");
     EXPECT_FALSE(tap("airDropBtn"));
 
-    frames(20 * 60);
-    EXPECT_TRUE(crate.getComponent<platform::KitPickup>()->airdropGrounded);
+    // The enemies may not wear the player down meanwhile: the revive offer would freeze the game.
+    auto& pickup = *crate.getComponent<platform::KitPickup>();
+    for (int frame = 0; frame < 20 * 60 && !pickup.airdropGrounded; ++frame) {
+        player().hitPoints = platform::KitPlayer::kMaxHitPoints;
+        frames(1);
+    }
+    frames(1);
+    EXPECT_TRUE(pickup.airdropGrounded);
     EXPECT_TRUE(crate.getComponent<platform::Rigidbody>()->isKinematic());
     EXPECT_FALSE(crate.transform().find("parasout")->gameObject().activeSelf());
     EXPECT_TRUE(crate.transform().find("smokeParticles")->gameObject().activeSelf());
     EXPECT_LT(crate.transform().position().y, 3.0f);
+
+    // It stays as the kit's weapon pickup: the player who reaches it carries its weapon.
+    platform::KitWeapon* weapon = mission().weaponSet->weapon(pickup.weaponSlot);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_FALSE(weapon->haveWeapon);
+    crate.transform().setPosition(player().transform().position());
+    frames(2);
+    EXPECT_TRUE(weapon->haveWeapon);
 }
 
 // Mode 1 drops at element 0, mode 2 at element 2 and mode 3 at element 1.
