@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "apps/PlaySession.hpp"
 #include "apps/RecordingAnalytics.hpp"
 #include "combat/LocationDamage.hpp"
+#include "platform/core/DateText.hpp"
 #include "platform/kit/KitEffects.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitPlayer.hpp"
@@ -23,6 +25,7 @@
 #include "platform/services/SimulatedPlacementAdNetwork.hpp"
 #include "platform/services/SimulatedRewardedAdNetwork.hpp"
 #include "platform/store/SettingsStore.hpp"
+#include "platform/time/HeadlessWallClock.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Scrollbar.hpp"
@@ -209,11 +212,11 @@ Driver::Driver(platform::World& world, RecordingAnalytics* analytics, std::istre
                  {"tap", &Driver::tap},       {"shown", &Driver::shown},     {"text", &Driver::text},
                  {"fill", &Driver::fill},     {"scroll", &Driver::scroll},   {"animator", &Driver::animator},
                  {"audio", &Driver::audio},   {"ambient", &Driver::ambient}, {"links", &Driver::links},
-                 {"ads", &Driver::ads},       {"get", &Driver::get},         {"set", &Driver::set},
-                 {"prefs", &Driver::prefs},   {"setpref", &Driver::setpref}, {"log", &Driver::log},
-                 {"events", &Driver::events}, {"enemies", &Driver::enemies}, {"hit", &Driver::hit},
-                 {"player", &Driver::player}, {"state", &Driver::state},     {"load", &Driver::load},
-                 {"quit", &Driver::quit}};
+                 {"ads", &Driver::ads},       {"clock", &Driver::clock},     {"get", &Driver::get},
+                 {"set", &Driver::set},       {"prefs", &Driver::prefs},     {"setpref", &Driver::setpref},
+                 {"log", &Driver::log},       {"events", &Driver::events},   {"enemies", &Driver::enemies},
+                 {"hit", &Driver::hit},       {"player", &Driver::player},   {"state", &Driver::state},
+                 {"load", &Driver::load},     {"quit", &Driver::quit}};
     // The sounds are reported from the driver's start on.
     world_.media().recordSounds = true;
 }
@@ -442,6 +445,26 @@ Json Driver::ads(const Json& command) {
     reply["fill"] = jsonFloat(settings.fillRate);
     reply["load_seconds"] = jsonFloat(settings.loadDelaySeconds);
     reply["video_seconds"] = jsonFloat(settings.videoSeconds);
+    return reply;
+}
+
+// Sets the wall clock to a moment, or moves it on by seconds (either way), then answers where
+// it stands; without either it only answers.
+Json Driver::clock(const Json& command) {
+    platform::HeadlessWallClock& wall = world_.clock();
+    if (command.contains("set")) {
+        const Json& moment = command["set"];
+        const auto instant = moment.is_string() ? platform::parseIsoInstant(moment.get<std::string>()) : std::nullopt;
+        if (!instant) return failure("set wants an ISO 8601 moment with its zone, such as \"2026-12-23T10:00:00Z\"");
+        wall.set(*instant);
+    } else if (command.contains("advance")) {
+        const Json& seconds = command["advance"];
+        if (!seconds.is_number() || !std::isfinite(seconds.get<double>()))
+            return failure("advance wants a number of seconds");
+        wall.advance(seconds.get<double>());
+    }
+    Json reply = success();
+    reply["now"] = platform::formatIsoInstant(wall.now());
     return reply;
 }
 

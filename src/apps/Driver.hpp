@@ -63,6 +63,7 @@ private:
     Json ambient(const Json& command);
     Json links(const Json& command);
     Json ads(const Json& command);
+    Json clock(const Json& command);
     Json get(const Json& command);
     Json set(const Json& command);
     Json prefs(const Json& command);

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "arsenal/SpinGift.hpp"
+#include "arsenal/upForce.hpp"
 #include "arsenal/weaponStore.hpp"
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Text.hpp"
@@ -485,6 +488,36 @@ void addWeapons(DriverBindings& b) {
     });
 }
 
+// The timed gift, and the airdrop's crate while one is in the level: how it moves and whether
+// it has landed.
+void addGift(DriverBindings& b) {
+    using arsenal::SpinGift;
+    const std::string c = "SpinGift";
+    auto* gift = +[](World& world) { return SpinGift::_instance.in(world).get(); };
+    for (auto [name, method] : {std::pair{"OnBtnRewardClick", &SpinGift::OnBtnRewardClick},
+                                {"callForAirDrop", &SpinGift::callForAirDrop},
+                                {"CheckAndShowRemainingTime", &SpinGift::CheckAndShowRemainingTime}}) {
+        b.addCall(c, gift, name, method);
+    }
+    b.addField(c, gift, "isDisplayCountdown", &SpinGift::isDisplayCountdown);
+    b.addField(c, gift, "testing", &SpinGift::testing);
+    b.addField(c, gift, "timerIntervalText", &SpinGift::timerIntervalText);
+    using arsenal::upForce;
+    auto* at = &firstLive<upForce>;
+    b.addReading("upForce.velocity", [at](World& world) -> std::optional<Json> {
+        const upForce* crate = at(world);
+        const auto* body = crate ? crate->gameObject().getComponent<platform::Rigidbody>() : nullptr;
+        if (!body) return std::nullopt;
+        const platform::Vec3 v = body->velocity();
+        return Json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)});
+    });
+    b.addReading("upForce.isKinematic", [at](World& world) -> std::optional<Json> {
+        const upForce* crate = at(world);
+        const auto* body = crate ? crate->gameObject().getComponent<platform::Rigidbody>() : nullptr;
+        return body ? std::optional<Json>(body->isKinematic()) : std::nullopt;
+    });
+}
+
 void DriverBindings::addReading(const std::string& name, std::function<std::optional<Json>(World&)> get) {
     fields_[name] = {std::move(get),
                      [name](World&, const Json&) -> std::string { return name + " is worked out, not set"; }};
@@ -502,6 +535,7 @@ DriverBindings::DriverBindings() {
     addHitLocation(*this);
     addStore(*this);
     addWeapons(*this);
+    addGift(*this);
 }
 
 const FieldBinding* DriverBindings::field(std::string_view name) const {

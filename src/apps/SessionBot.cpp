@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "arsenal/SpinGift.hpp"
 #include "arsenal/WeaponCatalogue.hpp"
 #include "arsenal/weaponStore.hpp"
 #include "platform/scene/SceneObjects.hpp"
@@ -212,11 +213,20 @@ void SessionBot::actInMission() {
     }
     const bool won = isShown(mission->levelComplete);
     if (!won && !isShown(mission->levelFail)) {
+        claimGift();
         missionBot_->act();
         return;
     }
     if (!missionRecorded_) recordMission(*mission);
     followEndScreen(*mission);
+}
+
+// The daily gift is taken whenever its button is live, which it is only while the gift is due.
+void SessionBot::claimGift() {
+    const arsenal::SpinGift* gift = arsenal::SpinGift::_instance().get();
+    if (!gift || !gift->GiftBtn || !gift->GiftBtn->interactable || !tap("airDropBtn")) return;
+    transcript_("gift | a crate drops; the next gift at " +
+                world_.store().getString(arsenal::SpinGift::kTargetTimeKey));
 }
 
 void SessionBot::recordMission(const gamePlayManager& mission) {

@@ -47,6 +47,7 @@ private:
     void actInStore();
     [[nodiscard]] int cheapestAffordableWeapon() const;
     void actInMission();
+    void claimGift();
     void followEndScreen(const shell::gamePlayManager& mission);
     void recordMission(const shell::gamePlayManager& mission);
     void noteScreen();

@@ -341,4 +341,43 @@ TEST_F(Play, ADriverBuysAWeaponAndStartsTheMissionWithIt) {
     EXPECT_EQ(answers[19]["ok"], false);
 }
 
+// The wall clock a client moves, and the gift it makes due: claimed, counted down, and its crate
+// falling and landing.
+TEST_F(Play, TheDriverMovesTheClockAndClaimsTheGift) {
+    const std::vector<std::string> commands = {R"({"cmd":"clock"})",
+                                               R"({"cmd":"clock","advance":3600})",
+                                               R"({"cmd":"clock","set":"2027-01-01T00:00:00Z"})",
+                                               R"({"cmd":"clock","set":"tomorrow"})",
+                                               R"({"cmd":"clock","advance":"x"})",
+                                               R"({"cmd":"frames","n":2})",
+                                               R"({"cmd":"get","field":"SpinGift.isDisplayCountdown"})",
+                                               R"({"cmd":"call","target":"SpinGift.OnBtnRewardClick"})",
+                                               R"({"cmd":"frames","n":1})",
+                                               R"({"cmd":"get","field":"SpinGift.timerIntervalText"})",
+                                               R"({"cmd":"get","field":"upForce.isKinematic"})",
+                                               R"({"cmd":"frames","n":1200})",
+                                               R"({"cmd":"get","field":"upForce.isKinematic"})",
+                                               R"({"cmd":"get","field":"upForce.velocity"})"};
+    std::string input;
+    for (const auto& c : commands)
+        input += c + "\n";
+    const Outcome run = play({"--driver", "--level", "1", "--clock", "2026-12-23T10:00:00Z"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), commands.size());
+    std::vector<Json> answers;
+    for (const auto& line : run.lines)
+        answers.push_back(Json::parse(line));
+    EXPECT_EQ(answers[0]["now"], "2026-12-23T10:00:00Z");
+    EXPECT_EQ(answers[1]["now"], "2026-12-23T11:00:00Z");
+    EXPECT_EQ(answers[2]["now"], "2027-01-01T00:00:00Z");
+    EXPECT_EQ(answers[3]["ok"], false);
+    EXPECT_EQ(answers[4]["ok"], false);
+    EXPECT_EQ(answers[6]["value"], false);
+    EXPECT_EQ(answers[7]["ok"], true);
+    EXPECT_EQ(answers[9]["value"], "23:59:59");
+    EXPECT_EQ(answers[10]["value"], false);
+    EXPECT_EQ(answers[12]["value"], true);
+    EXPECT_EQ(answers[13]["value"], Json::array({0.0, 0.0, 0.0}));
+}
+
 }  // namespace
