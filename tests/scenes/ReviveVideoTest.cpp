@@ -20,11 +20,12 @@ protected:
         if (world) shell::GameServices::of(*world).rewardedVideos.reset();
     }
 
-    platform::SimulatedRewardedAdNetwork& installNetwork() {
+    // By default the video is shorter than the revive offer's countdown, which goes on while
+    // the video plays.
+    platform::SimulatedRewardedAdNetwork& installNetwork(float videoSeconds = 2.0f) {
         platform::SimulatedAdSettings settings;
         settings.loadDelaySeconds = 0.0f;
-        // Shorter than the revive offer's countdown, which goes on while the video plays.
-        settings.videoSeconds = 2.0f;
+        settings.videoSeconds = videoSeconds;
         auto network = std::make_unique<platform::SimulatedRewardedAdNetwork>(*world, settings);
         auto& installed = *network;
         shell::GameServices::of(*world).rewardedVideos = std::move(network);
@@ -66,6 +67,21 @@ TEST_F(ReviveVideo, AReadyVideoIsShownForTheRevive) {
     frames(2 * 64 + 2);
     EXPECT_FALSE(shown("rewardedpanel"));
     EXPECT_EQ(player().hitPoints, 300.0f);
+}
+
+// A video that ends after its offer has run out and the mission is lost continues nothing, and
+// leaves no routing behind.
+TEST_F(ReviveVideo, AVideoEndingAfterTheMissionIsLostRevivesNothing) {
+    start(2);
+    installNetwork(30.0f);
+    frames(2);
+    openRevive();
+    ASSERT_TRUE(tap("watchVideo"));
+    frames(31 * 64);
+    EXPECT_TRUE(mission().IsLevelFailed);
+    EXPECT_EQ(player().hitPoints, 0.0f);
+    EXPECT_FALSE(shell::SharedState::of(*world).isAdforCash);
+    EXPECT_FALSE(shell::SharedState::of(*world).IstryGun);
 }
 
 TEST_F(ReviveVideo, ADevelopmentBuildRevivesAtOnce) {
