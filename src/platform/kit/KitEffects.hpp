@@ -2,7 +2,8 @@
 // The kit's shot effects, one per scene (weapons find it with findObjectOfType). It keeps
 // impactObj, a marker object it moves to the point where the last shot struck, facing out of
 // the struck surface; finishing-shot cameras fly to it. Without a KitEffects in the scene,
-// shots still hit but leave no marker.
+// shots still hit but leave no marker. emitRotated bursts a particle system turned along a
+// direction (a zero direction keeps the system's own facing).
 
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vec3.hpp"
@@ -11,6 +12,7 @@
 namespace outpost::platform {
 
 class GameObject;
+class ParticleSystem;
 
 class KitEffects : public Component {
 public:
@@ -19,7 +21,10 @@ public:
 
     void awake() override;
 
+    static constexpr int kBurstParticles = 30;
+
     void markImpact(Vec3 point, Vec3 normal);
+    void emitRotated(ParticleSystem& system, Vec3 direction);
     [[nodiscard]] int impactCount() const { return impactCount_; }
 
 private:

@@ -10,6 +10,7 @@ namespace outpost::platform {
 
 void KitNpcDamage::applyDamage(float damage, Vec3 attackDir, Vec3 /*attackerPos*/, Transform* /*attacker*/,
                                bool /*isPlayer*/, bool /*isExplosion*/, Rigidbody* hitBody, float bodyForce) {
+    current() = makeRef(*this);
     if (!dead_) {
         hitPoints -= damage;
         if (hitPoints > 0.0f) {

@@ -6,14 +6,17 @@
 // spawner or the scene) is created where the NPC stood. Later in the same frame the body
 // tips over away from the shot; it stays corpseSeconds and is removed. A hurt NPC that
 // lives starts to hunt. Hits on a dead NPC change nothing but push the struck part when its
-// body is dynamic.
+// body is dynamic. current is the receiver that took the latest hit, for those who replay
+// it (its death sound, say).
 
 #include <optional>
 
+#include "platform/core/Ref.hpp"
 #include "platform/core/Vec3.hpp"
 #include "platform/media/AudioClip.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"
+#include "platform/scene/WorldStatic.hpp"
 
 namespace outpost::platform {
 
@@ -22,6 +25,8 @@ class Transform;
 
 class KitNpcDamage : public Component {
 public:
+    static inline const WorldStatic<Ref<KitNpcDamage>> current;
+
     float hitPoints = 100.0f;
     std::optional<AudioClip> dieSound;
     Template drop;

@@ -8,11 +8,28 @@
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/media/AudioListener.hpp"
 #include "platform/media/Camera.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/Rigidbody.hpp"
 #include "platform/scene/World.hpp"
 
 namespace outpost::platform {
 
 namespace {
+
+// A standing player's size, feet at the root.
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyHeight = 1.8f;
+
+void addBody(GameObject& root) {
+    root.layer = Physics::kIgnoreRaycastLayer;
+    root.addComponent<Rigidbody>().setKinematic(true);
+    auto& body = root.addComponent<CapsuleCollider>();
+    body.isTrigger = true;
+    body.radius = kBodyRadius;
+    body.height = kBodyHeight;
+    body.center = {0.0f, kBodyHeight / 2.0f, 0.0f};
+}
 
 void addWeapon(World& world, GameObject& holder, const KitWeaponSettings& settings, bool carried) {
     GameObject& object = world.createObject(settings.name, &holder);
@@ -29,6 +46,7 @@ GameObject& build(const KitPlayerRig& rig, World& world, Vec3 position, Quat rot
     root.addComponent<KitPlayer>();
     root.addComponent<KitWalker>();
     root.addComponent<KitEffects>();
+    addBody(root);
 
     GameObject& eye = world.createObject("Main Camera", &root);
     eye.tag = Camera::kMainCameraTag;

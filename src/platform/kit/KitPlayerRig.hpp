@@ -1,7 +1,9 @@
 #pragma once
 // The player as the kit assembles it, for scenes and tests to instantiate. The template
 // builds:
-//   "Player" (tag "Player"): KitPlayer, KitWalker, KitEffects
+//   "Player" (tag "Player", layer "Ignore Raycast"): KitPlayer, KitWalker, KitEffects, and a
+//     kinematic Rigidbody with a trigger CapsuleCollider, the body that pickups' triggers
+//     meet; aim rays pass through it, since it is on "Ignore Raycast"
 //     "Main Camera" (tag "MainCamera", at eyeHeight): Camera, AudioListener, KitCamera
 //       "weaponObj": KitWeaponSet
 //         one child per weapon, named after it: KitWeapon

@@ -41,9 +41,13 @@ void KitWeapon::update() {
 void KitWeapon::showAction() {
     const auto* mission = world().findObjectOfType<KitMission>();
     if (!mission || mission->enemiesRemaining() > 0 || barrelHit || !bullet || !bulletPos) return;
+    KitWeaponSet* owner = set();
+    // A death while the finishing shot flies (one more enemy than the count) must not start
+    // a second camera over the first.
+    if (owner && owner->actionBulletRunning()) return;
     const Transform& from = bulletPos->transform();
     GameObject& copy = world().instantiate(bullet, from.position(), from.rotation());
-    if (KitWeaponSet* owner = set()) owner->actionBullet = copy.ref();
+    if (owner) owner->actionBullet = copy.ref();
 }
 
 KitWeaponSet* KitWeapon::set() const { return keptInParent(*this, set_); }
@@ -72,12 +76,17 @@ void KitWeapon::strike(const KitWeaponSet& owner) {
     const Vec3 direction = owner.aimDirection();
     const auto hit = world().physics().raycast(origin, direction, settings.range);
     barrelHit = false;
-    if (!hit) return;
-    if (KitEffects* effects = owner.effects()) effects->markImpact(hit->point, hit->normal);
-    GameObject& struck = hit->collider->gameObject();
-    barrelHit = struck.tag == kBarrelTag;
-    if (auto* part = struck.getComponent<KitBodyPart>()) {
-        KitPlayer* shooter = owner.player();
+    if (hit) deliverShot(*hit->collider, hit->point, hit->normal, origin, direction);
+}
+
+void KitWeapon::deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction) {
+    const KitWeaponSet* owner = set();
+    if (KitEffects* effects = owner ? owner->effects() : world().findObjectOfType<KitEffects>()) {
+        effects->markImpact(point, normal);
+    }
+    barrelHit = struck.gameObject().tag == kBarrelTag;
+    if (auto* part = struck.gameObject().getComponent<KitBodyPart>()) {
+        KitPlayer* shooter = owner ? owner->player() : nullptr;
         part->ApplyDamage(settings.damage, direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
     }
 }

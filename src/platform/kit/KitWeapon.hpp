@@ -7,17 +7,21 @@
 // transform, isPlayer true, isExplosion false). An empty magazine, or the reload latch,
 // starts a reload. showAction is the finishing-shot hook the game calls after every NPC
 // death: when the mission has no enemy left, the last shot did not strike an object tagged
-// "barrel", and bullet and bulletPos are set, it creates a copy of bullet at bulletPos.
+// "barrel", no finishing shot is running yet, and bullet and bulletPos are set, it creates a
+// copy of bullet at bulletPos. deliverShot is what a shot does where it strikes, for the
+// weapon's own rays and for anyone who shoots on its behalf (a driver, a test).
 
 #include <string_view>
 
 #include "platform/core/Ref.hpp"
+#include "platform/core/Vec3.hpp"
 #include "platform/kit/KitWeaponSettings.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Template.hpp"
 
 namespace outpost::platform {
 
+class Collider;
 class GameObject;
 class KitWeaponSet;
 
@@ -40,6 +44,10 @@ public:
     void update() override;
 
     void showAction();
+    // A shot from origin along direction that struck collider at point, with the struck
+    // surface facing normal: the impact marker moves there, barrelHit tells whether it was a
+    // barrel, and a body part on the collider takes the weapon's damage from the player.
+    void deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction);
 
     [[nodiscard]] int bulletsLeft() const { return bulletsLeft_; }
     [[nodiscard]] bool reloading() const { return reloadLeft_ > 0.0f; }
