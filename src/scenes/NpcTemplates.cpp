@@ -2,6 +2,7 @@
 
 #include "arsenal/WeaponCatalogue.hpp"
 #include "combat/LocationDamage.hpp"
+#include "combat/animalDetector.hpp"
 #include "combat/enemyHealth.hpp"
 #include "platform/kit/KitNpcAi.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
@@ -40,6 +41,7 @@ void addShape(GameObject& object, const BodyPartDef& part) {
 
 void addBodyPart(World& world, GameObject& root, platform::KitNpcAi& ai, const BodyPartDef& part) {
     GameObject& object = world.createObject(part.name, &root);
+    object.tag = combat::animalDetector::kFleshTag;
     object.transform().setLocalPosition(part.position);
     addShape(object, part);
     object.addComponent<platform::Rigidbody>().setKinematic(true);
@@ -49,9 +51,12 @@ void addBodyPart(World& world, GameObject& root, platform::KitNpcAi& ai, const B
     if (part.head) location.headShot = platform::AudioClip{"headshot", 1.0f};
 }
 
+// The body mesh is the model's second child, under its rig, where the x-ray look finds it.
 void addLooks(World& world, GameObject& root) {
     GameObject& model = world.createObject("model", &root);
-    model.addComponent<platform::MeshRenderer>().material.shader = std::string(combat::LocationDamage::kStandardShader);
+    world.createObject("armature", &model);
+    GameObject& mesh = world.createObject("bodyMesh", &model);
+    mesh.addComponent<platform::MeshRenderer>().material.shader = std::string(combat::LocationDamage::kStandardShader);
     GameObject& xray = world.createObject("xray", &root);
     xray.addComponent<platform::MeshRenderer>().material.shader = std::string(combat::LocationDamage::kXrayShader);
     xray.setActive(false);

@@ -1,8 +1,9 @@
 #pragma once
 // The NPC enemies of the play scene and what they drop. An NPC is a root with the kit's AI,
-// damage receiver and voice; under it the model, its x-ray overlay, one child per body part
-// (a collider on a kinematic body with the hit-location component; the head carries the
-// head-shot clip and the highest multiplier) and a health bar.
+// damage receiver and voice; under it the model (its rig, then its body mesh), its x-ray
+// overlay, one child per body part (a "Flesh" collider on a kinematic body with the
+// hit-location component; the head carries the head-shot clip and the highest multiplier)
+// and a health bar.
 
 #include <string>
 #include <vector>

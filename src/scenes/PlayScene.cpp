@@ -12,6 +12,7 @@
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/AirDropCrate.hpp"
+#include "scenes/BulletCamera.hpp"
 #include "scenes/Environments.hpp"
 #include "scenes/PlayHud.hpp"
 #include "shell/GameScenes.hpp"
@@ -68,6 +69,7 @@ void buildPlayScene(World& world) {
     world.createObject("nextLevelData").addComponent<shell::nextLevelData>();
     auto& gift = world.createObject("SpinGift").addComponent<arsenal::SpinGift>();
     buildPlayHud(world, {mission, handOver, input, eye, gift});
+    buildBulletCamera(world, {mission, handOver, eye});
 
     const Environments environments = buildEnvironments(world);
     gift.ParasoutPositions = environments.ParasoutPositions;

@@ -21,6 +21,8 @@ inline constexpr std::string_view kSoundOnKey = "IsSoundOn";
 inline constexpr std::string_view kPolicyIsKey = "PolicyIs";
 // The look sensitivity of the player's camera, a float that the input's slider keeps.
 inline constexpr std::string_view kSenstivityKey = "senstivity";
+// Nonzero mutes the bullet camera's own sound; the game never writes it.
+inline constexpr std::string_view kMusicKey = "music";
 
 // "mode1levels", "mode2levels" or "mode3levels"; empty for any other mode.
 std::string_view modeLevelsKey(int mode);

@@ -68,7 +68,9 @@ TEST_P(TwoHeadShots, PayFourHundredOnTopOfTheMissionsReward) {
     } else {
         loader().totalTime = 0.0f;
     }
-    frames(6 * 60);
+    // The last kill's bullet camera slows the end down: its flight, then half speed until
+    // the reward panel freezes the scene.
+    frames(16 * 60);
     const std::string texts = p.won ? "CompletedRewardTexts" : "FailedRewardTexts";
     EXPECT_TRUE(shown(p.won ? "levelComplete" : "levelFail"));
     EXPECT_EQ(stored(shell::kCashKey), cash + p.paid);
@@ -87,7 +89,7 @@ TEST_F(PlaySceneTest, ARewardPastTheLargestCashKeepsTheLargestCash) {
     world->store().setInt(shell::kCashKey, 2147483600);
     for (auto* npc : world->findObjectsOfType<platform::KitNpcDamage>())
         shoot(*npc, "body", 1000.0f, 20.0f);
-    frames(6 * 60);
+    frames(16 * 60);
     ASSERT_TRUE(shown("levelComplete"));
     EXPECT_EQ(stored(shell::kCashKey), std::numeric_limits<int>::max());
 }

@@ -213,7 +213,9 @@ TEST_P(LastKill, CompletesOnlyAboveTenHitPoints) {
     shoot(*npc, "body", 1000.0f, 20.0f);
     EXPECT_EQ(mission().remainingEnemies, 0);
     EXPECT_EQ(mission().IsLevelComplete, completes);
-    frames(70);
+    // The victory screen comes a scaled second after the kill, behind the bullet camera's
+    // slow flight and half-speed arrival.
+    frames(6 * 60);
     EXPECT_EQ(shown("endscreenUi"), completes);
 }
 
