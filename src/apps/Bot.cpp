@@ -6,6 +6,7 @@
 
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
+#include "combat/actionBulletScript.hpp"
 #include "platform/core/Mathf.hpp"
 #include "platform/kit/KitCamera.hpp"
 #include "platform/kit/KitNpcAi.hpp"
@@ -55,6 +56,7 @@ std::vector<LocationDamage*> partsHeadFirst(const platform::KitNpcDamage& npc) {
 
 void Bot::act() {
     countHeadShots();
+    watchBulletCamera();
     answerRevive();
     InputControl* input = InputControl::instance().get();
     KitCamera* camera = input ? cameraOf(*input) : nullptr;
@@ -190,6 +192,14 @@ void Bot::countHeadShots() {
                         [part](const platform::Ref<LocationDamage>& seen) { return seen.get() == part; });
         if (!known) shotHeads_.push_back(platform::makeRef(*part));
     }
+}
+
+void Bot::watchBulletCamera() {
+    if (!combat::actionBulletScript::instance()) return;
+    bulletCameraRan_ = true;
+    const platform::GameObject* head = LocationDamage::lastEnemy().get();
+    const auto* part = head ? head->getComponent<LocationDamage>() : nullptr;
+    if (part && part->headState) bulletCameraHeadShot_ = true;
 }
 
 }  // namespace outpost::apps

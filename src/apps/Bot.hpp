@@ -43,6 +43,10 @@ public:
 
     // The heads the player has shot so far in this run.
     [[nodiscard]] int headShots() const { return static_cast<int>(shotHeads_.size()); }
+    // Whether a mission's last kill ran the bullet camera in this run, and whether that kill
+    // was a head shot, which the camera replays instead of paying it.
+    [[nodiscard]] bool bulletCameraRan() const { return bulletCameraRan_; }
+    [[nodiscard]] bool bulletCameraHeadShot() const { return bulletCameraHeadShot_; }
 
 private:
     [[nodiscard]] bool inControl() const;
@@ -54,10 +58,13 @@ private:
     void walkForward(combat::InputControl& input, platform::Vec3 position);
     void reload(combat::InputControl& input, bool enemyInSight) const;
     void countHeadShots();
+    void watchBulletCamera();
 
     platform::World& world_;
     std::vector<platform::Ref<combat::LocationDamage>> shotHeads_;
     bool reviveAnswered_ = false;
+    bool bulletCameraRan_ = false;
+    bool bulletCameraHeadShot_ = false;
     platform::Vec3 lastPosition_{};
     double lastProgressAt_ = 0.0;
     double sidestepUntil_ = 0.0;

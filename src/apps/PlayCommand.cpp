@@ -84,7 +84,10 @@ int playHeadless(PlaySession& session, int level, Bot* bot) {
         if (missionOver(shell::gamePlayManager::instance().get())) break;
     }
     printSummary(world, level, before);
-    if (bot) printLine("bot: head shots " + std::to_string(bot->headShots()));
+    if (bot) {
+        printLine("bot: head shots " + std::to_string(bot->headShots()) +
+                  (bot->bulletCameraHeadShot() ? ", the last through the bullet camera" : ""));
+    }
     return kOk;
 }
 

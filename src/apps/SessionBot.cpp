@@ -33,6 +33,12 @@ using shell::menuManager;
 
 constexpr int kLevelsPerGroup = 4;
 
+// How the mission's last kill ended it, when the bullet camera replayed it.
+std::string finishingShot(const Bot& bot) {
+    if (!bot.bulletCameraRan()) return {};
+    return bot.bulletCameraHeadShot() ? " | ended by the bullet camera, head shot" : " | ended by the bullet camera";
+}
+
 std::string menuScreen(const menuManager& menu) {
     if (menu.quitDialog && menu.quitDialog->isOpen()) return "quit dialog";
     if (menu.settingsPanel && isShown(menu.settingsPanel->settingPanel)) return "settings";
@@ -241,7 +247,7 @@ void SessionBot::recordMission(const gamePlayManager& mission) {
                 std::to_string(mission.totalEnemies) + " | head shots " + std::to_string(missionBot_->headShots()) +
                 " | cash " + std::to_string(cashBefore_) + " -> " + std::to_string(stored(shell::kCashKey)) + " | " +
                 std::string(counter) + " " + std::to_string(unlockedBefore_) + " -> " +
-                std::to_string(stored(counter)));
+                std::to_string(stored(counter)) + finishingShot(*missionBot_));
 }
 
 // The rating panel covers the end screen when it comes up; then home after the last mission,

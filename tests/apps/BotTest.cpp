@@ -37,15 +37,17 @@ TEST_F(Bot, WinsLevelOneAndTheVictoryPaysFiveHundredPlusItsHeadShotsAndUnlocksLe
                                   std::regex(R"(level 1: won, kills 2/2, cash 100 -> (\d+), mode1levels 1 -> 2)")))
         << run.out;
     std::smatch shots;
-    ASSERT_TRUE(std::regex_search(run.out, shots, std::regex(R"(bot: head shots (\d+))"))) << run.out;
-    const int headShots = std::stoi(shots[1]);
-    // First-run cash, the level's 500 and 200 for each head shot: none launched a finishing
-    // shot, since the scene's weapons carry no bullet camera yet.
-    const int expectedCash = 100 + 500 + 200 * headShots;
+    ASSERT_TRUE(std::regex_search(run.out, shots,
+                                  std::regex(R"(bot: head shots (\d+)(, the last through the bullet camera)?)")))
+        << run.out;
+    // A last kill by head shot goes to the bullet camera instead of paying.
+    const int paidHeadShots = std::stoi(shots[1]) - (shots[2].matched ? 1 : 0);
+    // First-run cash, the level's 500 and 200 for each paid head shot.
+    const int expectedCash = 100 + 500 + 200 * paidHeadShots;
     EXPECT_EQ(std::stoi(summary[1]), expectedCash);
     EXPECT_EQ(stored("cash"), expectedCash);
     EXPECT_EQ(stored("mode1levels"), 2);
-    EXPECT_EQ(stored("headReward"), 200 * headShots);
+    EXPECT_EQ(stored("headReward"), 200 * paidHeadShots);
 }
 
 TEST_F(Bot, IsRefusedWithTheDriver) {
