@@ -12,14 +12,16 @@
 #include "apps/PlaySession.hpp"
 #include "apps/RecordingAnalytics.hpp"
 #include "combat/LocationDamage.hpp"
+#include "combat/actionBulletScript.hpp"
 #include "platform/core/DateText.hpp"
-#include "platform/kit/KitEffects.hpp"
 #include "platform/kit/KitNpcDamage.hpp"
 #include "platform/kit/KitPlayer.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/media/Animator.hpp"
+#include "platform/media/Camera.hpp"
 #include "platform/media/MediaState.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObjects.hpp"
 #include "platform/scene/World.hpp"
 #include "platform/services/SimulatedPlacementAdNetwork.hpp"
@@ -216,7 +218,7 @@ Driver::Driver(platform::World& world, RecordingAnalytics* analytics, std::istre
                  {"set", &Driver::set},       {"prefs", &Driver::prefs},     {"setpref", &Driver::setpref},
                  {"log", &Driver::log},       {"events", &Driver::events},   {"enemies", &Driver::enemies},
                  {"hit", &Driver::hit},       {"player", &Driver::player},   {"state", &Driver::state},
-                 {"load", &Driver::load},     {"quit", &Driver::quit}};
+                 {"load", &Driver::load},     {"camera", &Driver::camera},   {"quit", &Driver::quit}};
     // The sounds are reported from the driver's start on.
     world_.media().recordSounds = true;
 }
@@ -611,12 +613,13 @@ Json Driver::hit(const Json& command) {
     Vec3 direction = shooter ? (at - shooter->transform().position()).normalized() : Vec3::forward();
     if (direction == Vec3::zero()) direction = Vec3::forward();
     const Vec3 origin = at - direction * distance;
-    // As the kit's weapons deliver a hit: the impact marker first, then the body part.
-    if (auto* weapons = world_.findObjectOfType<platform::KitWeaponSet>()) {
-        if (auto* weapon = weapons->current()) weapon->barrelHit = false;
-    }
-    if (auto* effects = world_.findObjectOfType<platform::KitEffects>()) effects->markImpact(at, -direction);
-    struck->ApplyDamage(damage, direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
+    // Delivered by the held weapon, as its own shots are, so a last kill launches its
+    // finishing shot towards this impact.
+    auto* weapons = world_.findObjectOfType<platform::KitWeaponSet>();
+    platform::KitWeapon* weapon = weapons ? weapons->current() : nullptr;
+    auto* collider = struck->getComponent<platform::Collider>();
+    if (!weapon || !collider) return failure("the player holds no weapon to deliver the hit");
+    weapon->deliverShot(*collider, at, -direction, origin, direction, damage);
     Json reply = success();
     reply["hitPoints"] = jsonFloat(npc->hitPoints);
     reply["alive"] = !npc->dead();
@@ -651,6 +654,26 @@ Json Driver::state(const Json& /*command*/) {
     }
     if (const auto* loader = shell::levelLoad::instance().get()) reply["totalTime"] = jsonFloat(loader->totalTime);
     if (const auto* kitPlayer = findPlayer(world_)) reply["hitPoints"] = jsonFloat(kitPlayer->hitPoints);
+    return reply;
+}
+
+Json Driver::camera(const Json& /*command*/) {
+    Json cameras = Json::array();
+    Json enabled = Json::array();
+    for (const platform::Camera* view : world_.findObjectsOfType<platform::Camera>()) {
+        const platform::GameObject& object = view->gameObject();
+        cameras.push_back({{"object", object.name}, {"tag", object.tag}, {"enabled", view->enabled()}});
+        if (view->enabled()) enabled.push_back(object.name);
+    }
+    Json reply = sceneState();
+    reply["cameras"] = std::move(cameras);
+    reply["enabled"] = std::move(enabled);
+    const combat::actionBulletScript* bullet = combat::actionBulletScript::instance().get();
+    reply["actionBullet"] = bullet ? Json{{"speed", jsonFloat(bullet->speed)},
+                                          {"position", vec(bullet->transform().position())},
+                                          {"arrived", bullet->isOnce1},
+                                          {"ending", bullet->ending()}}
+                                   : Json();
     return reply;
 }
 

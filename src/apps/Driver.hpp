@@ -74,6 +74,9 @@ private:
     Json hit(const Json& command);
     Json player(const Json& command);
     Json state(const Json& command);
+    // Every camera with its tag and whether it is switched on, the names of those that are,
+    // and the running bullet camera (null when none).
+    Json camera(const Json& command);
     Json load(const Json& command);
     Json quit(const Json& command);
 

@@ -10,6 +10,8 @@
 #include "arsenal/weaponStore.hpp"
 #include "combat/InputControl.hpp"
 #include "combat/LocationDamage.hpp"
+#include "combat/actionBulletScript.hpp"
+#include "navigation/CameraFollow.hpp"
 #include "platform/kit/KitWeapon.hpp"
 #include "platform/kit/KitWeaponSet.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -61,10 +63,17 @@ Json toJson(int value) { return value; }
 Json toJson(float value) { return jsonFloat(value); }
 Json toJson(bool value) { return value; }
 Json toJson(const TextRef& label) { return label ? Json(label->text) : Json(nullptr); }
+Json toJson(const std::string& text) { return text; }
 
 std::string fromJson(const Json& value, bool& out) {
     if (!value.is_boolean()) return "wants true or false";
     out = value.get<bool>();
+    return {};
+}
+
+std::string fromJson(const Json& value, std::string& text) {
+    if (!value.is_string()) return "wants a text";
+    text = value.get<std::string>();
     return {};
 }
 
@@ -361,6 +370,34 @@ void addHitLocation(DriverBindings& b) {
     b.addCall(c, at, "headtempFunc", &L::headtempFunc);
 }
 
+void addBulletCamera(DriverBindings& b) {
+    using A = combat::actionBulletScript;
+    const std::string c = "actionBulletScript";
+    auto* at = &liveInstance<A>;
+    b.addField(c, at, "speed", &A::speed);
+    for (auto [name, member] :
+         {std::pair{"isOnce1", &A::isOnce1}, {"isOnce", &A::isOnce}, {"isAction", &A::isAction}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addField(c, at, "shader1", &A::shader1);
+    b.addField(c, at, "shader2", &A::shader2);
+    b.addCall(c, at, "destroyThis", &A::destroyThis);
+    b.addCall(c, at, "headtempFunc", &A::headtempFunc);
+}
+
+void addFollowCamera(DriverBindings& b) {
+    using F = navigation::CameraFollow;
+    const std::string c = "CameraFollow";
+    auto* at = &firstLive<F>;
+    for (auto [name, member] : {std::pair{"followDistance", &F::followDistance},
+                                {"followHeight", &F::followHeight},
+                                {"smoothSpeed", &F::smoothSpeed}}) {
+        b.addField(c, at, name, member);
+    }
+    b.addField(c, at, "smoothedFollow", &F::smoothedFollow);
+    b.addField(c, at, "useFixedLookDirection", &F::useFixedLookDirection);
+}
+
 }  // namespace
 
 std::string fromJson(const Json& value, int& out) {
@@ -536,6 +573,8 @@ DriverBindings::DriverBindings() {
     addStore(*this);
     addWeapons(*this);
     addGift(*this);
+    addBulletCamera(*this);
+    addFollowCamera(*this);
 }
 
 const FieldBinding* DriverBindings::field(std::string_view name) const {

@@ -76,10 +76,10 @@ void KitWeapon::strike(const KitWeaponSet& owner) {
     const Vec3 direction = owner.aimDirection();
     const auto hit = world().physics().raycast(origin, direction, settings.range);
     barrelHit = false;
-    if (hit) deliverShot(*hit->collider, hit->point, hit->normal, origin, direction);
+    if (hit) deliverShot(*hit->collider, hit->point, hit->normal, origin, direction, settings.damage);
 }
 
-void KitWeapon::deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction) {
+void KitWeapon::deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction, float damage) {
     const KitWeaponSet* owner = set();
     if (KitEffects* effects = owner ? owner->effects() : world().findObjectOfType<KitEffects>()) {
         effects->markImpact(point, normal);
@@ -87,7 +87,7 @@ void KitWeapon::deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 orig
     barrelHit = struck.gameObject().tag == kBarrelTag;
     if (auto* part = struck.gameObject().getComponent<KitBodyPart>()) {
         KitPlayer* shooter = owner ? owner->player() : nullptr;
-        part->ApplyDamage(settings.damage, direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
+        part->ApplyDamage(damage, direction, origin, shooter ? &shooter->transform() : nullptr, true, false);
     }
 }
 

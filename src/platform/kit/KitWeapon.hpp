@@ -44,10 +44,10 @@ public:
     void update() override;
 
     void showAction();
-    // A shot from origin along direction that struck collider at point, with the struck
-    // surface facing normal: the impact marker moves there, barrelHit tells whether it was a
-    // barrel, and a body part on the collider takes the weapon's damage from the player.
-    void deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction);
+    // A shot of damage from origin along direction that struck collider at point, with the
+    // struck surface facing normal: the impact marker moves there, barrelHit tells whether it
+    // was a barrel, and a body part on the collider takes the hit from the player.
+    void deliverShot(Collider& struck, Vec3 point, Vec3 normal, Vec3 origin, Vec3 direction, float damage);
 
     [[nodiscard]] int bulletsLeft() const { return bulletsLeft_; }
     [[nodiscard]] bool reloading() const { return reloadLeft_ > 0.0f; }
