@@ -149,6 +149,14 @@ TEST_F(KitShowActionTest, LaunchesTheFinishingShotAtTheMuzzleOnlyWhenNoEnemyRema
     EXPECT_FALSE(rig.weapons.actionBulletRunning());
 }
 
+TEST_F(KitShowActionTest, NoSecondFinishingShotWhileOneRuns) {
+    mission.remaining = 0;
+    weapon().showAction();
+    mission.remaining = -1;
+    weapon().showAction();
+    EXPECT_EQ(launched, 1);
+}
+
 TEST_F(KitShowActionTest, NoFinishingShotAfterABarrelHitOrWithoutItsTemplateOrPoint) {
     mission.remaining = 0;
     weapon().barrelHit = true;
