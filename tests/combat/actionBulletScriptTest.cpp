@@ -139,7 +139,9 @@ protected:
             const actionBulletScript* bullet = actionBulletScript::instance().get();
             if (!bullet) return false;
             if (bullet->isOnce1) return true;
-            if (i > 0) EXPECT_FLOAT_EQ(world.time().timeScale, actionBulletScript::kFlightTimeScale);
+            if (i > 0) {
+                EXPECT_FLOAT_EQ(world.time().timeScale, actionBulletScript::kFlightTimeScale);
+            }
             world.runFrame(kFrame);
         }
         return false;
