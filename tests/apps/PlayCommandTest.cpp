@@ -249,6 +249,12 @@ TEST_F(Play, TheBotPlaysASessionFromTheConsentToTheQuitDialog) {
     EXPECT_TRUE(has(first, "mission 1 | level 1 | won | kills 2/2"));
     EXPECT_TRUE(has(first, "mission 2 | level 2 | won | kills 3/3"));
     EXPECT_FALSE(has(first, "mission 3"));
+    // Every won mission ended through the bullet camera's replay of its last kill.
+    for (const std::string& line : first.lines) {
+        if (line.starts_with("mission ") && line.find("| won |") != std::string::npos) {
+            EXPECT_NE(line.find(" | ended by the bullet camera"), std::string::npos) << line;
+        }
+    }
     EXPECT_EQ(first.lines.back(), "quit after 2 missions");
 
     // With the cash for it, the next session buys the carbine on its way to the mission.
