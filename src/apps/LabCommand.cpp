@@ -5,6 +5,7 @@
 #include "apps/LabCircuitCommand.hpp"
 #include "apps/LabFlyCommand.hpp"
 #include "apps/LabGeneticCommand.hpp"
+#include "apps/LabMazeCommand.hpp"
 #include "apps/LabTwiddleCommand.hpp"
 
 namespace outpost::apps {
@@ -14,6 +15,7 @@ void addLabCommand(CLI::App& app, int& exitCode) {
     lab->require_subcommand(1);
     addLabFlyCommand(*lab, exitCode);
     addLabCircuitCommand(*lab, exitCode);
+    addLabMazeCommand(*lab, exitCode);
     addLabGeneticCommand(*lab, exitCode);
     addLabTwiddleCommand(*lab, exitCode);
 }

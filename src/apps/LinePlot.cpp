@@ -1,5 +1,7 @@
 #include "apps/LinePlot.hpp"
 
+#include "apps/CairoPng.hpp"
+
 #include <cairo.h>
 #include <fmt/format.h>
 
@@ -61,7 +63,6 @@ constexpr int kMaxTicks = 100;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
 struct Interval {
     double low = std::numeric_limits<double>::infinity();
@@ -179,16 +180,6 @@ void useFont(cairo_t* cr, double size, bool bold = false) {
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
-}
-
-// Fixed glyph rendering, so the bytes do not follow the desktop's font settings.
-void fixFontOptions(cairo_t* cr) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
 }
 
 double textWidth(cairo_t* cr, const std::string& text) {
@@ -402,40 +393,6 @@ private:
     int width_;
     int height_;
 };
-
-struct PngSink {
-    std::FILE* file = nullptr;
-    int error = 0;
-};
-
-cairo_status_t writeChunk(void* closure, const unsigned char* data, unsigned int length) {
-    auto& sink = *static_cast<PngSink*>(closure);
-    if (std::fwrite(data, 1, length, sink.file) == length) return CAIRO_STATUS_SUCCESS;
-    sink.error = errno;
-    return CAIRO_STATUS_WRITE_ERROR;
-}
-
-std::string systemReason(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-// Writes the picture, answering why not when it could not.
-std::optional<std::string> savePng(cairo_surface_t* surface, const std::filesystem::path& file) {
-    File out(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!out) return systemReason(errno);
-    PngSink sink{out.get()};
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, writeChunk, &sink);
-    // Data still buffered can fail to reach the disc only now.
-    const bool closed = std::fclose(out.release()) == 0;
-    const int closeError = errno;
-    std::optional<std::string> reason;
-    if (status != CAIRO_STATUS_SUCCESS)
-        reason = sink.error != 0 ? systemReason(sink.error) : cairo_status_to_string(status);
-    else if (!closed)
-        reason = systemReason(closeError);
-    // Only a file of ours is taken back: a device or pipe written to stays as it was.
-    std::error_code ignored;
-    if (reason && std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
-    return reason;
-}
 
 bool fail(std::string* error, std::string reason) {
     if (error != nullptr) *error = std::move(reason);

@@ -1,0 +1,172 @@
+#include "apps/LabMazeCommand.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "apps/DecimalInteger.hpp"
+#include "apps/LabArguments.hpp"
+#include "apps/MazeMap.hpp"
+#include "apps/RunProgress.hpp"
+#include "platform/core/NumberText.hpp"
+#include "scenes/LabMaze.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::formatDouble;
+using platform::formatFloat;
+
+constexpr std::string_view kCommand = "lab maze";
+constexpr int kMaxCells = 100;
+constexpr float kMinCorridor = 3.0f;
+// The grid reaches 250 units from the entrance; the maze keeps a margin inside that.
+constexpr float kMaxExtent = 240.0f;
+
+struct MazeOptions {
+    std::string maze;
+    double seconds = 600.0;
+    std::uint32_t seed = 0;
+    std::string map;
+    std::string trace;
+    bool json = false;
+};
+
+std::optional<int> parseCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > kMaxCells) return std::nullopt;
+    return value;
+}
+
+std::optional<scenes::LabMazeOptions> mazeOptions(const MazeOptions& options) {
+    if (!timesFlyable(kCommand, options.seconds, 0.0)) return std::nullopt;
+    scenes::LabMazeOptions run;
+    if (!options.maze.empty()) {
+        const std::optional<MazeSize> size = parseMazeSize(options.maze);
+        if (!size) {
+            std::cerr << kCommand << ": --maze takes WxH:C, W and H cells from 1 to " << kMaxCells
+                      << " and corridors C at least " << formatFloat(kMinCorridor) << " units wide, the maze at most "
+                      << formatFloat(kMaxExtent) << " units a side with its walls, such as 4x4:10\n";
+            return std::nullopt;
+        }
+        run.maze = scenes::MazeLayout(size->width, size->height, size->corridor, options.seed);
+    }
+    run.seconds = options.seconds;
+    run.seed = options.seed;
+    run.echoLog = true;
+    return run;
+}
+
+std::string finishedText(const scenes::LabMazeResult& r) {
+    return r.finished ? "yes, at " + formatDouble(r.finishedAt) + " s" : "no";
+}
+
+void printSummary(const scenes::LabMazeResult& r) {
+    std::cout << "finished: " << finishedText(r) << "\n"
+              << "coverage of the maze's free cells: " << formatFloat(r.coverage) << "\n"
+              << "cells over the maze free / blocked / unobserved: " << r.freeCells << " / " << r.blockedCells << " / "
+              << r.unobservedCells << "\n"
+              << "nodes: " << r.nodes << "\n"
+              << "connections: " << r.connections << "\n"
+              << "sweeps: " << r.sweeps << "\n"
+              << "distance flown: " << formatFloat(r.distanceFlown) << " m\n"
+              << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond))
+              << "\n";
+}
+
+void printJson(const scenes::LabMazeResult& r) {
+    const nlohmann::json summary = {
+        {"finished", r.finished},
+        {"finished_at", r.finished ? jsonNumber(r.finishedAt) : nlohmann::json()},
+        {"coverage", jsonNumber(r.coverage)},
+        {"free_cells", r.freeCells},
+        {"blocked_cells", r.blockedCells},
+        {"unobserved_cells", r.unobservedCells},
+        {"nodes", r.nodes},
+        {"connections", r.connections},
+        {"sweeps", r.sweeps},
+        {"distance_flown", jsonNumber(r.distanceFlown)},
+        {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
+    };
+    std::cout << summary.dump() << "\n";
+}
+
+int explore(const MazeOptions& options) {
+    const std::optional<scenes::LabMazeOptions> run = mazeOptions(options);
+    if (!run) return kLabRefused;
+    std::ofstream trace;
+    if (!options.trace.empty() &&
+        !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
+        return kLabFailed;
+    }
+    TraceRow row;
+    if (trace.is_open()) {
+        row = [&trace](const scenes::FlightSample& s) {
+            writeFlightColumns(trace, s);
+            trace << '\n';
+        };
+    }
+    RunProgress progress;
+    const scenes::LabMazeResult result = scenes::exploreMaze(*run, row, [&](double simulated) {
+        progress.bar("explored " + formatDouble(simulated) + " s of at most " + formatDouble(options.seconds) + " s");
+    });
+    progress.finish();
+    if (!result.gainsLoaded) return kLabFailed;
+    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
+    std::string error;
+    if (!options.map.empty() && !MazeMap(result).writePng(options.map, &error)) {
+        std::cerr << kCommand << ": " << error << "\n";
+        return kLabFailed;
+    }
+    options.json ? printJson(result) : printSummary(result);
+    if (!result.allFinite) return kLabFailed;
+    return result.finished ? kLabOk : kLabMazeUnfinished;
+}
+
+}  // namespace
+
+std::optional<MazeSize> parseMazeSize(std::string_view text) {
+    const std::size_t by = text.find('x');
+    const std::size_t colon = text.find(':');
+    if (by == std::string_view::npos || colon == std::string_view::npos || colon < by) return std::nullopt;
+    const std::optional<int> width = parseCount(text.substr(0, by));
+    const std::optional<int> height = parseCount(text.substr(by + 1, colon - by - 1));
+    const std::optional<float> corridor = platform::parseFloat(text.substr(colon + 1));
+    if (!width || !height || !corridor || !(*corridor >= kMinCorridor)) return std::nullopt;
+    const float pitch = *corridor + scenes::MazeLayout::kWallThickness;
+    if (!(static_cast<float>(std::max(*width, *height)) * pitch <= kMaxExtent)) return std::nullopt;
+    return MazeSize{*width, *height, *corridor};
+}
+
+void addLabMazeCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<MazeOptions>();
+    CLI::App* command = lab.add_subcommand(
+        "maze",
+        "Let one drone, created at rest in a maze's entrance cell, explore the maze headless until its explorer "
+        "finishes or the time runs out, and summarise what it saw (exit status 3 when the time ran out)");
+    command
+        ->add_option("--maze", options->maze,
+                     "A perfect maze of W x H cells with C-unit corridors carved from --seed (default: a fixed maze "
+                     "of 4 x 4 cells of 10-unit corridors)")
+        ->type_name("WxH:C");
+    command->add_option("--seconds", options->seconds, "Simulated seconds at most, up to 864000")
+        ->capture_default_str();
+    command->add_option("--seed", options->seed, "Seed of the maze and of the shared random generator")
+        ->transform(DecimalInteger())
+        ->capture_default_str();
+    command->add_option("--map", options->map, "PNG file receiving the map of the grid, the graph and the path")
+        ->type_name("FILE.png");
+    command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
+        ->type_name("FILE.csv");
+    command->add_flag("--json", options->json, "Print the summary as one JSON object");
+    command->callback([options, &exitCode] { exitCode = explore(*options); });
+}
+
+}  // namespace outpost::apps

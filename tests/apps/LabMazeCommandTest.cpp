@@ -1,0 +1,110 @@
+// `outpost lab maze` run as a user would run it: a child process, its summary, its map and its
+// exit status.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/LabMazeCommand.hpp"
+#include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
+
+namespace outpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LabMazeCommand : public ScratchFolderTest {
+protected:
+    ProcessOutcome run(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{OUTPOST_BINARY, "lab", "maze"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return runProcess(argv, root);
+    }
+
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // The width and height of a PNG's header, or zeros when the file is no PNG.
+    static std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& png) {
+        static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+        if (png.size() < 24 || png.compare(0, 8, kSignature) != 0 || png.compare(12, 4, "IHDR") != 0) return {0, 0};
+        const auto word = [&png](std::size_t at) {
+            std::uint32_t v = 0;
+            for (std::size_t k = 0; k < 4; ++k)
+                v = v << 8 | static_cast<unsigned char>(png[at + k]);
+            return v;
+        };
+        return {word(16), word(20)};
+    }
+};
+
+TEST_F(LabMazeCommand, PrintsTheSummaryAsOneJsonObjectAndExitsZeroWhenFinished) {
+    const ProcessOutcome o = run({"--maze", "2x2:10", "--seed", "1", "--json"});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const auto summary = nlohmann::json::parse(o.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : summary.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"blocked_cells", "connections", "coverage", "distance_flown", "finished",
+                                              "finished_at", "free_cells", "nodes", "sim_seconds_per_wall_second",
+                                              "sweeps", "unobserved_cells"}));
+    EXPECT_TRUE(summary["finished"].get<bool>());
+    EXPECT_GT(summary["finished_at"].get<double>(), 5.0);
+    EXPECT_GE(summary["coverage"].get<double>(), 0.95);
+    EXPECT_GT(summary["nodes"].get<int>(), 1);
+}
+
+TEST_F(LabMazeCommand, ExitsThreeWhenTheTimeRunsOutFirst) {
+    const ProcessOutcome o = run({"--seconds", "20"});
+    ASSERT_EQ(o.status, apps::kLabMazeUnfinished) << o.err;
+    EXPECT_NE(o.out.find("finished: no\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("coverage of the maze's free cells: "), std::string::npos) << o.out;
+}
+
+TEST_F(LabMazeCommand, DrawsTheMapAsAPngTheSameForTheSameSeed) {
+    const fs::path first = root / "first.png";
+    const fs::path second = root / "second.png";
+    for (const fs::path& map : {first, second}) {
+        const ProcessOutcome o = run({"--maze", "10x10:10", "--seconds", "30", "--map", map.string()});
+        ASSERT_EQ(o.status, apps::kLabMazeUnfinished) << o.err;
+    }
+    const std::string png = read(first);
+    const auto [width, height] = pngSize(png);
+    // 110 units of maze at nine pixels a unit, a border of thirty pixels and the scale bar's band.
+    EXPECT_EQ(width, 1050u);
+    EXPECT_EQ(height, 1090u);
+    EXPECT_EQ(png, read(second));
+}
+
+TEST_F(LabMazeCommand, RefusesMazesItCannotBuild) {
+    for (const char* maze : {"3x3", "0x3:10", "3x3:2", "x3:10", "3x3:ten", "30x30:10", "3x3:nan"}) {
+        const ProcessOutcome o = run({"--maze", maze});
+        EXPECT_EQ(o.status, 2) << maze;
+        EXPECT_NE(o.err.find("--maze takes WxH:C"), std::string::npos) << o.err;
+    }
+}
+
+TEST(MazeSize, ReadsWidthHeightAndCorridor) {
+    const auto size = apps::parseMazeSize("4x3:12.5");
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(size->width, 4);
+    EXPECT_EQ(size->height, 3);
+    EXPECT_EQ(size->corridor, 12.5f);
+    EXPECT_TRUE(apps::parseMazeSize("20x20:10").has_value());
+    EXPECT_FALSE(apps::parseMazeSize("22x20:10").has_value());
+}
+
+}  // namespace
+}  // namespace outpost::testing
