@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "navigation/Data.hpp"
@@ -134,6 +135,63 @@ TEST(MazeExplorer, ExploresASmallMazeToItsEndAndThenHoldsStill) {
     world.frames(120, kFrame);
     EXPECT_EQ(explorer.connectionCounter, sweeps);
     EXPECT_EQ(explorer.getSinglePointPosition(), held);
+}
+
+// A frozen explorer part way along a path: heading for a node `ahead` of the drone, the path's
+// last node beyond it, its single point `pointAhead` of the drone.
+struct Travelling : FrozenExplorer {
+    std::unique_ptr<Node> next;
+    std::unique_ptr<Node> last;
+    Travelling(Vec3 ahead, Vec3 pointAhead) {
+        world.frames(1, kFrame);
+        next = std::make_unique<Node>(kStart + ahead, platform::Template{}, platform::Material{}, *explorer.myGraph,
+                                      nullptr, true);
+        last = std::make_unique<Node>(kStart + Vec3{0.0f, 0.0f, 9.0f}, platform::Template{}, platform::Material{},
+                                      *explorer.myGraph, nullptr, true);
+        explorer.initialInterval = 0.0f;
+        explorer.pathInitialized = true;
+        explorer.actualDestination = next.get();
+        explorer.finalDestination = last.get();
+        explorer.path = {last.get()};
+        explorer.setSinglePointPosition(kStart + pointAhead);
+    }
+};
+
+TEST(MazeExplorer, ArrivingWithinAUnitTakesTheNextNodeWithoutMovingThePoint) {
+    Travelling t({0.99f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f});
+    t.explorer.pathManager();
+    EXPECT_EQ(t.explorer.actualNode, t.next.get());
+    EXPECT_EQ(t.explorer.actualDestination, t.last.get());
+    EXPECT_TRUE(t.explorer.path.empty());
+    EXPECT_EQ(t.explorer.getSinglePointPosition(), kStart + Vec3(0.5f, 0.0f, 0.0f));
+}
+
+struct LostCase {
+    const char* name;
+    float pointAhead;
+    float moved;  // towards the node, in units of 2 * frame time
+};
+
+class LostDrone : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostDrone, APointFiveUnitsOrMoreAheadWaitsForTheDrone) {
+    Travelling t({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, -GetParam().pointAhead});
+    t.explorer.pathManager();
+    const float moved = -GetParam().pointAhead - (t.explorer.getSinglePointPosition() - kStart).z;
+    EXPECT_NEAR(moved, GetParam().moved * 2.0f * t.world.time().deltaTime, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, LostDrone,
+                         ::testing::Values(LostCase{"Within", 4.9f, 1.0f}, LostCase{"AtFive", 5.0f, 0.0f},
+                                           LostCase{"Beyond", 7.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeExplorer, AGoalThatLeftTheFrontierEndsThePathAndWaitsASecond) {
+    Travelling t({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -1.0f});
+    t.last->active = false;
+    t.explorer.pathManager();
+    EXPECT_FALSE(t.explorer.pathInitialized);
+    EXPECT_EQ(t.explorer.initialInterval, 1.0f);
 }
 
 // A drone held still in the open sees its surroundings only along its rays, so the spots of its
