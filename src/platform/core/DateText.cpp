@@ -92,17 +92,23 @@ std::optional<local_seconds> localReading(std::optional<sys_days> date, const Cl
     return local_seconds{date->time_since_epoch() + *time};
 }
 
-std::optional<local_seconds> yearFirst(std::string_view text) {
-    Reader in(text);
+// "YYYY-MM-DD" and the separator after it; no date when the numbers name none.
+std::optional<sys_days> readYearFirstDate(Reader& in, char separator) {
     const int y = in.number(4, 4);
     in.expect('-');
     const int mo = in.number(2, 2);
     in.expect('-');
     const int d = in.number(2, 2);
-    in.expect(' ');
+    in.expect(separator);
+    return dateOf(y, mo, d);
+}
+
+std::optional<local_seconds> yearFirst(std::string_view text) {
+    Reader in(text);
+    const std::optional<sys_days> date = readYearFirstDate(in, ' ');
     const Clock c = readClock(in, 2);
     if (!in.done()) return std::nullopt;
-    return localReading(dateOf(y, mo, d), c);
+    return localReading(date, c);
 }
 
 std::optional<local_seconds> yearLast(std::string_view text) {
@@ -138,12 +144,7 @@ std::string formatIsoInstant(system_clock::time_point instant) {
 
 std::optional<system_clock::time_point> parseIsoInstant(std::string_view text) {
     Reader in(text);
-    const int y = in.number(4, 4);
-    in.expect('-');
-    const int mo = in.number(2, 2);
-    in.expect('-');
-    const int d = in.number(2, 2);
-    in.expect('T');
+    const std::optional<sys_days> date = readYearFirstDate(in, 'T');
     const Clock c = readClock(in, 2);
     nanoseconds fraction{0};
     if (in.take('.')) {
@@ -162,7 +163,6 @@ std::optional<system_clock::time_point> parseIsoInstant(std::string_view text) {
     } else {
         in.expect('Z');
     }
-    const std::optional<sys_days> date = dateOf(y, mo, d);
     const std::optional<seconds> time = timeOfDay(c.h, c.m, c.s);
     if (!in.done() || !date || !time) return std::nullopt;
     return system_clock::time_point{*date} + *time - offset + duration_cast<system_clock::duration>(fraction);
