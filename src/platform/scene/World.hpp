@@ -23,6 +23,7 @@
 #include "platform/scene/WorldStatic.hpp"
 #include "platform/services/HeadlessAppQuitter.hpp"
 #include "platform/services/HeadlessLinkOpener.hpp"
+#include "platform/services/HeadlessScreenCapture.hpp"
 #include "platform/store/DesktopFolder.hpp"
 #include "platform/time/HeadlessWallClock.hpp"
 #include "platform/time/Scheduler.hpp"
@@ -122,6 +123,8 @@ public:
     [[nodiscard]] HeadlessLinkOpener& links() { return links_; }
     // Where the game asks to end; headless, the request is recorded and logged.
     [[nodiscard]] HeadlessAppQuitter& quitter() { return quitter_; }
+    // Screenshots asked for; headless, they are recorded and logged.
+    [[nodiscard]] HeadlessScreenCapture& screenCapture() { return screenCapture_; }
     // The date and time of day; headless, it moves with the real frame time, whatever the
     // time scale, and a client may set or advance it.
     [[nodiscard]] HeadlessWallClock& clock() { return clock_; }
@@ -169,6 +172,7 @@ private:
     MediaState media_;
     HeadlessLinkOpener links_{log_};
     HeadlessAppQuitter quitter_{log_};
+    HeadlessScreenCapture screenCapture_{log_, time_};
     HeadlessWallClock clock_{log_};
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
