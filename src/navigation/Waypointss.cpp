@@ -1,0 +1,23 @@
+#include "navigation/Waypointss.hpp"
+
+#include "platform/scene/GameObject.hpp"
+
+namespace outpost::navigation {
+
+void Waypointss::start() {
+    pCount = transform().childCount();
+    for (const platform::Transform* child : transform().children())
+        points.push_back(child->gameObject().ref());
+}
+
+std::vector<std::pair<platform::Vec3, platform::Vec3>> Waypointss::inspectionLines() const {
+    std::vector<std::pair<platform::Vec3, platform::Vec3>> lines;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (points[k - 1] && points[k]) {
+            lines.emplace_back(points[k - 1]->transform().position(), points[k]->transform().position());
+        }
+    }
+    return lines;
+}
+
+}  // namespace outpost::navigation
