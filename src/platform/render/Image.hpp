@@ -1,0 +1,25 @@
+#pragma once
+// A picture read back from a render: 8-bit RGBA pixels, rows from the top down.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace outpost::platform {
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    [[nodiscard]] Pixel at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+}  // namespace outpost::platform

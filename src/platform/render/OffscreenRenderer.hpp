@@ -1,0 +1,37 @@
+#pragma once
+// Draws pictures of a world with no display: an OpenGL 3.3 core context on EGL's surfaceless
+// platform (Mesa's software renderer where there is no graphics card) renders into a
+// framebuffer of its own, which is read back as an image. Shapes are flat-shaded, each
+// triangle lit by the ambient light and the directional lights by its own plane.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Image.hpp"
+#include "platform/render/SceneShapes.hpp"
+#include "platform/render/View.hpp"
+
+namespace outpost::platform {
+
+class OffscreenRenderer {
+public:
+    // Null, with the reason, when the machine gives no such context.
+    static std::unique_ptr<OffscreenRenderer> create(int width, int height, std::string& reason);
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    // Uses the context on the calling thread.
+    [[nodiscard]] Image render(const SceneShapes& scene, const View& view);
+
+    struct Impl;
+    // Only create can make the state it takes.
+    explicit OffscreenRenderer(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace outpost::platform

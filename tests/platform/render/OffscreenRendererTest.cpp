@@ -1,0 +1,121 @@
+#include "platform/render/OffscreenRenderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/media/Light.hpp"
+#include "platform/media/MeshRenderer.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::platform {
+namespace {
+
+using testing::TestWorld;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 120;
+
+// A machine without EGL's surfaceless platform cannot draw; that is not a fault of the code.
+class OffscreenRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string reason;
+        renderer_ = OffscreenRenderer::create(kWidth, kHeight, reason);
+        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+    }
+
+    // A red box of side 2 at the origin, lit head-on from behind the camera, which stands
+    // 5 units along -z and looks along +z.
+    static void buildLitBox(TestWorld& world, float lightIntensity, Color ambient) {
+        GameObject& box = world.createObject("box");
+        box.addComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+        box.addComponent<MeshRenderer>().material.color = Color::red();
+        GameObject& sun = world.createObject("sun");
+        auto& light = sun.addComponent<Light>();
+        light.intensity = lightIntensity;
+        world.media().renderSettings.ambientLight = ambient;
+    }
+
+    Image picture(TestWorld& world) {
+        return renderer_->render(SceneShapes::of(world), View::lookingAt({0.0f, 0.0f, -5.0f}, {}));
+    }
+
+    std::unique_ptr<OffscreenRenderer> renderer_;
+};
+
+int byteOf(float channel) { return static_cast<int>(std::lround(channel * 255.0f)); }
+
+void expectNear(Pixel p, int r, int g, int b, const std::string& where) {
+    EXPECT_NEAR(p.r, r, 1) << where;
+    EXPECT_NEAR(p.g, g, 1) << where;
+    EXPECT_NEAR(p.b, b, 1) << where;
+}
+
+TEST_F(OffscreenRendererTest, ABoxShowsItsLitColourWhereItsProjectionFallsAndTheSkyElsewhere) {
+    TestWorld world;
+    buildLitBox(world, 0.5f, {0.2f, 0.2f, 0.2f, 1.0f});
+    const Image image = picture(world);
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+
+    // The front face, 4 units away, spans tan = 1/4 against tan 30 degrees at the frame's edge.
+    const View view = View::lookingAt({0.0f, 0.0f, -5.0f}, {});
+    const auto corner = view.project({1.0f, 1.0f, -1.0f}, kWidth, kHeight);
+    ASSERT_TRUE(corner);
+    const float halfHeight = 0.25f / std::tan(30.0f * 3.14159265f / 180.0f) * kHeight / 2.0f;
+    EXPECT_NEAR((*corner)[0], kWidth / 2.0f + halfHeight, 1e-3f);
+    EXPECT_NEAR((*corner)[1], kHeight / 2.0f - halfHeight, 1e-3f);
+
+    // Red lit by the ambient 0.2 and the light 0.5 arriving head-on.
+    const int lit = byteOf(0.7f);
+    const Color sky = SceneShapes::kDefaultSky;
+    const int right = static_cast<int>((*corner)[0]);
+    const int top = static_cast<int>((*corner)[1]);
+    expectNear(image.at(kWidth / 2, kHeight / 2), lit, 0, 0, "centre");
+    expectNear(image.at(right - 2, top + 2), lit, 0, 0, "inside the top right corner");
+    expectNear(image.at(kWidth - right + 2, kHeight - top - 2), lit, 0, 0, "inside the bottom left corner");
+    for (const auto& [x, y] : {std::pair{right + 2, kHeight / 2}, std::pair{kWidth / 2, top - 2}, std::pair{0, 0},
+                               std::pair{kWidth - 1, kHeight - 1}}) {
+        expectNear(image.at(x, y), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b),
+                   "sky at " + std::to_string(x) + "," + std::to_string(y));
+    }
+}
+
+double meanBrightness(const Image& image) {
+    double sum = 0.0;
+    for (const Pixel& p : image.pixels)
+        sum += p.r + p.g + p.b;
+    return sum / static_cast<double>(image.pixels.size());
+}
+
+TEST_F(OffscreenRendererTest, ANightLightIsDarkerThanADayLight) {
+    TestWorld day;
+    buildLitBox(day, 1.0f, {0.4f, 0.4f, 0.4f, 1.0f});
+    TestWorld night;
+    buildLitBox(night, 0.1f, {0.05f, 0.05f, 0.1f, 1.0f});
+    const Image dayPicture = picture(day);
+    const Image nightPicture = picture(night);
+    EXPECT_LT(nightPicture.at(kWidth / 2, kHeight / 2).r + 40, dayPicture.at(kWidth / 2, kHeight / 2).r);
+    EXPECT_LT(meanBrightness(nightPicture), meanBrightness(dayPicture));
+}
+
+TEST_F(OffscreenRendererTest, AHiddenRendererOrAnInactiveObjectLeavesOnlyTheSky) {
+    TestWorld world;
+    buildLitBox(world, 1.0f, {0.2f, 0.2f, 0.2f, 1.0f});
+    GameObject& box = *world.find("box");
+    box.getComponent<MeshRenderer>()->setEnabled(false);
+    const Color sky = SceneShapes::kDefaultSky;
+    expectNear(picture(world).at(kWidth / 2, kHeight / 2), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b), "hidden");
+    box.getComponent<MeshRenderer>()->setEnabled(true);
+    box.setActive(false);
+    expectNear(picture(world).at(kWidth / 2, kHeight / 2), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b), "inactive");
+}
+
+}  // namespace
+}  // namespace outpost::platform
