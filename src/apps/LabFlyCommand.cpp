@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/LabArguments.hpp"
+#include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/LabFlight.hpp"
 
@@ -24,6 +25,7 @@ struct FlyOptions {
     std::string to = "0,5,0";
     std::string look;
     FlightArguments flight;
+    ScreenshotArguments screenshot;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -81,15 +83,22 @@ void printJson(const scenes::LabFlightResult& r) {
 }
 
 int fly(const FlyOptions& options) {
-    const std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
+    std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
     if (!flight) return kLabRefused;
+    bool refused = false;
+    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, refused);
+    if (refused) return kLabRefused;
+    if (shot)
+        flight->snapshot = {shot->at(),
+                            [&shot](platform::World& w, const platform::GameObject& drone) { shot->take(w, drone); }};
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
-    return flyTraced<scenes::LabFlightResult>(
+    const int status = flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyLab(*flight, row, shown); },
         [&options](const scenes::LabFlightResult& r) {
             options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
         });
+    return shot && !shot->written() ? kLabFailed : status;
 }
 
 }  // namespace
@@ -104,6 +113,7 @@ void addLabFlyCommand(CLI::App& lab, int& exitCode) {
                      "Point whose direction to face, X,Y,Z; the drone faces it at its own height (default: 1000 "
                      "along +x from --to)")
         ->type_name("X,Y,Z");
+    addScreenshotArguments(*command, options->screenshot);
     addFlightArguments(
         *command, options->flight, "Errors count", "CSV file receiving one row per physics step",
         [options] { return fly(*options); }, exitCode);

@@ -35,7 +35,8 @@ LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const
     recorder.trace = std::move(trace);
 
     LabFlightResult result;
-    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds, progress);
+    const std::optional<double> speed =
+        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot);
     if (!speed) {
         result.gainsLoaded = false;
         return result;

@@ -33,6 +33,7 @@ struct LabFlightOptions {
     // A gain vector file the drone flies with instead of the default gains.
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
+    FlightSnapshot snapshot;
 };
 
 struct LabFlightResult {

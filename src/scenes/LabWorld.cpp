@@ -32,16 +32,25 @@ void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::pa
 }
 
 std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds,
-                                   const FlightProgress& progress) {
+                                   const FlightProgress& progress, const FlightSnapshot& snapshot) {
     const long frames = std::lround(seconds / frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
+    bool taken = !snapshot.take;
+    auto takeWhenDue = [&] {
+        if (taken || world.time().time + 0.5 * frameSeconds <= snapshot.at) return;
+        snapshot.take(world, drone);
+        taken = true;
+    };
     const auto began = std::chrono::steady_clock::now();
+    takeWhenDue();
     if (frames > 0) world.runFrame(frameSeconds);
     if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
         return std::nullopt;
     }
+    takeWhenDue();
     for (long i = 1; i < frames; ++i) {
         world.runFrame(frameSeconds);
+        takeWhenDue();
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;

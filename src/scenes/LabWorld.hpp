@@ -23,9 +23,17 @@ void readGainsIfGiven(platform::GameObject& drone, const std::optional<std::file
 // Told the simulated time once a simulated second, so a long flight can show how far it is.
 using FlightProgress = std::function<void(double simulatedSeconds)>;
 
+// Shown the world once, after the frame whose simulated time is nearest to at (before the first
+// frame for 0), to look at it without changing it: a picture of the flight.
+struct FlightSnapshot {
+    double at = 0.0;
+    std::function<void(platform::World&, const platform::GameObject& drone)> take;
+};
+
 // Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
 // second, or nullopt after the first frame when the drone was to read gains and has none.
 std::optional<double> runLabFlight(platform::World& world, platform::GameObject& drone, double seconds,
-                                   float frameSeconds, const FlightProgress& progress = {});
+                                   float frameSeconds, const FlightProgress& progress = {},
+                                   const FlightSnapshot& snapshot = {});
 
 }  // namespace outpost::scenes

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/media/Light.hpp"
-#include "platform/media/Renderer.hpp"
+#include "platform/media/MeshRenderer.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
@@ -71,7 +71,7 @@ SceneShapes SceneShapes::of(World& world) {
     SceneShapes scene;
     for (const Collider* collider : world.findObjectsOfType<Collider>()) {
         if (!collider->enabled()) continue;
-        const Renderer* renderer = collider->getComponent<Renderer>();
+        const MeshRenderer* renderer = collider->getComponent<MeshRenderer>();
         if (renderer ? !renderer->enabled() : collider->isTrigger) continue;
         scene.shapes.push_back(shapeOf(*collider, renderer ? renderer->material.color : kUnpaintedColor));
     }

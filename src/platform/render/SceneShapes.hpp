@@ -1,6 +1,6 @@
 #pragma once
 // What a picture of a world holds, read from the world without changing it: the shape of every
-// collider drawn with its object's renderer, the lights, the ambient light and the sky.
+// collider drawn in the colour of its object's mesh renderer, the lights, the ambient light and the sky.
 
 #include <vector>
 
@@ -33,7 +33,7 @@ struct DirectionalLight {
 };
 
 struct SceneShapes {
-    // Drawn where a collider has no renderer on its object.
+    // Drawn where a collider has no mesh renderer on its object.
     static constexpr Color kUnpaintedColor{0.72f, 0.72f, 0.72f, 1.0f};
     // The sky where the world names no sky material.
     static constexpr Color kDefaultSky{0.53f, 0.70f, 0.92f, 1.0f};
@@ -44,7 +44,7 @@ struct SceneShapes {
     Color sky;
 
     // A collider is drawn when it is enabled on an active object and either solid or seen
-    // through an enabled renderer of its object; a switched-off renderer hides it.
+    // through an enabled mesh renderer of its object; a switched-off mesh renderer hides it.
     static SceneShapes of(World& world);
 
     // A sun from high on one side when no light is on, for scenes that hold no lighting of

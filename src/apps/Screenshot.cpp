@@ -1,0 +1,129 @@
+#include "apps/Screenshot.hpp"
+
+#include <cairo.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/CairoPng.hpp"
+#include "platform/media/Camera.hpp"
+#include "platform/render/OffscreenRenderer.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+std::optional<int> parseSide(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > Screenshot::kMaxSide)
+        return std::nullopt;
+    return value;
+}
+
+platform::View viewOf(platform::World& world, const platform::GameObject& subject) {
+    if (const platform::Camera* camera = platform::Camera::main(world)) {
+        if (const std::optional<platform::View> view = platform::View::of(*camera)) return *view;
+    }
+    const platform::Vec3 at = subject.transform().position();
+    return platform::View::lookingAt(at + Screenshot::kSubjectViewOffset, at);
+}
+
+}  // namespace
+
+void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments) {
+    CLI::Option* file =
+        command.add_option("--screenshot", arguments.file, "PNG file receiving a picture of the scene at --at")
+            ->type_name("FILE.png");
+    command.add_option("--at", arguments.at, "Simulated second of the picture, from 0 up to --seconds")
+        ->needs(file)
+        ->capture_default_str();
+    command.add_option("--size", arguments.size, "Size of the picture in pixels")
+        ->type_name("WxH")
+        ->needs(file)
+        ->capture_default_str();
+}
+
+std::optional<std::array<int, 2>> parseSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = parseSide(text.substr(0, x));
+    const std::optional<int> height = parseSide(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::array<int, 2>{*width, *height};
+}
+
+std::optional<std::string> writeImagePng(const platform::Image& image, const std::filesystem::path& file) {
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height),
+                          &cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        return cairo_status_to_string(cairo_surface_status(surface.get()));
+    cairo_surface_flush(surface.get());
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < image.width; ++x) {
+            const platform::Pixel p = image.at(x, y);
+            row[x] = std::uint32_t{p.r} << 16 | std::uint32_t{p.g} << 8 | std::uint32_t{p.b};
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return savePng(surface.get(), file);
+}
+
+std::optional<Screenshot> Screenshot::prepare(std::string_view command, const ScreenshotArguments& arguments,
+                                              double runSeconds, bool& refused) {
+    refused = false;
+    if (arguments.file.empty()) return std::nullopt;
+    refused = true;
+    const std::optional<std::array<int, 2>> size = parseSize(arguments.size);
+    if (!size) {
+        std::cerr << command << ": --size is written WxH with whole numbers from 1 to 8192, such as 1280x720\n";
+        return std::nullopt;
+    }
+    if (!(arguments.at >= 0.0 && arguments.at <= runSeconds)) {
+        std::cerr << command << ": --at must be a simulated second from 0 up to --seconds\n";
+        return std::nullopt;
+    }
+    std::string reason;
+    std::unique_ptr<platform::OffscreenRenderer> renderer =
+        platform::OffscreenRenderer::create((*size)[0], (*size)[1], reason);
+    if (!renderer) {
+        std::cerr << command << ": cannot draw offscreen: " << reason << "\n";
+        return std::nullopt;
+    }
+    refused = false;
+    return Screenshot(command, arguments, std::move(renderer));
+}
+
+Screenshot::Screenshot(std::string_view command, ScreenshotArguments arguments,
+                       std::unique_ptr<platform::OffscreenRenderer> renderer)
+    : command_(command), arguments_(std::move(arguments)), renderer_(std::move(renderer)) {}
+Screenshot::~Screenshot() = default;
+Screenshot::Screenshot(Screenshot&&) noexcept = default;
+Screenshot& Screenshot::operator=(Screenshot&&) noexcept = default;
+
+void Screenshot::take(platform::World& world, const platform::GameObject& subject) {
+    platform::SceneShapes scene = platform::SceneShapes::of(world);
+    scene.addSunWhenUnlit();
+    const platform::Image image = renderer_->render(scene, viewOf(world, subject));
+    if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
+        std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
+        return;
+    }
+    written_ = true;
+}
+
+}  // namespace outpost::apps

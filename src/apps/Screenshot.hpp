@@ -1,0 +1,74 @@
+#pragma once
+// --screenshot FILE.png --at SECONDS [--size WxH]: a picture of a scene at a simulated time,
+// drawn offscreen and written as a PNG. Taking it only reads the world, so the run it is
+// taken from goes on exactly as it would without it.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Vec3.hpp"
+#include "platform/render/Image.hpp"
+
+namespace CLI {
+class App;
+}  // namespace CLI
+
+namespace outpost::platform {
+class GameObject;
+class OffscreenRenderer;
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::apps {
+
+struct ScreenshotArguments {
+    std::string file;
+    double at = 0.0;
+    std::string size = "1280x720";
+};
+
+void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments);
+
+// "WxH" with whole numbers from 1 to Screenshot::kMaxSide.
+std::optional<std::array<int, 2>> parseSize(std::string_view text);
+
+// Writes the image as an opaque PNG; the reason when it could not.
+std::optional<std::string> writeImagePng(const platform::Image& image, const std::filesystem::path& file);
+
+class Screenshot {
+public:
+    static constexpr int kMaxSide = 8192;
+    // From the subject's side and a little above it when the scene has no main camera.
+    static constexpr platform::Vec3 kSubjectViewOffset{-4.0f, 1.5f, -2.0f};
+
+    // Nullopt when no picture was asked for; a refused picture (bad arguments, a time after the
+    // run's end, no offscreen context) prints its reason after the command's name and sets
+    // refused.
+    static std::optional<Screenshot> prepare(std::string_view command, const ScreenshotArguments& arguments,
+                                             double runSeconds, bool& refused);
+    ~Screenshot();
+    Screenshot(Screenshot&&) noexcept;
+    Screenshot& operator=(Screenshot&&) noexcept;
+
+    [[nodiscard]] double at() const { return arguments_.at; }
+    // Draws the world from its main camera, or from beside subject when it has none, and
+    // writes the file; a failure is printed and remembered.
+    void take(platform::World& world, const platform::GameObject& subject);
+    // Whether the picture was taken and written.
+    [[nodiscard]] bool written() const { return written_; }
+
+private:
+    Screenshot(std::string_view command, ScreenshotArguments arguments,
+               std::unique_ptr<platform::OffscreenRenderer> renderer);
+
+    std::string command_;
+    ScreenshotArguments arguments_;
+    std::unique_ptr<platform::OffscreenRenderer> renderer_;
+    bool written_ = false;
+};
+
+}  // namespace outpost::apps

@@ -1,0 +1,108 @@
+// --screenshot on the laboratory's flights, run as a user would run it: the picture it writes
+// and the flight it leaves as it was.
+
+#include "apps/Screenshot.hpp"
+
+#include <cairo.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/render/OffscreenRenderer.hpp"
+#include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
+
+namespace outpost::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LabScreenshot : public ScratchFolderTest {
+protected:
+    void SetUp() override {
+        ScratchFolderTest::SetUp();
+        std::string reason;
+        if (!platform::OffscreenRenderer::create(1, 1, reason))
+            GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+    }
+
+    ProcessOutcome fly(const std::vector<std::string>& arguments) {
+        std::vector<std::string> argv{OUTPOST_BINARY, "lab", "fly", "--seconds", "6", "--to", "2,6,1", "--seed", "3"};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return runProcess(argv, root);
+    }
+
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(LabScreenshot, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
+    const fs::path plain = root / "plain.csv";
+    const fs::path pictured = root / "pictured.csv";
+    const fs::path picture = root / "fly.png";
+    const ProcessOutcome without = fly({"--trace", plain.string()});
+    ASSERT_EQ(without.status, 0) << without.err;
+    const ProcessOutcome with =
+        fly({"--trace", pictured.string(), "--screenshot", picture.string(), "--at", "3", "--size", "320x180"});
+    ASSERT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(read(plain), read(pictured));
+
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
+        cairo_image_surface_create_from_png(picture.c_str()), &cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png.get()), 320);
+    EXPECT_EQ(cairo_image_surface_get_height(png.get()), 180);
+    // The default sky fills the top row, the drone the middle of the frame.
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(png.get()));
+    const int stride = cairo_image_surface_get_stride(png.get()) / 4;
+    EXPECT_EQ(pixels[0] & 0xffffffu, 0x87b2ebu);
+    EXPECT_NE(pixels[90 * stride + 160] & 0xffffffu, pixels[170 * stride + 20] & 0xffffffu)
+        << "the drone differs from the ground";
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class LabScreenshotRefuses : public LabScreenshot, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(LabScreenshotRefuses, BeforeFlying) {
+    std::vector<std::string> arguments{"--screenshot", (root / "fly.png").string()};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ProcessOutcome o = fly(arguments);
+    EXPECT_EQ(o.status, 2) << o.err;
+    EXPECT_FALSE(fs::exists(root / "fly.png"));
+    EXPECT_EQ(o.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabScreenshotRefuses,
+                         ::testing::Values(Refusal{"SizeWithoutHeight", {"--size", "320"}},
+                                           Refusal{"SizeOfZero", {"--size", "0x180"}},
+                                           Refusal{"SizeTooLarge", {"--size", "9000x180"}},
+                                           Refusal{"TimeAfterTheFlight", {"--at", "7"}},
+                                           Refusal{"TimeBeforeTheFlight", {"--at", "-1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScreenshotSize, ReadsWidthByHeight) {
+    EXPECT_EQ(apps::parseSize("1280x720"), (std::array<int, 2>{1280, 720}));
+    EXPECT_EQ(apps::parseSize("1x8192"), (std::array<int, 2>{1, 8192}));
+    for (const char* refused : {"", "x", "1280x", "x720", "1280*720", "-5x5", "5x5x5", "1e3x5", " 5x5"})
+        EXPECT_EQ(apps::parseSize(refused), std::nullopt) << refused;
+}
+
+}  // namespace
+}  // namespace outpost::testing
