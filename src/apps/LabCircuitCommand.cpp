@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/LabArguments.hpp"
+#include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/CircuitRecorder.hpp"
 #include "scenes/LabCircuit.hpp"
@@ -25,6 +26,7 @@ constexpr std::string_view kCommand = "lab circuit";
 struct CircuitOptions {
     std::string markers;
     FlightArguments flight;
+    ScreenshotArguments screenshot;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -88,9 +90,13 @@ void printJson(const scenes::LabCircuitResult& r) {
 }
 
 int flyCircuit(const CircuitOptions& options) {
-    const std::optional<scenes::LabCircuitOptions> flight = circuitOptions(options);
+    std::optional<scenes::LabCircuitOptions> flight = circuitOptions(options);
     if (!flight) return kLabRefused;
-    return flyTraced<scenes::LabCircuitResult>(
+    bool refused = false;
+    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, refused);
+    if (refused) return kLabRefused;
+    if (shot) flight->snapshot = shot->snapshot();
+    const int status = flyTraced<scenes::LabCircuitResult>(
         kCommand, options.flight,
         "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
         writeTraceRow,
@@ -98,6 +104,7 @@ int flyCircuit(const CircuitOptions& options) {
         [&options](const scenes::LabCircuitResult& r) {
             options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
         });
+    return Screenshot::statusOf(shot, status, kLabFailed);
 }
 
 }  // namespace
@@ -113,6 +120,7 @@ void addLabCircuitCommand(CLI::App& lab, int& exitCode) {
         ->add_option("--markers", options->markers,
                      "The circuit's markers in route order (default: eight markers round 44 by 24 m at height 6)")
         ->type_name("\"X,Y,Z;X,Y,Z;...\"");
+    addScreenshotArguments(*command, options->screenshot);
     addFlightArguments(
         *command, options->flight, "Distances to the route count",
         "CSV file receiving one row per physics step, with the route point, the looking point and the "

@@ -88,9 +88,7 @@ int fly(const FlyOptions& options) {
     bool refused = false;
     std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, refused);
     if (refused) return kLabRefused;
-    if (shot)
-        flight->snapshot = {shot->at(),
-                            [&shot](platform::World& w, const platform::GameObject& drone) { shot->take(w, drone); }};
+    if (shot) flight->snapshot = shot->snapshot();
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
     const int status = flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
@@ -98,7 +96,7 @@ int fly(const FlyOptions& options) {
         [&options](const scenes::LabFlightResult& r) {
             options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
         });
-    return shot && !shot->written() ? kLabFailed : status;
+    return Screenshot::statusOf(shot, status, kLabFailed);
 }
 
 }  // namespace

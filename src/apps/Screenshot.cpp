@@ -126,4 +126,12 @@ void Screenshot::take(platform::World& world, const platform::GameObject& subjec
     written_ = true;
 }
 
+scenes::FlightSnapshot Screenshot::snapshot() {
+    return {at(), [this](platform::World& world, const platform::GameObject& drone) { take(world, drone); }};
+}
+
+int Screenshot::statusOf(const std::optional<Screenshot>& shot, int status, int failed) {
+    return shot && !shot->written() ? failed : status;
+}
+
 }  // namespace outpost::apps

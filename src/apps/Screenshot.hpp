@@ -12,6 +12,7 @@
 
 #include "platform/core/Vec3.hpp"
 #include "platform/render/Image.hpp"
+#include "scenes/LabWorld.hpp"
 
 namespace CLI {
 class App;
@@ -60,6 +61,10 @@ public:
     void take(platform::World& world, const platform::GameObject& subject);
     // Whether the picture was taken and written.
     [[nodiscard]] bool written() const { return written_; }
+    // What takes the picture during a laboratory flight; this screenshot must outlive it.
+    [[nodiscard]] scenes::FlightSnapshot snapshot();
+    // A run that ended with status failed when its picture was asked for and not written.
+    static int statusOf(const std::optional<Screenshot>& shot, int status, int failed);
 
 private:
     Screenshot(std::string_view command, ScreenshotArguments arguments,

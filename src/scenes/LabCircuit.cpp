@@ -56,7 +56,8 @@ LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void
     flight.trace = std::move(trace);
 
     LabCircuitResult result;
-    const std::optional<double> speed = runLabFlight(world, drone, options.seconds, options.frameSeconds, progress);
+    const std::optional<double> speed =
+        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot);
     if (!speed) {
         result.gainsLoaded = false;
         return result;

@@ -32,6 +32,7 @@ struct LabCircuitOptions {
     // A gain vector file the drone flies with instead of the default gains.
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
+    FlightSnapshot snapshot;
 };
 
 struct LabCircuitResult {

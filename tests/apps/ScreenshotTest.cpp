@@ -35,8 +35,8 @@ protected:
             GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
     }
 
-    ProcessOutcome fly(const std::vector<std::string>& arguments) {
-        std::vector<std::string> argv{OUTPOST_BINARY, "lab", "fly", "--seconds", "6", "--to", "2,6,1", "--seed", "3"};
+    ProcessOutcome fly(const std::vector<std::string>& arguments, const std::string& command = "fly") {
+        std::vector<std::string> argv{OUTPOST_BINARY, "lab", command, "--seconds", "6", "--seed", "3"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         return runProcess(argv, root);
     }
@@ -49,14 +49,16 @@ protected:
     }
 };
 
-TEST_F(LabScreenshot, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
+class LabScreenshotOf : public LabScreenshot, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LabScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
     const fs::path plain = root / "plain.csv";
     const fs::path pictured = root / "pictured.csv";
     const fs::path picture = root / "fly.png";
-    const ProcessOutcome without = fly({"--trace", plain.string()});
+    const ProcessOutcome without = fly({"--trace", plain.string()}, GetParam());
     ASSERT_EQ(without.status, 0) << without.err;
-    const ProcessOutcome with =
-        fly({"--trace", pictured.string(), "--screenshot", picture.string(), "--at", "3", "--size", "320x180"});
+    const ProcessOutcome with = fly(
+        {"--trace", pictured.string(), "--screenshot", picture.string(), "--at", "3", "--size", "320x180"}, GetParam());
     ASSERT_EQ(with.status, 0) << with.err;
     EXPECT_EQ(read(plain), read(pictured));
 
@@ -72,6 +74,9 @@ TEST_F(LabScreenshot, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
     EXPECT_NE(pixels[90 * stride + 160] & 0xffffffu, pixels[170 * stride + 20] & 0xffffffu)
         << "the drone differs from the ground";
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, LabScreenshotOf, ::testing::Values("fly", "circuit"),
+                         [](const auto& info) { return std::string(info.param); });
 
 struct Refusal {
     const char* name;
