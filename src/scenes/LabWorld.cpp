@@ -36,9 +36,13 @@ std::optional<double> runLabFlight(World& world, GameObject& drone, double secon
     const long frames = std::lround(seconds / frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
     bool taken = !snapshot.take;
+    // The picture's time is left out of the flight's speed, which it is not part of.
+    std::chrono::steady_clock::duration picturing{};
     auto takeWhenDue = [&] {
         if (taken || world.time().time + 0.5 * frameSeconds <= snapshot.at) return;
+        const auto start = std::chrono::steady_clock::now();
         snapshot.take(world, drone);
+        picturing = std::chrono::steady_clock::now() - start;
         taken = true;
     };
     const auto began = std::chrono::steady_clock::now();
@@ -53,7 +57,7 @@ std::optional<double> runLabFlight(World& world, GameObject& drone, double secon
         takeWhenDue();
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - picturing;
     return wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
 }
 
