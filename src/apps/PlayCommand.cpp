@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include "apps/DecimalInteger.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
+#include "apps/Screenshot.hpp"
 #include "apps/SessionBot.hpp"
 #include "platform/core/DateText.hpp"
 #include "platform/scene/SceneObjects.hpp"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
+constexpr int kRefused = 2;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Real seconds beyond the level's time limit after which a headless run gives up: the arrival
 // scene, the end screens and a kit restart after the player's death all fit well inside.
@@ -70,16 +73,21 @@ void printSummary(platform::World& world, int level, const PlayRun& before) {
               std::to_string(before.unlockedBefore) + " -> " + std::to_string(world.store().getInt(counter)));
 }
 
+double levelSeconds(int level) { return shell::levelRow(level)->TimeofLevel + kSpareSeconds; }
+
 // Plays with no one at the controls, or the bot when there is one, until the mission ends,
-// the menu is asked for, or time runs out well past the level's limit.
-int playHeadless(PlaySession& session, int level, Bot* bot) {
+// the menu is asked for, or time runs out well past the level's limit; the picture, when one
+// is asked for, is taken from the play scene's camera.
+int playHeadless(PlaySession& session, int level, Bot* bot, Screenshot* shot) {
     platform::World& world = session.world();
     const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
     const PlayRun before{world.store().getInt(shell::kCashKey), world.store().getInt(counter)};
-    const double limit = shell::levelRow(level)->TimeofLevel + kSpareSeconds;
+    const double limit = levelSeconds(level);
+    if (shot) shot->takeWhenDue(world, {}, kFrameSeconds);
     for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
         if (bot) bot->act();
         world.runFrame(kFrameSeconds);
+        if (shot) shot->takeWhenDue(world, {}, kFrameSeconds);
         if (world.scenes().activeScene().index != shell::kPlaySceneIndex) break;
         if (missionOver(shell::gamePlayManager::instance().get())) break;
     }
@@ -137,7 +145,7 @@ int playFromStart(const PlayOptions& options, PlaySession& session) {
     return watchStartup(session);
 }
 
-int play(const PlayOptions& options) {
+int play(const PlayOptions& options, const ScreenshotArguments& screenshot) {
     PlaySession session(options);
     if (!session.ready()) return kFailed;
     if (!options.level) return playFromStart(options, session);
@@ -147,8 +155,12 @@ int play(const PlayOptions& options) {
         return kFailed;
     }
     if (options.driver) return Driver(session, std::cin, std::cout).run();
+    bool refused = false;
+    std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), refused);
+    if (refused) return kRefused;
     Bot bot(session.world());
-    return playHeadless(session, *options.level, options.bot ? &bot : nullptr);
+    const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
+    return Screenshot::statusOf(shot, status, kFailed);
 }
 
 }  // namespace
@@ -203,7 +215,10 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
                                                              "2026-12-23T10:00:00Z or 2026-12-23T11:00:00+01:00";
             },
             ""));
-    command->callback([options, &exitCode] { exitCode = play(*options); });
+    auto screenshot = std::make_shared<ScreenshotArguments>();
+    addScreenshotArguments(*command, *screenshot);
+    command->get_option("--screenshot")->needs(level)->excludes("--driver");
+    command->callback([options, screenshot, &exitCode] { exitCode = play(*options, *screenshot); });
 }
 
 }  // namespace outpost::apps

@@ -32,12 +32,11 @@ std::optional<int> parseSide(std::string_view text) {
     return value;
 }
 
-platform::View viewOf(platform::World& world, const platform::GameObject& subject) {
+platform::View viewOf(platform::World& world, platform::Vec3 subject) {
     if (const platform::Camera* camera = platform::Camera::main(world)) {
         if (const std::optional<platform::View> view = platform::View::of(*camera)) return *view;
     }
-    const platform::Vec3 at = subject.transform().position();
-    return platform::View::lookingAt(at + Screenshot::kSubjectViewOffset, at);
+    return platform::View::lookingAt(subject + Screenshot::kSubjectViewOffset, subject);
 }
 
 }  // namespace
@@ -115,7 +114,8 @@ Screenshot::~Screenshot() = default;
 Screenshot::Screenshot(Screenshot&&) noexcept = default;
 Screenshot& Screenshot::operator=(Screenshot&&) noexcept = default;
 
-void Screenshot::take(platform::World& world, const platform::GameObject& subject) {
+void Screenshot::take(platform::World& world, platform::Vec3 subject) {
+    taken_ = true;
     platform::SceneShapes scene = platform::SceneShapes::of(world);
     scene.addSunWhenUnlit();
     const platform::Image image = renderer_->render(scene, viewOf(world, subject));
@@ -126,12 +126,20 @@ void Screenshot::take(platform::World& world, const platform::GameObject& subjec
     written_ = true;
 }
 
+void Screenshot::takeWhenDue(platform::World& world, platform::Vec3 subject, float frameSeconds) {
+    if (!taken_ && world.time().time + 0.5 * frameSeconds > arguments_.at) take(world, subject);
+}
+
 scenes::FlightSnapshot Screenshot::snapshot() {
-    return {at(), [this](platform::World& world, const platform::GameObject& drone) { take(world, drone); }};
+    return {at(), [this](platform::World& world, const platform::GameObject& drone) {
+                take(world, drone.transform().position());
+            }};
 }
 
 int Screenshot::statusOf(const std::optional<Screenshot>& shot, int status, int failed) {
-    return shot && !shot->written() ? failed : status;
+    if (!shot || shot->written()) return status;
+    if (!shot->taken_) std::cerr << shot->command_ << ": the run ended before --at; no picture was taken\n";
+    return failed;
 }
 
 }  // namespace outpost::apps

@@ -19,7 +19,6 @@ class App;
 }  // namespace CLI
 
 namespace outpost::platform {
-class GameObject;
 class OffscreenRenderer;
 class World;
 }  // namespace outpost::platform
@@ -58,12 +57,15 @@ public:
     [[nodiscard]] double at() const { return arguments_.at; }
     // Draws the world from its main camera, or from beside subject when it has none, and
     // writes the file; a failure is printed and remembered.
-    void take(platform::World& world, const platform::GameObject& subject);
+    void take(platform::World& world, platform::Vec3 subject);
+    // Takes the picture after the frame of frameSeconds nearest to at, once.
+    void takeWhenDue(platform::World& world, platform::Vec3 subject, float frameSeconds);
     // Whether the picture was taken and written.
     [[nodiscard]] bool written() const { return written_; }
     // What takes the picture during a laboratory flight; this screenshot must outlive it.
     [[nodiscard]] scenes::FlightSnapshot snapshot();
-    // A run that ended with status failed when its picture was asked for and not written.
+    // A run that ended with status failed when its picture was asked for and not written; why,
+    // when the run ended before the picture's time.
     static int statusOf(const std::optional<Screenshot>& shot, int status, int failed);
 
 private:
@@ -73,6 +75,7 @@ private:
     std::string command_;
     ScreenshotArguments arguments_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;
+    bool taken_ = false;
     bool written_ = false;
 };
 

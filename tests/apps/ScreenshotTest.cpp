@@ -1,5 +1,5 @@
-// --screenshot on the laboratory's flights, run as a user would run it: the picture it writes
-// and the flight it leaves as it was.
+// --screenshot on the laboratory's flights and on a played level, run as a user would run it: the
+// picture it writes and the run it leaves as it was.
 
 #include "apps/Screenshot.hpp"
 
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LabScreenshot : public ScratchFolderTest {
+class ScreenshotCommand : public ScratchFolderTest {
 protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
@@ -49,9 +49,9 @@ protected:
     }
 };
 
-class LabScreenshotOf : public LabScreenshot, public ::testing::WithParamInterface<const char*> {};
+class ScreenshotOf : public ScreenshotCommand, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(LabScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
+TEST_P(ScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
     const fs::path plain = root / "plain.csv";
     const fs::path pictured = root / "pictured.csv";
     const fs::path picture = root / "fly.png";
@@ -75,17 +75,53 @@ TEST_P(LabScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
         << "the drone differs from the ground";
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, LabScreenshotOf, ::testing::Values("fly", "circuit"),
+INSTANTIATE_TEST_SUITE_P(Commands, ScreenshotOf, ::testing::Values("fly", "circuit"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A bot-played level gives the same summary with and without a picture of its play scene,
+// which holds a camera and lights of its own.
+TEST_F(ScreenshotCommand, APlayedLevelEndsAsItWouldWithoutAPicture) {
+    const fs::path picture = root / "play.png";
+    std::string summaries[2];
+    for (int run = 0; run < 2; ++run) {
+        std::vector<std::string> argv{OUTPOST_BINARY,
+                                      "play",
+                                      "--data",
+                                      (root / std::to_string(run)).string(),
+                                      "--level",
+                                      "1",
+                                      "--bot",
+                                      "--seed",
+                                      "2",
+                                      "--clock",
+                                      "2026-12-23T10:00:00Z"};
+        if (run == 1) argv.insert(argv.end(), {"--screenshot", picture.string(), "--at", "8", "--size", "64x48"});
+        const ProcessOutcome o = runProcess(argv, root);
+        ASSERT_EQ(o.status, 0) << o.err;
+        summaries[run] = o.out;
+    }
+    EXPECT_EQ(summaries[0], summaries[1]);
+    EXPECT_TRUE(fs::is_regular_file(picture));
+}
+
+TEST_F(ScreenshotCommand, APictureAfterTheLevelEndedIsNotTakenAndFailsTheRun) {
+    const ProcessOutcome o =
+        runProcess({OUTPOST_BINARY, "play", "--data", (root / "data").string(), "--level", "1", "--bot", "--seed", "2",
+                    "--screenshot", (root / "late.png").string(), "--at", "150"},
+                   root);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("play: the run ended before --at; no picture was taken"), std::string::npos) << o.err;
+    EXPECT_FALSE(fs::exists(root / "late.png"));
+}
 
 struct Refusal {
     const char* name;
     std::vector<std::string> arguments;
 };
 
-class LabScreenshotRefuses : public LabScreenshot, public ::testing::WithParamInterface<Refusal> {};
+class ScreenshotRefuses : public ScreenshotCommand, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(LabScreenshotRefuses, BeforeFlying) {
+TEST_P(ScreenshotRefuses, BeforeFlying) {
     std::vector<std::string> arguments{"--screenshot", (root / "fly.png").string()};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
     const ProcessOutcome o = fly(arguments);
@@ -94,7 +130,7 @@ TEST_P(LabScreenshotRefuses, BeforeFlying) {
     EXPECT_EQ(o.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LabScreenshotRefuses,
+INSTANTIATE_TEST_SUITE_P(Cases, ScreenshotRefuses,
                          ::testing::Values(Refusal{"SizeWithoutHeight", {"--size", "320"}},
                                            Refusal{"SizeOfZero", {"--size", "0x180"}},
                                            Refusal{"SizeTooLarge", {"--size", "9000x180"}},

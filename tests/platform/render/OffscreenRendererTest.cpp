@@ -10,6 +10,8 @@
 #include "platform/media/Light.hpp"
 #include "platform/media/MeshRenderer.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CapsuleCollider.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "support/TestWorld.hpp"
 
@@ -116,6 +118,58 @@ TEST_F(OffscreenRendererTest, AHiddenRendererOrAnInactiveObjectLeavesOnlyTheSky)
     box.setActive(false);
     expectNear(picture(world).at(kWidth / 2, kHeight / 2), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b), "inactive");
 }
+
+// Round shapes of their collider's size: along each axis of the frame, just inside the outline
+// shows the shape and just outside the sky.
+struct RoundCase {
+    const char* name;
+    float radius;
+    float halfHeight;  // of the outline along y: the radius for a sphere
+    bool capsule;
+};
+
+class RoundShapes : public OffscreenRendererTest, public ::testing::WithParamInterface<RoundCase> {};
+
+TEST_P(RoundShapes, FillTheirOutline) {
+    const RoundCase c = GetParam();
+    TestWorld world;
+    GameObject& shape = world.createObject("shape");
+    if (c.capsule) {
+        auto& capsule = shape.addComponent<CapsuleCollider>();
+        capsule.radius = c.radius;
+        capsule.height = 2.0f * c.halfHeight;
+    } else {
+        shape.addComponent<SphereCollider>().radius = c.radius;
+    }
+    shape.addComponent<MeshRenderer>().material.color = Color::green();
+    const View view = View::lookingAt({0.0f, 0.0f, -8.0f}, {});
+    const Image image = renderer_->render(SceneShapes::of(world), view);
+    const Color sky = SceneShapes::kDefaultSky;
+    auto isSky = [&](Vec3 p) {
+        const auto pixel = view.project(p, kWidth, kHeight);
+        const Pixel seen = image.at(static_cast<int>((*pixel)[0]), static_cast<int>((*pixel)[1]));
+        return std::abs(seen.r - byteOf(sky.r)) <= 1 && std::abs(seen.g - byteOf(sky.g)) <= 1 &&
+               std::abs(seen.b - byteOf(sky.b)) <= 1;
+    };
+    // The outline of a round shape seen from afar lies a little outside its silhouette's radius
+    // in the picture, so the points keep a margin of a tenth of a unit each side.
+    for (const float y : {0.0f, c.halfHeight - c.radius * 0.5f, -(c.halfHeight - c.radius * 0.5f)}) {
+        EXPECT_FALSE(isSky({0.0f, y, 0.0f})) << "inside at height " << y;
+    }
+    for (const Vec3 p : {Vec3{0.0f, c.halfHeight - 0.1f, 0.0f}, Vec3{0.0f, -c.halfHeight + 0.1f, 0.0f},
+                         Vec3{c.radius - 0.1f, 0.0f, 0.0f}, Vec3{-c.radius + 0.1f, 0.0f, 0.0f}}) {
+        EXPECT_FALSE(isSky(p)) << "inside at " << p.x << "," << p.y;
+    }
+    for (const Vec3 p : {Vec3{0.0f, c.halfHeight + 0.1f, 0.0f}, Vec3{0.0f, -c.halfHeight - 0.1f, 0.0f},
+                         Vec3{c.radius + 0.1f, 0.0f, 0.0f}, Vec3{-c.radius - 0.1f, 0.0f, 0.0f}}) {
+        EXPECT_TRUE(isSky(p)) << "outside at " << p.x << "," << p.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundShapes,
+                         ::testing::Values(RoundCase{"Sphere", 1.0f, 1.0f, false},
+                                           RoundCase{"Capsule", 0.6f, 2.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace outpost::platform
