@@ -92,9 +92,9 @@ void printJson(const scenes::LabCircuitResult& r) {
 int flyCircuit(const CircuitOptions& options) {
     std::optional<scenes::LabCircuitOptions> flight = circuitOptions(options);
     if (!flight) return kLabRefused;
-    bool refused = false;
-    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, refused);
-    if (refused) return kLabRefused;
+    Screenshot::Setup setup{};
+    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
     if (shot) flight->snapshot = shot->snapshot();
     const int status = flyTraced<scenes::LabCircuitResult>(
         kCommand, options.flight,

@@ -85,9 +85,9 @@ void printJson(const scenes::LabFlightResult& r) {
 int fly(const FlyOptions& options) {
     std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
     if (!flight) return kLabRefused;
-    bool refused = false;
-    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, refused);
-    if (refused) return kLabRefused;
+    Screenshot::Setup setup{};
+    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
     if (shot) flight->snapshot = shot->snapshot();
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
     const int status = flyTraced<scenes::LabFlightResult>(

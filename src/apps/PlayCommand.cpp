@@ -155,9 +155,9 @@ int play(const PlayOptions& options, const ScreenshotArguments& screenshot) {
         return kFailed;
     }
     if (options.driver) return Driver(session, std::cin, std::cout).run();
-    bool refused = false;
-    std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), refused);
-    if (refused) return kRefused;
+    Screenshot::Setup setup{};
+    std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kRefused : kFailed;
     Bot bot(session.world());
     const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
     return Screenshot::statusOf(shot, status, kFailed);

@@ -83,10 +83,10 @@ std::optional<std::string> writeImagePng(const platform::Image& image, const std
 }
 
 std::optional<Screenshot> Screenshot::prepare(std::string_view command, const ScreenshotArguments& arguments,
-                                              double runSeconds, bool& refused) {
-    refused = false;
+                                              double runSeconds, Setup& setup) {
+    setup = Setup::Ready;
     if (arguments.file.empty()) return std::nullopt;
-    refused = true;
+    setup = Setup::Refused;
     const std::optional<std::array<int, 2>> size = parseSize(arguments.size);
     if (!size) {
         std::cerr << command << ": --size is written WxH with whole numbers from 1 to 8192, such as 1280x720\n";
@@ -100,10 +100,11 @@ std::optional<Screenshot> Screenshot::prepare(std::string_view command, const Sc
     std::unique_ptr<platform::OffscreenRenderer> renderer =
         platform::OffscreenRenderer::create((*size)[0], (*size)[1], reason);
     if (!renderer) {
+        setup = Setup::Unavailable;
         std::cerr << command << ": cannot draw offscreen: " << reason << "\n";
         return std::nullopt;
     }
-    refused = false;
+    setup = Setup::Ready;
     return Screenshot(command, arguments, std::move(renderer));
 }
 

@@ -45,11 +45,13 @@ public:
     // From the subject's side and a little above it when the scene has no main camera.
     static constexpr platform::Vec3 kSubjectViewOffset{-4.0f, 1.5f, -2.0f};
 
-    // Nullopt when no picture was asked for; a refused picture (bad arguments, a time after the
-    // run's end, no offscreen context) prints its reason after the command's name and sets
-    // refused.
+    // Whether a picture asked for can be taken: Refused for bad arguments or a time after the
+    // run's end, Unavailable when the machine gives no offscreen context.
+    enum class Setup { Ready, Refused, Unavailable };
+    // Nullopt when no picture was asked for or it cannot be taken, the reason printed after
+    // the command's name.
     static std::optional<Screenshot> prepare(std::string_view command, const ScreenshotArguments& arguments,
-                                             double runSeconds, bool& refused);
+                                             double runSeconds, Setup& setup);
     ~Screenshot();
     Screenshot(Screenshot&&) noexcept;
     Screenshot& operator=(Screenshot&&) noexcept;
