@@ -63,7 +63,7 @@ std::optional<std::array<int, 2>> parseSize(std::string_view text) {
     return std::array<int, 2>{*width, *height};
 }
 
-std::optional<std::string> writeImagePng(const platform::Image& image, const std::filesystem::path& file) {
+std::optional<std::string> writeImagePng(const platform::RenderedImage& image, const std::filesystem::path& file) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height),
                           &cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
@@ -119,7 +119,7 @@ void Screenshot::take(platform::World& world, platform::Vec3 subject) {
     taken_ = true;
     platform::SceneShapes scene = platform::SceneShapes::of(world);
     scene.addSunWhenUnlit();
-    const platform::Image image = renderer_->render(scene, viewOf(world, subject));
+    const platform::RenderedImage image = renderer_->render(scene, viewOf(world, subject));
     if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
         std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
         return;

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/core/Vec3.hpp"
-#include "platform/render/Image.hpp"
+#include "platform/render/RenderedImage.hpp"
 #include "scenes/LabWorld.hpp"
 
 namespace CLI {
@@ -37,7 +37,7 @@ void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments);
 std::optional<std::array<int, 2>> parseSize(std::string_view text);
 
 // Writes the image as an opaque PNG; the reason when it could not.
-std::optional<std::string> writeImagePng(const platform::Image& image, const std::filesystem::path& file);
+std::optional<std::string> writeImagePng(const platform::RenderedImage& image, const std::filesystem::path& file);
 
 class Screenshot {
 public:

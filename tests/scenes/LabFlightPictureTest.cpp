@@ -43,7 +43,7 @@ TEST(LabFlightPicture, TheHoveringDroneShowsWhereItsProjectionFallsAndTheSkyElse
     const Vec3 at = drone.transform().position();
     const platform::View view = platform::View::lookingAt(at + Vec3{0.0f, -1.2f, -0.8f}, at);
     const platform::SceneShapes scene = platform::SceneShapes::of(world);
-    const platform::Image image = renderer->render(scene, view);
+    const platform::RenderedImage image = renderer->render(scene, view);
 
     const Vec3 half = drone.getComponent<platform::BoxCollider>()->size * 0.5f;
     std::array<float, 2> low{kWidth, kHeight};

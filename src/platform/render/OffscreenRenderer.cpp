@@ -149,7 +149,9 @@ struct OffscreenRenderer::Impl {
             eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display, context);
         }
-        if (display != EGL_NO_DISPLAY) eglTerminate(display);
+        // The display stays initialised: EGL hands every renderer of the process the same one,
+        // so terminating it here would pull it from under any other renderer, and Mesa's driver
+        // would be unloaded with allocations the leak checker can no longer attribute.
     }
 
     bool makeCurrent() const { return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE; }
@@ -235,9 +237,9 @@ struct OffscreenRenderer::Impl {
         }
     }
 
-    Image readBack() const {
-        Image image{width, height,
-                    std::vector<Pixel>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
+    RenderedImage readBack() const {
+        RenderedImage image{width, height,
+                            std::vector<Pixel>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))};
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
         // OpenGL's rows go up from the bottom.
@@ -275,7 +277,7 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::width() const { return impl_->width; }
 int OffscreenRenderer::height() const { return impl_->height; }
 
-Image OffscreenRenderer::render(const SceneShapes& scene, const View& view) {
+RenderedImage OffscreenRenderer::render(const SceneShapes& scene, const View& view) {
     const Impl& gl = *impl_;
     gl.makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer);

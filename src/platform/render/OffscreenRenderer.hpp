@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Image.hpp"
+#include "platform/render/RenderedImage.hpp"
 #include "platform/render/SceneShapes.hpp"
 #include "platform/render/View.hpp"
 
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
     // Uses the context on the calling thread.
-    [[nodiscard]] Image render(const SceneShapes& scene, const View& view);
+    [[nodiscard]] RenderedImage render(const SceneShapes& scene, const View& view);
 
     struct Impl;
     // Only create can make the state it takes.

@@ -44,7 +44,7 @@ protected:
         world.media().renderSettings.ambientLight = ambient;
     }
 
-    Image picture(TestWorld& world) {
+    RenderedImage picture(TestWorld& world) {
         return renderer_->render(SceneShapes::of(world), View::lookingAt({0.0f, 0.0f, -5.0f}, {}));
     }
 
@@ -62,7 +62,7 @@ void expectNear(Pixel p, int r, int g, int b, const std::string& where) {
 TEST_F(OffscreenRendererTest, ABoxShowsItsLitColourWhereItsProjectionFallsAndTheSkyElsewhere) {
     TestWorld world;
     buildLitBox(world, 0.5f, {0.2f, 0.2f, 0.2f, 1.0f});
-    const Image image = picture(world);
+    const RenderedImage image = picture(world);
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
 
@@ -89,7 +89,7 @@ TEST_F(OffscreenRendererTest, ABoxShowsItsLitColourWhereItsProjectionFallsAndThe
     }
 }
 
-double meanBrightness(const Image& image) {
+double meanBrightness(const RenderedImage& image) {
     double sum = 0.0;
     for (const Pixel& p : image.pixels)
         sum += p.r + p.g + p.b;
@@ -101,8 +101,8 @@ TEST_F(OffscreenRendererTest, ANightLightIsDarkerThanADayLight) {
     buildLitBox(day, 1.0f, {0.4f, 0.4f, 0.4f, 1.0f});
     TestWorld night;
     buildLitBox(night, 0.1f, {0.05f, 0.05f, 0.1f, 1.0f});
-    const Image dayPicture = picture(day);
-    const Image nightPicture = picture(night);
+    const RenderedImage dayPicture = picture(day);
+    const RenderedImage nightPicture = picture(night);
     EXPECT_LT(nightPicture.at(kWidth / 2, kHeight / 2).r + 40, dayPicture.at(kWidth / 2, kHeight / 2).r);
     EXPECT_LT(meanBrightness(nightPicture), meanBrightness(dayPicture));
 }
@@ -143,7 +143,7 @@ TEST_P(RoundShapes, FillTheirOutline) {
     }
     shape.addComponent<MeshRenderer>().material.color = Color::green();
     const View view = View::lookingAt({0.0f, 0.0f, -8.0f}, {});
-    const Image image = renderer_->render(SceneShapes::of(world), view);
+    const RenderedImage image = renderer_->render(SceneShapes::of(world), view);
     const Color sky = SceneShapes::kDefaultSky;
     auto isSky = [&](Vec3 p) {
         const auto pixel = view.project(p, kWidth, kHeight);

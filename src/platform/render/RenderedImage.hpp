@@ -1,5 +1,6 @@
 #pragma once
-// A picture read back from a render: 8-bit RGBA pixels, rows from the top down.
+// A picture read back from a render: 8-bit RGBA pixels, rows from the top down. (Named apart
+// from the UI's Image component, which shares the namespace.)
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-struct Image {
+struct RenderedImage {
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
