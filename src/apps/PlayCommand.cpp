@@ -131,9 +131,8 @@ int playSession(PlaySession& session, int missions) {
 // No one at the controls and no window: the start-up runs until it waits for the player.
 int watchStartup(PlaySession& session) {
     platform::World& world = session.world();
-    SessionBot watcher(world, 0, [](const std::string&) {});
     world.runFor(kIdleStartSeconds, kFrameSeconds);
-    printLine(world.scenes().activeScene().name + " / " + watcher.screen());
+    printLine(world.scenes().activeScene().name + " / " + SessionBot::screenOf(world));
     std::cerr << "play: no one is at the controls; give --bot to play a session or --driver to drive it\n";
     return kOk;
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/World.hpp"
 #include "platform/store/SettingsStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "scenes/LevelButtons.hpp"
 #include "shell/CashVideoOffer.hpp"
 #include "shell/GameScenes.hpp"
 #include "shell/GameServices.hpp"
@@ -30,8 +31,6 @@ namespace {
 using platform::isShown;
 using shell::gamePlayManager;
 using shell::menuManager;
-
-constexpr int kLevelsPerGroup = 4;
 
 // How the mission's last kill ended it, when the bullet camera replayed it.
 std::string finishingShot(const Bot& bot) {
@@ -80,10 +79,10 @@ void SessionBot::act() {
     }
 }
 
-std::string SessionBot::screen() const {
-    switch (world_.scenes().activeScene().index) {
+std::string SessionBot::screenOf(platform::World& world) {
+    switch (world.scenes().activeScene().index) {
         case shell::kStartupSceneIndex: {
-            const auto* gate = world_.findObjectOfType<shell::loading>();
+            const auto* gate = world.findObjectOfType<shell::loading>();
             return gate && isShown(gate->policy) ? "consent" : "splash";
         }
         case shell::kMenuSceneIndex: {
@@ -102,12 +101,13 @@ std::string SessionBot::screen() const {
 // One line whenever the screen changes: the scene, the screen, the level of the record, the
 // cash and the unlock counter of the mode played.
 void SessionBot::noteScreen() {
-    const std::string shown = screen();
+    const std::string shown = screenOf(world_);
+    const std::string& scene = world_.scenes().activeScene().name;
     // Between a scene load and its first frame nothing is up yet.
-    if (shown == "none") return;
-    const std::string now = world_.scenes().activeScene().name + " / " + shown;
-    if (now == lastScreen_) return;
-    lastScreen_ = now;
+    if (shown == "none" || (shown == screen_ && scene == scene_)) return;
+    screen_ = shown;
+    scene_ = scene;
+    const std::string now = scene + " / " + shown;
     const auto* record = shell::selectLevel::instance().get();
     const int level = record ? record->selectedLevel : 0;
     const int mode = std::max(shell::modeOfLevel(level), 1);
@@ -168,15 +168,14 @@ bool SessionBot::watchCashVideo(menuManager& menu) {
 void SessionBot::pickLevel(int mode) {
     menuManager* menu = menuManager::instance().get();
     const int index = menu->unlockedLevels(mode) - 1;
-    const int group = index / kLevelsPerGroup;
+    const int group = index / menuManager::kLevelsPerGroup;
     const int page = mode == 1 ? menu->a : mode == 2 ? menu->b : menu->c;
     if (page < group) {
         (void)tap("levelsNext");
     } else if (page > group) {
         (void)tap("levelsBack");
     } else {
-        const std::string field = "mode" + std::to_string(mode) + "Levels";
-        (void)tap(field + "[" + std::to_string(index) + "]");
+        (void)tap(scenes::levelButtonName(mode, index));
     }
 }
 

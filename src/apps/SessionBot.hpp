@@ -36,8 +36,10 @@ public:
     void act();
     // The missions played to their end so far.
     [[nodiscard]] int missionsPlayed() const { return played_; }
-    // What is on the screen: "consent", "main screen", "mode screen", "mode 1 levels", ...
-    [[nodiscard]] std::string screen() const;
+    // What the last act() found on the screen: "consent", "main screen", "mode 1 levels", ...
+    [[nodiscard]] const std::string& screen() const { return screen_; }
+    // What is on the world's screen now; "none" between a scene load and its first frame.
+    [[nodiscard]] static std::string screenOf(platform::World& world);
 
 private:
     void actInStartup();
@@ -63,7 +65,9 @@ private:
     int played_ = 0;
     int cashBefore_ = 0;
     int unlockedBefore_ = 0;
-    std::string lastScreen_;
+    // The screen and scene of the last transcript line.
+    std::string screen_;
+    std::string scene_;
     // The menu visit whose cash video has been offered, and the video under way.
     platform::Ref<shell::menuManager> videoSeenIn_;
     bool watching_ = false;

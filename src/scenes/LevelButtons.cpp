@@ -21,15 +21,8 @@ using platform::World;
 using shell::menuManager;
 using shell::selectLevel;
 
-constexpr int kLevelsPerGroup = 4;
 constexpr void (selectLevel::*kCurrentLevelOf[])(int) = {
     &selectLevel::currentLevelfunc, &selectLevel::currentLevel1func, &selectLevel::currentLevel2func};
-
-selectLevel& recordOf(World& world) { return *shell::SharedState::of(world).gameObject().getComponent<selectLevel>(); }
-
-menuManager::LevelButtons& buttonsOf(menuManager& menu, int mode) {
-    return mode == 1 ? menu.mode1Levels : mode == 2 ? menu.mode2Levels : menu.mode3Levels;
-}
 
 // The button's values in the order the record's setters run; the store opens last.
 void pick(selectLevel& record, int level) {
@@ -50,8 +43,7 @@ void pick(selectLevel& record, int level) {
 // Children 0..4: background, number, stars, the lock icon and the highlight image. Only the
 // mode's first level is playable as built; the menu unlocks the others at its start.
 GameObject& levelButton(World& world, GameObject& group, int mode, int index, const Ref<selectLevel>& record) {
-    const std::string field = mode == 1 ? "mode1Levels" : mode == 2 ? "mode2Levels" : "mode3Levels";
-    GameObject& object = node(world, element(field, static_cast<std::size_t>(index)), group);
+    GameObject& object = node(world, levelButtonName(mode, index), group);
     auto& tap = object.addComponent<platform::Button>();
     tap.interactable = index == 0;
     const int level = shell::firstLevelOfMode(mode) + index;
@@ -68,19 +60,23 @@ GameObject& levelButton(World& world, GameObject& group, int mode, int index, co
 
 }  // namespace
 
+std::string levelButtonName(int mode, int index) {
+    return element("mode" + std::to_string(mode) + "Levels", static_cast<std::size_t>(index));
+}
+
 void buildLevelButtons(World& world, GameObject& groups, int mode, menuManager& menu) {
-    const Ref<selectLevel> record = platform::makeRef(recordOf(world));
-    menuManager::LevelButtons& buttons = buttonsOf(menu, mode);
+    const Ref<selectLevel> record = platform::makeRef(shell::SharedState::of(world).record());
+    menuManager::LevelButtons& buttons = *menu.levelButtonsOf(mode);
     for (int g = 0; g < menuManager::kPageGroups; ++g) {
         GameObject& group = node(world, "group" + std::to_string(g), groups, g == 0);
         group.addComponent<platform::Animator>().setEnabled(false);
-        for (int index = g * kLevelsPerGroup; index < (g + 1) * kLevelsPerGroup; ++index)
+        for (int index = g * menuManager::kLevelsPerGroup; index < (g + 1) * menuManager::kLevelsPerGroup; ++index)
             buttons[static_cast<std::size_t>(index)] = levelButton(world, group, mode, index, record).ref();
     }
 }
 
 GameObject& levelToStoreButton(World& world, const std::string& name, GameObject& parent) {
-    return button(world, name, parent, recordOf(world), &selectLevel::leveltostoreLoading);
+    return button(world, name, parent, shell::SharedState::of(world).record(), &selectLevel::leveltostoreLoading);
 }
 
 }  // namespace outpost::scenes

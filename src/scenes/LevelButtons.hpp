@@ -16,6 +16,8 @@ class menuManager;
 
 namespace outpost::scenes {
 
+// The name of a mode's level button by its index: "mode1Levels[4]".
+[[nodiscard]] std::string levelButtonName(int mode, int index);
 // Builds the page groups under groups and wires the buttons into the menu's list of the mode.
 void buildLevelButtons(platform::World& world, platform::GameObject& groups, int mode, shell::menuManager& menu);
 platform::GameObject& levelToStoreButton(platform::World& world, const std::string& name, platform::GameObject& parent);

@@ -73,7 +73,7 @@ void buildLevelPage(World& world, GameObject& canvas, menuManager& menu, int mod
     button(world, "levelsBack", page, menu, &menuManager::levelsBack, false);
     button(world, "backtoModes", page, menu, &menuManager::backtoModes);
     auto& bar = node(world, "scrollBar" + std::to_string(mode), page).addComponent<platform::Scrollbar>();
-    (mode == 1 ? menu.scrollBar1 : mode == 2 ? menu.scrollBar2 : menu.scrollBar3) = platform::makeRef(bar);
+    *menu.scrollBarOf(mode) = platform::makeRef(bar);
     GameObject& next = levelToStoreButton(world, "mode" + std::to_string(mode) + "Next", page);
     next.setActive(false);
     next.addComponent<shell::NextButtonLogic>();

@@ -20,7 +20,7 @@ bool startLevel(platform::World& world, int level) {
     SharedState& state = SharedState::of(world);
     state.modeNo = mode;
     *state.currentLevelOfMode(mode) = modeLocalLevel(level);
-    state.gameObject().getComponent<selectLevel>()->takeRow(level);
+    state.record().takeRow(level);
     world.scenes().loadScene(kPlaySceneName);
     return true;
 }

@@ -6,6 +6,8 @@
 
 namespace outpost::shell {
 
+selectLevel& SharedState::record() { return *gameObject().getComponent<selectLevel>(); }
+
 int* SharedState::currentLevelOfMode(int mode) {
     switch (mode) {
         case 1:

@@ -13,6 +13,8 @@ class World;
 
 namespace outpost::shell {
 
+class selectLevel;
+
 class SharedState : public platform::Component {
 public:
     static constexpr const char* kObjectName = "SharedState";
@@ -26,6 +28,8 @@ public:
     // How often the game has asked for the menu scene; lets a run without the menu notice.
     int menuRequests = 0;
 
+    // The level record on the same persistent object.
+    [[nodiscard]] selectLevel& record();
     // currentlevel, currentlevel1 or currentlevel2 for modes 1, 2, 3; null for any other mode.
     [[nodiscard]] int* currentLevelOfMode(int mode);
 

@@ -100,6 +100,14 @@ bool* menuManager::autoScrollOf(int mode) { return isMode(mode) ? &partsOf(mode)
 
 menuManager::Object* menuManager::nextButtonOf(int mode) { return isMode(mode) ? &partsOf(mode).next : nullptr; }
 
+menuManager::LevelButtons* menuManager::levelButtonsOf(int mode) {
+    return isMode(mode) ? &partsOf(mode).levels : nullptr;
+}
+
+platform::Ref<platform::Scrollbar>* menuManager::scrollBarOf(int mode) {
+    return isMode(mode) ? &partsOf(mode).scrollBar : nullptr;
+}
+
 void menuManager::highlight(int mode, int index) {
     if (!isMode(mode) || index < 0 || index >= kLevelsPerMode) return;
     show(childAt(partsOf(mode).levels[static_cast<std::size_t>(index)].get(), kHighlight), true);
@@ -129,7 +137,7 @@ void menuManager::restoreSceneValues() {
     state.currentlevel = state.currentlevel1 = state.currentlevel2 = kFirstLevel;
     state.isAdforCash = false;
     state.IstryGun = false;
-    if (auto* record = state.gameObject().getComponent<selectLevel>()) record->beginMenuVisit();
+    state.record().beginMenuVisit();
 }
 
 // Back from a mission through home: straight to the mode screen, the played mode's entry

@@ -33,6 +33,7 @@ public:
 
     static constexpr int kLevelsPerMode = 20;
     static constexpr int kPageGroups = 5;
+    static constexpr int kLevelsPerGroup = kLevelsPerMode / kPageGroups;
     static constexpr float kLoadingToLevels = 6.0f;
     static constexpr float kLoadingToPlay = 8.0f;
     static constexpr float kPageAnimation = 0.5f;
@@ -101,8 +102,10 @@ public:
 
     // The auto-scroll flag of a mode 1..3; null for any other mode.
     [[nodiscard]] bool* autoScrollOf(int mode);
-    // The next button of a mode 1..3; null for any other mode.
+    // The next button, the level buttons and the scroll bar of a mode 1..3; null for any other.
     [[nodiscard]] Object* nextButtonOf(int mode);
+    [[nodiscard]] LevelButtons* levelButtonsOf(int mode);
+    [[nodiscard]] Ref<platform::Scrollbar>* scrollBarOf(int mode);
     // Switches on the highlight of button index of a mode's list; nothing outside the list.
     void highlight(int mode, int index);
 
