@@ -1,14 +1,15 @@
 #pragma once
 // Draws pictures of a world with no display: an OpenGL 3.3 core context on EGL's surfaceless
 // platform (Mesa's software renderer where there is no graphics card) renders into a
-// framebuffer of its own, which is read back as an image. Shapes are flat-shaded, each
-// triangle lit by the ambient light and the directional lights by its own plane.
+// framebuffer of its own, which is read back as an image: the world's shapes, and the
+// screen's widgets over them when a frame has any.
 
 #include <memory>
 #include <string>
 
 #include "platform/render/RenderedImage.hpp"
 #include "platform/render/SceneShapes.hpp"
+#include "platform/render/UiLayer.hpp"
 #include "platform/render/View.hpp"
 
 namespace outpost::platform {
@@ -24,7 +25,8 @@ public:
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
     // Uses the context on the calling thread.
-    [[nodiscard]] RenderedImage render(const SceneShapes& scene, const View& view);
+    [[nodiscard]] RenderedImage render(const SceneShapes& scene, const View& view,
+                                       const UiLayer::Widgets& widgets = {});
 
     struct Impl;
     // Only create can make the state it takes.

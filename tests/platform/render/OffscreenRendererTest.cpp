@@ -1,6 +1,7 @@
 #include "platform/render/OffscreenRenderer.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -105,6 +106,20 @@ TEST_F(OffscreenRendererTest, ANightLightIsDarkerThanADayLight) {
     const RenderedImage nightPicture = picture(night);
     EXPECT_LT(nightPicture.at(kWidth / 2, kHeight / 2).r + 40, dayPicture.at(kWidth / 2, kHeight / 2).r);
     EXPECT_LT(meanBrightness(nightPicture), meanBrightness(dayPicture));
+}
+
+TEST_F(OffscreenRendererTest, AFramesWidgetsAreDrawnOverTheSceneAndNowhereElse) {
+    TestWorld world;
+    buildLitBox(world, 1.0f, Color::black());
+    const auto widgets = [] {
+        ImGui::GetForegroundDrawList()->AddRectFilled({10.0f, 20.0f}, {30.0f, 40.0f}, IM_COL32(0, 255, 0, 255));
+    };
+    const RenderedImage plain = picture(world);
+    const RenderedImage marked =
+        renderer_->render(SceneShapes::of(world), View::lookingAt({0.0f, 0.0f, -5.0f}, {}), widgets);
+    expectNear(marked.at(20, 30), 0, 255, 0, "inside the widget");
+    EXPECT_EQ(marked.at(kWidth / 2, kHeight / 2), plain.at(kWidth / 2, kHeight / 2)) << "the box beside it";
+    EXPECT_EQ(marked.at(5, 5), plain.at(5, 5)) << "the sky beside it";
 }
 
 TEST_F(OffscreenRendererTest, AHiddenRendererOrAnInactiveObjectLeavesOnlyTheSky) {
