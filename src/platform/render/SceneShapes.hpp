@@ -32,6 +32,13 @@ struct DirectionalLight {
     Color color;
 };
 
+// A straight stroke between two world points, drawn unlit in its colour.
+struct Line {
+    Vec3 from;
+    Vec3 to;
+    Color color;
+};
+
 struct SceneShapes {
     // Drawn where a collider has no mesh renderer on its object.
     static constexpr Color kUnpaintedColor{0.72f, 0.72f, 0.72f, 1.0f};
@@ -39,6 +46,7 @@ struct SceneShapes {
     static constexpr Color kDefaultSky{0.53f, 0.70f, 0.92f, 1.0f};
 
     std::vector<Shape> shapes;
+    std::vector<Line> lines;
     std::vector<DirectionalLight> lights;
     Color ambient;
     Color sky;
