@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/CairoPng.hpp"
+#include "apps/GameWidgets.hpp"
 #include "platform/media/Camera.hpp"
 #include "platform/render/OffscreenRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -119,7 +120,7 @@ void Screenshot::take(platform::World& world, platform::Vec3 subject) {
     taken_ = true;
     platform::SceneShapes scene = platform::SceneShapes::of(world);
     scene.addSunWhenUnlit();
-    const platform::RenderedImage image = renderer_->render(scene, viewOf(world, subject));
+    const platform::RenderedImage image = renderer_->render(scene, viewOf(world, subject), GameWidgets::picture(world));
     if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
         std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
         return;

@@ -34,6 +34,7 @@ void UiLayer::draw(int width, int height, float seconds, const Widgets& widgets)
     io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
     // ImGui refuses a frame of no time.
     io.DeltaTime = std::max(seconds, 1e-4f);
+    widgets.feed(io);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     if (widgets) widgets();

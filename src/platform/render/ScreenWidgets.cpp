@@ -1,0 +1,314 @@
+#include "platform/render/ScreenWidgets.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <utility>
+
+#include "platform/render/FlowLayout.hpp"
+#include "platform/scene/World.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RawImage.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace outpost::platform {
+
+namespace {
+
+constexpr float kMargin = 8.0f;
+constexpr float kSpacing = 6.0f;
+// The size at which ImGui's own font was drawn; a Text's font size scales it.
+constexpr float kFontPixels = 13.0f;
+// A touch needs a target of about this height.
+constexpr float kControlHeight = 32.0f;
+const ImVec2 kBarSize{120.0f, 14.0f};
+const ImVec2 kImageSize{40.0f, 40.0f};
+const ImVec2 kRawImageSize{96.0f, 64.0f};
+constexpr float kSliderWidth = 160.0f;
+// The HUD is drawn over a picture of any brightness: a dark edge shows a white widget on a
+// white sky, and a dark frame a control.
+const ImU32 kEdge = IM_COL32(0, 0, 0, 150);
+const ImVec4 kFrame{0.08f, 0.08f, 0.1f, 0.75f};
+const ImVec4 kFrameHovered{0.25f, 0.25f, 0.3f, 0.85f};
+const ImVec4 kFrameActive{0.4f, 0.4f, 0.45f, 0.9f};
+
+// A UI component that is drawn: one switched off shows nothing.
+template <class T>
+const T* shown(const GameObject& object) {
+    const T* component = object.getComponent<T>();
+    return component && component->enabled() ? component : nullptr;
+}
+
+ImU32 colourOf(Color c, float alpha = 1.0f) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
+
+float fontPixels(const Text& text) { return static_cast<float>(std::max(text.fontSize, 1)); }
+
+ImVec2 sizeOf(const Text& text) {
+    return ImGui::GetFont()->CalcTextSizeA(fontPixels(text), FLT_MAX, 0.0f, text.text.c_str());
+}
+
+ImVec2 max(ImVec2 a, ImVec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+
+ImVec2 bottomRight(const ScreenWidgets::Box& box) { return {box.topLeft.x + box.size.x, box.topLeft.y + box.size.y}; }
+
+// A filled image shows its fraction from the left over a dark track of the whole.
+void drawImage(const Image& image, const ScreenWidgets::Box& box) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const bool filled = image.type == Image::Type::Filled;
+    if (filled) list.AddRectFilled(box.topLeft, bottomRight(box), kEdge);
+    const float share = filled ? image.fillAmount() : 1.0f;
+    list.AddRectFilled(box.topLeft, {box.topLeft.x + box.size.x * share, box.topLeft.y + box.size.y},
+                       colourOf(image.color));
+    list.AddRect(box.topLeft, bottomRight(box), kEdge);
+}
+
+// There are no textures to show: the frame in the image's colour names the texture.
+void drawRawImage(const RawImage& image, const ScreenWidgets::Box& box) {
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddRectFilled(box.topLeft, bottomRight(box), kEdge);
+    list.AddRect(box.topLeft, bottomRight(box), colourOf(image.color));
+    list.PushClipRect(box.topLeft, bottomRight(box), true);
+    list.AddText({box.topLeft.x + kSpacing, box.topLeft.y + kSpacing}, colourOf(image.color), image.texture.c_str());
+    list.PopClipRect();
+}
+
+void drawText(const Text& text, const ScreenWidgets::Box& box) {
+    const ImVec2 size = sizeOf(text);
+    const ImVec2 at{box.topLeft.x + (box.size.x - size.x) / 2.0f, box.topLeft.y + (box.size.y - size.y) / 2.0f};
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddText(ImGui::GetFont(), fontPixels(text), {at.x + 1.0f, at.y + 1.0f}, kEdge, text.text.c_str());
+    list.AddText(ImGui::GetFont(), fontPixels(text), at, colourOf(text.color), text.text.c_str());
+}
+
+ImVec2 buttonSize(const std::string& label) {
+    const ImVec2 text = ImGui::CalcTextSize(label.c_str());
+    const ImVec2 padding = ImGui::GetStyle().FramePadding;
+    return {text.x + 2.0f * padding.x, std::max(text.y + 2.0f * padding.y, kControlHeight)};
+}
+
+// A button takes the colour of its own image, as a sprite behind its label.
+void drawButton(Button& button, const std::string& label, const ScreenWidgets::Box& box,
+                ScreenWidgets::Actions& actions) {
+    int colours = 0;
+    if (const Image* image = shown<Image>(button.gameObject())) {
+        const Color c = image->color;
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a});
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4{c.r, c.g, c.b, c.a});
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
+        colours = 3;
+    }
+    ImGui::BeginDisabled(!button.interactable || !button.enabled());
+    if (ImGui::Button(label.c_str(), box.size)) {
+        actions.push_back([target = makeRef(button)] {
+            if (Button* b = target.get()) b->click();
+        });
+    }
+    ImGui::EndDisabled();
+    ImGui::PopStyleColor(colours);
+}
+
+// ImGui's format string for a slider: its name inside the frame, where it reads on any picture.
+std::string sliderFormat(const Slider& slider) {
+    std::string format;
+    for (const char c : slider.gameObject().name)
+        format += c == '%' ? std::string("%%") : std::string(1, c);
+    return format + (slider.wholeNumbers() ? " %.0f" : " %.2f");
+}
+
+// A slider's frame fills its box, as tall as a touch target.
+void pushFrameHeight(const ScreenWidgets::Box& box) {
+    const float padding = std::max((box.size.y - ImGui::GetFontSize()) / 2.0f, 0.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetStyle().FramePadding.x, padding});
+    ImGui::SetNextItemWidth(box.size.x);
+}
+
+void drawSlider(Slider& slider, const ScreenWidgets::Box& box, ScreenWidgets::Actions& actions) {
+    float value = slider.value();
+    pushFrameHeight(box);
+    if (ImGui::SliderFloat("##slider", &value, slider.minValue(), slider.maxValue(), sliderFormat(slider).c_str())) {
+        actions.push_back([target = makeRef(slider), value] {
+            if (Slider* s = target.get()) s->setValue(value);
+        });
+    }
+    ImGui::PopStyleVar();
+}
+
+// The grab is as long as the visible part of the content.
+void drawScrollbar(Scrollbar& bar, const ScreenWidgets::Box& box, ScreenWidgets::Actions& actions) {
+    float value = bar.value();
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(bar.size() * box.size.x, kSpacing));
+    pushFrameHeight(box);
+    if (ImGui::SliderFloat("##scrollbar", &value, 0.0f, 1.0f, "")) {
+        actions.push_back([target = makeRef(bar), value] {
+            if (Scrollbar* s = target.get()) s->setValue(value);
+        });
+    }
+    ImGui::PopStyleVar(2);
+}
+
+ImVec2 sliderSize(const Slider& slider) {
+    const float label = ImGui::CalcTextSize(sliderFormat(slider).c_str()).x;
+    return {std::max(kSliderWidth, label + kControlHeight), std::max(ImGui::GetFrameHeight(), kControlHeight)};
+}
+
+// The child whose Text labels a control, or null.
+const GameObject* labelChild(const GameObject& object) {
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& candidate = child->gameObject();
+        if (candidate.activeSelf() && shown<Text>(candidate)) return &candidate;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ScreenWidgets::ScreenWidgets(World& world) : world_(world) {}
+
+void ScreenWidgets::point(Pointer pointer) {
+    pointer_ = pointer;
+    pressedSinceFrame_ = pressedSinceFrame_ || pointer.down;
+}
+
+UiLayer::Widgets ScreenWidgets::widgets() {
+    return {[this](ImGuiIO& io) { feed(io); }, [this] { drawFrame(); }};
+}
+
+std::optional<ScreenWidgets::Box> ScreenWidgets::boxOf(const GameObject& object) const {
+    const auto found = boxes_.find(&object);
+    if (found == boxes_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string ScreenWidgets::labelOf(const GameObject& object) {
+    const Text* own = shown<Text>(object);
+    const GameObject* child = own ? nullptr : labelChild(object);
+    const Text* text = own ? own : child ? shown<Text>(*child) : nullptr;
+    return text && !text->text.empty() ? text->text : object.name;
+}
+
+void ScreenWidgets::feed(ImGuiIO& io) {
+    io.MousePos = pointer_.x < 0.0f || pointer_.y < 0.0f ? ImVec2{-FLT_MAX, -FLT_MAX} : ImVec2{pointer_.x, pointer_.y};
+    io.MouseDown[0] = pointer_.down || pressedSinceFrame_;
+    pressedSinceFrame_ = false;
+}
+
+void ScreenWidgets::drawFrame() {
+    boxes_.clear();
+    std::vector<Canvas*> canvases = world_.findObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
+    // Camera canvases sit behind the overlays; within each, a higher sorting order is on top.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOver = a->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+        const bool bOver = b->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
+    });
+
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    const std::array<std::pair<ImGuiCol, ImVec4>, 6> frames{{{ImGuiCol_Button, kFrame},
+                                                             {ImGuiCol_ButtonHovered, kFrameHovered},
+                                                             {ImGuiCol_ButtonActive, kFrameActive},
+                                                             {ImGuiCol_FrameBg, kFrame},
+                                                             {ImGuiCol_FrameBgHovered, kFrameHovered},
+                                                             {ImGuiCol_FrameBgActive, kFrameActive}}};
+    for (const auto& [which, colour] : frames)
+        ImGui::PushStyleColor(which, colour);
+    constexpr ImGuiWindowFlags kScreen = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
+    ImGui::Begin("##screen", nullptr, kScreen);
+    FlowLayout flow(io.DisplaySize.x, kMargin, kSpacing);
+    Actions actions;
+    for (const Canvas* canvas : canvases)
+        drawCanvas(*canvas, flow, actions);
+    ImGui::End();
+    ImGui::PopStyleColor(static_cast<int>(frames.size()));
+    ImGui::PopStyleVar(2);
+
+    if (actions.empty()) return;
+    const World::Current scope(world_);
+    for (const auto& action : actions)
+        action();
+}
+
+void ScreenWidgets::drawCanvas(const Canvas& canvas, FlowLayout& flow, Actions& actions) {
+    GameObject& object = canvas.gameObject();
+    flow.breakRow();
+    drawObject(object, object.transform().position(), flow, actions);
+}
+
+void ScreenWidgets::drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
+    const bool widget = drawWidget(object, origin, flow, actions);
+    const bool panel = !widget && object.transform().childCount() > 0;
+    if (panel) flow.breakRow();
+    const GameObject* label = widget && shown<Button>(object) ? labelChild(object) : nullptr;
+    for (const Transform* child : object.transform().children()) {
+        GameObject& next = child->gameObject();
+        // A canvas within a canvas is drawn in its own turn.
+        if (&next == label || !next.activeInHierarchy() || next.getComponent<Canvas>()) continue;
+        drawObject(next, origin, flow, actions);
+    }
+    if (panel) flow.breakRow();
+}
+
+bool ScreenWidgets::drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
+    // The object tells apart the widgets' ImGui state, as labels repeat.
+    ImGui::PushID(&object);
+    const bool drawn = drawComponents(object, origin, flow, actions);
+    ImGui::PopID();
+    return drawn;
+}
+
+bool ScreenWidgets::drawComponents(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
+    for (const Control& control : controls_) {
+        if (Component* component = control.find(object)) {
+            control.draw(*component, place(object, control.size(*component), origin, flow), actions);
+            return true;
+        }
+    }
+    const Text* text = shown<Text>(object);
+    const Image* image = shown<Image>(object);
+    const RawImage* raw = shown<RawImage>(object);
+    if (auto* button = object.getComponent<Button>()) {
+        const std::string label = labelOf(object);
+        drawButton(*button, label, place(object, buttonSize(label), origin, flow), actions);
+    } else if (auto* slider = object.getComponent<Slider>()) {
+        drawSlider(*slider, place(object, sliderSize(*slider), origin, flow), actions);
+    } else if (auto* bar = object.getComponent<Scrollbar>()) {
+        drawScrollbar(*bar, place(object, {kSliderWidth, kControlHeight}, origin, flow), actions);
+    } else if (image || raw || (text && !text->text.empty())) {
+        // An image is drawn behind the text on its object.
+        ImVec2 size = text ? sizeOf(*text) : ImVec2{};
+        if (image) size = max(size, image->type == Image::Type::Filled ? kBarSize : kImageSize);
+        if (raw) size = max(size, kRawImageSize);
+        const Box box = place(object, size, origin, flow);
+        if (image) drawImage(*image, box);
+        if (raw) drawRawImage(*raw, box);
+        if (text) drawText(*text, box);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ScreenWidgets::Box ScreenWidgets::place(const GameObject& object, ImVec2 size, Vec3 origin, FlowLayout& flow) {
+    const Vec3 offset = object.transform().position() - origin;
+    Box box{{}, size};
+    if (offset.x != 0.0f || offset.y != 0.0f) {
+        box.topLeft = {offset.x - size.x / 2.0f, ImGui::GetIO().DisplaySize.y - offset.y - size.y / 2.0f};
+    } else {
+        box.topLeft = flow.place(size);
+    }
+    boxes_[&object] = box;
+    ImGui::SetCursorScreenPos(box.topLeft);
+    return box;
+}
+
+}  // namespace outpost::platform

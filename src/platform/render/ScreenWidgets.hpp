@@ -1,0 +1,96 @@
+#pragma once
+// The world's UI state objects drawn and operated through Dear ImGui: every enabled canvas on
+// an active object (camera canvases first, then overlays, each group by sorting order) with its
+// active widgets in hierarchy order. An object whose position is set, relative to its canvas,
+// is centred there (pixels from the screen's bottom-left, as the mouse position is read); the
+// others flow across the screen, a row for each canvas and each panel. Drawing only reads the
+// world: what the user does to a widget is carried out once the frame's calls are made, so a
+// picture taken without input changes nothing and no walk sees the objects change under it.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <imgui.h>
+
+#include "platform/render/UiLayer.hpp"
+#include "platform/scene/GameObject.hpp"
+
+namespace outpost::platform {
+
+class Canvas;
+class FlowLayout;
+class World;
+
+class ScreenWidgets {
+public:
+    // What the user did to the widgets during a frame.
+    using Actions = std::vector<std::function<void()>>;
+    // Where a widget was laid out, in ImGui's pixels from the picture's top-left corner.
+    struct Box {
+        ImVec2 topLeft;
+        ImVec2 size;
+    };
+    // The mouse or a touch, in pixels from the picture's top-left corner as windows report it.
+    struct Pointer {
+        float x = -1.0f;
+        float y = -1.0f;
+        bool down = false;
+    };
+
+    explicit ScreenWidgets(World& world);
+
+    // Objects holding a T (a control the engine does not know) are laid out at the size it
+    // asks for and drawn by draw, which draws their descendants too and leaves what the user
+    // does in the actions.
+    template <class T>
+    void addControl(std::function<ImVec2(const T&)> size, std::function<void(T&, const Box&, Actions&)> draw);
+
+    // Where the pointer is and whether it is pressed; a press lifted before the next frame
+    // still counts in it, as a quick tap must.
+    void point(Pointer pointer);
+    // The frame's widgets, for a UiLayer of the window or an offscreen render.
+    [[nodiscard]] UiLayer::Widgets widgets();
+    // Where the object's widget was laid out in the last frame; nullopt when it was not drawn.
+    [[nodiscard]] std::optional<Box> boxOf(const GameObject& object) const;
+
+    // A control's label: the text of its own Text or its first active child's, or else its
+    // object's name.
+    [[nodiscard]] static std::string labelOf(const GameObject& object);
+
+private:
+    struct Control {
+        std::function<Component*(const GameObject&)> find;
+        std::function<ImVec2(const Component&)> size;
+        std::function<void(Component&, const Box&, Actions&)> draw;
+    };
+
+    void feed(ImGuiIO& io);
+    void drawFrame();
+    void drawCanvas(const Canvas& canvas, FlowLayout& flow, Actions& actions);
+    void drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
+    // Draws the object's own widget; false when it has none.
+    bool drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
+    bool drawComponents(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
+    Box place(const GameObject& object, ImVec2 size, Vec3 origin, FlowLayout& flow);
+
+    World& world_;
+    std::vector<Control> controls_;
+    Pointer pointer_;
+    bool pressedSinceFrame_ = false;
+    std::unordered_map<const GameObject*, Box> boxes_;
+};
+
+template <class T>
+void ScreenWidgets::addControl(std::function<ImVec2(const T&)> size,
+                               std::function<void(T&, const Box&, Actions&)> draw) {
+    controls_.push_back({[](const GameObject& object) -> Component* { return object.getComponent<T>(); },
+                         [size = std::move(size)](const Component& c) { return size(static_cast<const T&>(c)); },
+                         [draw = std::move(draw)](Component& c, const Box& box, Actions& actions) {
+                             draw(static_cast<T&>(c), box, actions);
+                         }});
+}
+
+}  // namespace outpost::platform
