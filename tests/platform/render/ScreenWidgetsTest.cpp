@@ -1,0 +1,219 @@
+#include "platform/render/ScreenWidgets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/OffscreenRenderer.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Scrollbar.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::platform {
+namespace {
+
+using testing::TestWorld;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+int byteOf(float channel) { return static_cast<int>(std::lround(channel * 255.0f)); }
+
+bool near(Pixel p, Color c, int tolerance = 2) {
+    return std::abs(p.r - byteOf(c.r)) <= tolerance && std::abs(p.g - byteOf(c.g)) <= tolerance &&
+           std::abs(p.b - byteOf(c.b)) <= tolerance;
+}
+
+// A machine without EGL's surfaceless platform cannot draw; that is not a fault of the code.
+class ScreenWidgetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string reason;
+        renderer_ = OffscreenRenderer::create(kWidth, kHeight, reason);
+        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        canvas_ = &world_.createObject("canvas");
+        canvas_->addComponent<Canvas>();
+    }
+
+    GameObject& widget(const std::string& name) { return world_.createObject(name, canvas_); }
+
+    // The sky of an empty scene with the widgets over it.
+    RenderedImage frame() {
+        return renderer_->render(SceneShapes::of(world_), View::lookingAt({0.0f, 0.0f, -5.0f}, {}), screen_.widgets());
+    }
+
+    ScreenWidgets::Box boxOf(const GameObject& object) const {
+        const std::optional<ScreenWidgets::Box> box = screen_.boxOf(object);
+        EXPECT_TRUE(box) << object.name << " was not laid out";
+        return box.value_or(ScreenWidgets::Box{});
+    }
+
+    // A press and a lift at the point, each seen by a frame of its own.
+    void tapAt(float x, float y) {
+        for (const bool down : {true, false}) {
+            screen_.point({x, y, down});
+            frame();
+        }
+    }
+
+    TestWorld world_;
+    ScreenWidgets screen_{world_};
+    std::unique_ptr<OffscreenRenderer> renderer_;
+    GameObject* canvas_ = nullptr;
+};
+
+ImVec2 centreOf(const ScreenWidgets::Box& box) {
+    return {box.topLeft.x + box.size.x / 2.0f, box.topLeft.y + box.size.y / 2.0f};
+}
+
+Pixel pixelAt(const RenderedImage& image, ImVec2 at) {
+    return image.at(static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+// A button flows from the top-left corner when its object sits at its canvas's origin, and is
+// centred on its position (pixels up from the bottom-left corner) when it has one.
+struct PlaceCase {
+    const char* name;
+    Vec3 position;
+    std::function<bool(ImVec2 centre)> expected;
+};
+
+class ScreenWidgetsPlaceTest : public ScreenWidgetsTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(ScreenWidgetsPlaceTest, AButtonIsDrawnWhereItIsLaidOutOverTheSky) {
+    GameObject& ok = widget("ok");
+    ok.addComponent<Button>();
+    ok.transform().setPosition(GetParam().position);
+    const RenderedImage image = frame();
+    const ScreenWidgets::Box box = boxOf(ok);
+    EXPECT_TRUE(GetParam().expected(centreOf(box))) << centreOf(box).x << ", " << centreOf(box).y;
+    EXPECT_FALSE(near(pixelAt(image, centreOf(box)), SceneShapes::kDefaultSky, 10)) << "on the button";
+    EXPECT_TRUE(near(pixelAt(image, {box.topLeft.x + box.size.x + 10.0f, centreOf(box).y}), SceneShapes::kDefaultSky))
+        << "beside the button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ScreenWidgetsPlaceTest,
+    ::testing::Values(PlaceCase{"flowed", {}, [](ImVec2 c) { return c.x < kWidth / 4.0f && c.y < kHeight / 4.0f; }},
+                      PlaceCase{"positioned",
+                                {200.0f, 60.0f, 0.0f},
+                                [](ImVec2 c) { return c.x == 200.0f && c.y == kHeight - 60.0f; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenWidgetsTest, AFilledImageShowsItsFillFractionInItsColour) {
+    for (const float amount : {0.25f, 0.75f}) {
+        GameObject& bar = widget("bar");
+        auto& image = bar.addComponent<Image>();
+        image.type = Image::Type::Filled;
+        image.color = Color::red();
+        image.setFillAmount(amount);
+        const RenderedImage picture = frame();
+        const ScreenWidgets::Box box = boxOf(bar);
+        int red = 0;
+        for (int x = static_cast<int>(box.topLeft.x); x < static_cast<int>(box.topLeft.x + box.size.x); ++x)
+            red += near(picture.at(x, static_cast<int>(centreOf(box).y)), Color::red()) ? 1 : 0;
+        EXPECT_NEAR(red, amount * box.size.x, 2.0f) << amount;
+        world_.destroy(bar);
+        world_.frames(1);
+    }
+}
+
+TEST_F(ScreenWidgetsTest, WhatIsHiddenOrSwitchedOffIsNotDrawnAndDrawingChangesNothing) {
+    GameObject& hidden = widget("hidden");
+    hidden.addComponent<Text>().text = "hidden";
+    hidden.setActive(false);
+    GameObject& off = widget("off");
+    off.addComponent<Image>().setEnabled(false);
+    GameObject& shownText = widget("shown");
+    shownText.addComponent<Text>().text = "shown";
+    GameObject& other = world_.createObject("otherCanvas");
+    other.addComponent<Canvas>().setEnabled(false);
+    GameObject& elsewhere = world_.createObject("elsewhere", &other);
+    elsewhere.addComponent<Text>().text = "elsewhere";
+    const Vec3 before = shownText.transform().position();
+    frame();
+    EXPECT_FALSE(screen_.boxOf(hidden));
+    EXPECT_FALSE(screen_.boxOf(off));
+    EXPECT_FALSE(screen_.boxOf(elsewhere));
+    EXPECT_TRUE(screen_.boxOf(shownText));
+    EXPECT_EQ(shownText.transform().position(), before);
+}
+
+// A tap through ImGui's input runs a shown, interactable button's listeners and nothing else's.
+struct TapCase {
+    const char* name;
+    std::function<void(GameObject&)> change;
+    bool quick;
+    int clicks;
+};
+
+class ScreenWidgetsTapTest : public ScreenWidgetsTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(ScreenWidgetsTapTest, ATapOnAButtonRunsItsListenersWhenItCanBeTapped) {
+    GameObject& ok = widget("ok");
+    auto& button = ok.addComponent<Button>();
+    int clicks = 0;
+    button.onClick.addListener([&clicks] { ++clicks; });
+    frame();
+    const ImVec2 at = centreOf(boxOf(ok));
+    if (GetParam().change) GetParam().change(ok);
+    if (GetParam().quick) {
+        screen_.point({at.x, at.y, true});
+        screen_.point({at.x, at.y, false});
+        frame();
+        frame();
+    } else {
+        tapAt(at.x, at.y);
+    }
+    EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, ScreenWidgetsTapTest,
+    ::testing::Values(TapCase{"shown", {}, false, 1}, TapCase{"quickTap", {}, true, 1},
+                      TapCase{"notInteractable", [](GameObject& o) { o.getComponent<Button>()->interactable = false; },
+                              false, 0},
+                      TapCase{"hidden", [](GameObject& o) { o.setActive(false); }, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenWidgetsTest, ATapBesideAButtonDoesNotRunIt) {
+    GameObject& ok = widget("ok");
+    int clicks = 0;
+    ok.addComponent<Button>().onClick.addListener([&clicks] { ++clicks; });
+    frame();
+    const ScreenWidgets::Box box = boxOf(ok);
+    tapAt(box.topLeft.x + box.size.x + 20.0f, centreOf(box).y);
+    EXPECT_EQ(clicks, 0);
+}
+
+// A press near the right end of a slider or a scroll bar sets it near its top value.
+TEST_F(ScreenWidgetsTest, PressingNearTheRightEndOfASliderOrAScrollBarSetsItsValue) {
+    GameObject& sliderObject = widget("slider");
+    auto& slider = sliderObject.addComponent<Slider>();
+    slider.setMaxValue(10.0f);
+    float heard = -1.0f;
+    slider.onValueChanged.addListener([&heard](float v) { heard = v; });
+    GameObject& barObject = widget("bar");
+    auto& bar = barObject.addComponent<Scrollbar>();
+    frame();
+    for (GameObject* object : {&sliderObject, &barObject}) {
+        const ScreenWidgets::Box box = boxOf(*object);
+        tapAt(box.topLeft.x + box.size.x * 0.95f, centreOf(box).y);
+    }
+    EXPECT_GT(slider.value(), 8.0f);
+    EXPECT_EQ(heard, slider.value());
+    EXPECT_GT(bar.value(), 0.8f);
+}
+
+}  // namespace
+}  // namespace outpost::platform
