@@ -155,13 +155,56 @@ ImVec2 sliderSize(const Slider& slider) {
     return {std::max(kSliderWidth, label + kControlHeight), std::max(ImGui::GetFrameHeight(), kControlHeight)};
 }
 
-// The child whose Text labels a control, or null.
-const GameObject* labelChild(const GameObject& object) {
+// The object whose Text labels a control: the control's own or its first active child's.
+const GameObject* labelSource(const GameObject& object) {
+    if (shown<Text>(object)) return &object;
     for (const Transform* child : object.transform().children()) {
         const GameObject& candidate = child->gameObject();
-        if (candidate.activeSelf() && shown<Text>(candidate)) return &candidate;
+        if (candidate.activeInHierarchy() && shown<Text>(candidate)) return &candidate;
     }
     return nullptr;
+}
+
+// The enabled canvases, camera canvases first as they sit behind the overlays, and a higher
+// sorting order after a lower one, as it is drawn on top.
+std::vector<const Canvas*> drawingOrder(const World& world) {
+    std::vector<const Canvas*> canvases;
+    for (const Canvas* canvas : world.findObjectsOfType<Canvas>())
+        if (canvas->enabled()) canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aOver = a->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+        const bool bOver = b->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
+        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+const std::array<std::pair<ImGuiCol, ImVec4>, 6> kFrames{{{ImGuiCol_Button, kFrame},
+                                                          {ImGuiCol_ButtonHovered, kFrameHovered},
+                                                          {ImGuiCol_ButtonActive, kFrameActive},
+                                                          {ImGuiCol_FrameBg, kFrame},
+                                                          {ImGuiCol_FrameBgHovered, kFrameHovered},
+                                                          {ImGuiCol_FrameBgActive, kFrameActive}}};
+
+// One window of the picture's size with no background and no frame of its own holds every
+// widget, so they are drawn in the order they are laid out.
+void beginScreen() {
+    ImGui::SetNextWindowPos({0.0f, 0.0f});
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    for (const auto& [which, colour] : kFrames)
+        ImGui::PushStyleColor(which, colour);
+    constexpr ImGuiWindowFlags kScreen = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
+    ImGui::Begin("##screen", nullptr, kScreen);
+}
+
+void endScreen() {
+    ImGui::End();
+    ImGui::PopStyleColor(static_cast<int>(kFrames.size()));
+    ImGui::PopStyleVar(2);
 }
 
 }  // namespace
@@ -184,9 +227,8 @@ std::optional<ScreenWidgets::Box> ScreenWidgets::boxOf(const GameObject& object)
 }
 
 std::string ScreenWidgets::labelOf(const GameObject& object) {
-    const Text* own = shown<Text>(object);
-    const GameObject* child = own ? nullptr : labelChild(object);
-    const Text* text = own ? own : child ? shown<Text>(*child) : nullptr;
+    const GameObject* source = labelSource(object);
+    const Text* text = source ? shown<Text>(*source) : nullptr;
     return text && !text->text.empty() ? text->text : object.name;
 }
 
@@ -198,39 +240,15 @@ void ScreenWidgets::feed(ImGuiIO& io) {
 
 void ScreenWidgets::drawFrame() {
     boxes_.clear();
-    std::vector<Canvas*> canvases = world_.findObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
-    // Camera canvases sit behind the overlays; within each, a higher sorting order is on top.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOver = a->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
-        const bool bOver = b->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
-        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
-    });
-
-    const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos({0.0f, 0.0f});
-    ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0f, 0.0f});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    const std::array<std::pair<ImGuiCol, ImVec4>, 6> frames{{{ImGuiCol_Button, kFrame},
-                                                             {ImGuiCol_ButtonHovered, kFrameHovered},
-                                                             {ImGuiCol_ButtonActive, kFrameActive},
-                                                             {ImGuiCol_FrameBg, kFrame},
-                                                             {ImGuiCol_FrameBgHovered, kFrameHovered},
-                                                             {ImGuiCol_FrameBgActive, kFrameActive}}};
-    for (const auto& [which, colour] : frames)
-        ImGui::PushStyleColor(which, colour);
-    constexpr ImGuiWindowFlags kScreen = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground |
-                                         ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav;
-    ImGui::Begin("##screen", nullptr, kScreen);
-    FlowLayout flow(io.DisplaySize.x, kMargin, kSpacing);
+    beginScreen();
+    FlowLayout flow(ImGui::GetIO().DisplaySize.x, kMargin, kSpacing);
     Actions actions;
-    for (const Canvas* canvas : canvases)
-        drawCanvas(*canvas, flow, actions);
-    ImGui::End();
-    ImGui::PopStyleColor(static_cast<int>(frames.size()));
-    ImGui::PopStyleVar(2);
+    for (const Canvas* canvas : drawingOrder(world_)) {
+        GameObject& object = canvas->gameObject();
+        flow.breakRow();
+        drawObject(object, object.transform().position(), flow, actions);
+    }
+    endScreen();
 
     if (actions.empty()) return;
     const World::Current scope(world_);
@@ -238,17 +256,15 @@ void ScreenWidgets::drawFrame() {
         action();
 }
 
-void ScreenWidgets::drawCanvas(const Canvas& canvas, FlowLayout& flow, Actions& actions) {
-    GameObject& object = canvas.gameObject();
-    flow.breakRow();
-    drawObject(object, object.transform().position(), flow, actions);
-}
-
 void ScreenWidgets::drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
-    const bool widget = drawWidget(object, origin, flow, actions);
-    const bool panel = !widget && object.transform().childCount() > 0;
+    // The object tells apart the widgets' ImGui state, as labels repeat.
+    ImGui::PushID(&object);
+    const Drawn drawn = drawWidget(object, origin, flow, actions);
+    ImGui::PopID();
+    if (drawn == Drawn::Control) return;
+    const bool panel = drawn == Drawn::Nothing && object.transform().childCount() > 0;
     if (panel) flow.breakRow();
-    const GameObject* label = widget && shown<Button>(object) ? labelChild(object) : nullptr;
+    const GameObject* label = drawn == Drawn::Button ? labelSource(object) : nullptr;
     for (const Transform* child : object.transform().children()) {
         GameObject& next = child->gameObject();
         // A canvas within a canvas is drawn in its own turn.
@@ -258,43 +274,42 @@ void ScreenWidgets::drawObject(GameObject& object, Vec3 origin, FlowLayout& flow
     if (panel) flow.breakRow();
 }
 
-bool ScreenWidgets::drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
-    // The object tells apart the widgets' ImGui state, as labels repeat.
-    ImGui::PushID(&object);
-    const bool drawn = drawComponents(object, origin, flow, actions);
-    ImGui::PopID();
-    return drawn;
-}
-
-bool ScreenWidgets::drawComponents(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
+ScreenWidgets::Drawn ScreenWidgets::drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {
     for (const Control& control : controls_) {
         if (Component* component = control.find(object)) {
             control.draw(*component, place(object, control.size(*component), origin, flow), actions);
-            return true;
+            return Drawn::Control;
         }
     }
-    const Text* text = shown<Text>(object);
-    const Image* image = shown<Image>(object);
-    const RawImage* raw = shown<RawImage>(object);
     if (auto* button = object.getComponent<Button>()) {
         const std::string label = labelOf(object);
         drawButton(*button, label, place(object, buttonSize(label), origin, flow), actions);
-    } else if (auto* slider = object.getComponent<Slider>()) {
-        drawSlider(*slider, place(object, sliderSize(*slider), origin, flow), actions);
-    } else if (auto* bar = object.getComponent<Scrollbar>()) {
-        drawScrollbar(*bar, place(object, {kSliderWidth, kControlHeight}, origin, flow), actions);
-    } else if (image || raw || (text && !text->text.empty())) {
-        // An image is drawn behind the text on its object.
-        ImVec2 size = text ? sizeOf(*text) : ImVec2{};
-        if (image) size = max(size, image->type == Image::Type::Filled ? kBarSize : kImageSize);
-        if (raw) size = max(size, kRawImageSize);
-        const Box box = place(object, size, origin, flow);
-        if (image) drawImage(*image, box);
-        if (raw) drawRawImage(*raw, box);
-        if (text) drawText(*text, box);
-    } else {
-        return false;
+        return Drawn::Button;
     }
+    if (auto* slider = object.getComponent<Slider>()) {
+        drawSlider(*slider, place(object, sliderSize(*slider), origin, flow), actions);
+        return Drawn::Widget;
+    }
+    if (auto* bar = object.getComponent<Scrollbar>()) {
+        drawScrollbar(*bar, place(object, {kSliderWidth, kControlHeight}, origin, flow), actions);
+        return Drawn::Widget;
+    }
+    return drawGraphics(object, origin, flow) ? Drawn::Widget : Drawn::Nothing;
+}
+
+bool ScreenWidgets::drawGraphics(const GameObject& object, Vec3 origin, FlowLayout& flow) {
+    const Text* text = shown<Text>(object);
+    const Image* image = shown<Image>(object);
+    const RawImage* raw = shown<RawImage>(object);
+    if (!image && !raw && !(text && !text->text.empty())) return false;
+    // An image is drawn behind the text on its object.
+    ImVec2 size = text ? sizeOf(*text) : ImVec2{};
+    if (image) size = max(size, image->type == Image::Type::Filled ? kBarSize : kImageSize);
+    if (raw) size = max(size, kRawImageSize);
+    const Box box = place(object, size, origin, flow);
+    if (image) drawImage(*image, box);
+    if (raw) drawRawImage(*raw, box);
+    if (text) drawText(*text, box);
     return true;
 }
 

@@ -20,7 +20,6 @@
 
 namespace outpost::platform {
 
-class Canvas;
 class FlowLayout;
 class World;
 
@@ -33,7 +32,8 @@ public:
         ImVec2 topLeft;
         ImVec2 size;
     };
-    // The mouse or a touch, in pixels from the picture's top-left corner as windows report it.
+    // The mouse or a touch, in pixels from the picture's top-left corner as windows report it;
+    // a negative coordinate is no pointer on the picture.
     struct Pointer {
         float x = -1.0f;
         float y = -1.0f;
@@ -67,13 +67,16 @@ private:
         std::function<void(Component&, const Box&, Actions&)> draw;
     };
 
+    // What an object's own components drew: a button's label child is drawn on it, and a
+    // control draws the descendants of its object.
+    enum class Drawn { Nothing, Widget, Button, Control };
+
     void feed(ImGuiIO& io);
     void drawFrame();
-    void drawCanvas(const Canvas& canvas, FlowLayout& flow, Actions& actions);
     void drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
-    // Draws the object's own widget; false when it has none.
-    bool drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
-    bool drawComponents(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
+    Drawn drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
+    // Images and texts; false when the object shows none.
+    bool drawGraphics(const GameObject& object, Vec3 origin, FlowLayout& flow);
     Box place(const GameObject& object, ImVec2 size, Vec3 origin, FlowLayout& flow);
 
     World& world_;

@@ -149,6 +149,58 @@ TEST_F(ScreenWidgetsTest, WhatIsHiddenOrSwitchedOffIsNotDrawnAndDrawingChangesNo
     EXPECT_EQ(shownText.transform().position(), before);
 }
 
+// Canvases drawn at one place: an overlay covers a camera canvas, and a higher sorting order
+// covers a lower one, whichever was made first.
+struct OrderCase {
+    const char* name;
+    Canvas::RenderMode firstMode;
+    int firstOrder;
+    Canvas::RenderMode secondMode;
+    int secondOrder;
+    bool firstOnTop;
+};
+
+class ScreenWidgetsOrderTest : public ScreenWidgetsTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(ScreenWidgetsOrderTest, TheCanvasDrawnOnTopShowsItsColour) {
+    const auto square = [this](const char* name, Canvas::RenderMode mode, int order, Color colour) {
+        GameObject& root = world_.createObject(name);
+        auto& canvas = root.addComponent<Canvas>();
+        canvas.renderMode = mode;
+        canvas.sortingOrder = order;
+        GameObject& image = world_.createObject(std::string(name) + "Image", &root);
+        image.addComponent<Image>().color = colour;
+        image.transform().setPosition({100.0f, 100.0f, 0.0f});
+    };
+    const OrderCase& c = GetParam();
+    square("first", c.firstMode, c.firstOrder, Color::red());
+    square("second", c.secondMode, c.secondOrder, Color::green());
+    const Pixel top = frame().at(100, kHeight - 100);
+    EXPECT_TRUE(near(top, c.firstOnTop ? Color::red() : Color::green()))
+        << int{top.r} << " " << int{top.g} << " " << int{top.b};
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ScreenWidgetsOrderTest,
+                         ::testing::Values(OrderCase{"overlayOverCamera", Canvas::RenderMode::ScreenSpaceOverlay, 0,
+                                                     Canvas::RenderMode::ScreenSpaceCamera, 5, true},
+                                           OrderCase{"higherSortingOrder", Canvas::RenderMode::ScreenSpaceOverlay, 2,
+                                                     Canvas::RenderMode::ScreenSpaceOverlay, 1, true},
+                                           OrderCase{"laterOfOneOrder", Canvas::RenderMode::ScreenSpaceOverlay, 0,
+                                                     Canvas::RenderMode::ScreenSpaceOverlay, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenWidgetsTest, AButtonIsLabelledByItsTextChildOrElseByItsName) {
+    GameObject& ok = widget("ok");
+    ok.addComponent<Button>();
+    GameObject& label = world_.createObject("label", &ok);
+    label.addComponent<Text>().text = "Go";
+    frame();
+    EXPECT_EQ(ScreenWidgets::labelOf(ok), "Go");
+    EXPECT_FALSE(screen_.boxOf(label)) << "drawn on the button, not beside it";
+    label.setActive(false);
+    EXPECT_EQ(ScreenWidgets::labelOf(ok), "ok");
+}
+
 // A tap through ImGui's input runs a shown, interactable button's listeners and nothing else's.
 struct TapCase {
     const char* name;
