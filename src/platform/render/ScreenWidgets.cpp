@@ -21,8 +21,6 @@ namespace {
 
 constexpr float kMargin = 8.0f;
 constexpr float kSpacing = 6.0f;
-// The size at which ImGui's own font was drawn; a Text's font size scales it.
-constexpr float kFontPixels = 13.0f;
 // A touch needs a target of about this height.
 constexpr float kControlHeight = 32.0f;
 const ImVec2 kBarSize{120.0f, 14.0f};
@@ -45,6 +43,7 @@ const T* shown(const GameObject& object) {
 
 ImU32 colourOf(Color c, float alpha = 1.0f) { return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha}); }
 
+// ImGui's own font drawn at the Text's size in pixels.
 float fontPixels(const Text& text) { return static_cast<float>(std::max(text.fontSize, 1)); }
 
 ImVec2 sizeOf(const Text& text) {
