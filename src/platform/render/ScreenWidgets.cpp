@@ -232,8 +232,10 @@ std::string ScreenWidgets::labelOf(const GameObject& object) {
 }
 
 void ScreenWidgets::feed(ImGuiIO& io) {
-    io.MousePos = pointer_.x < 0.0f || pointer_.y < 0.0f ? ImVec2{-FLT_MAX, -FLT_MAX} : ImVec2{pointer_.x, pointer_.y};
-    io.MouseDown[0] = pointer_.down || pressedSinceFrame_;
+    if (!pointer_) return;
+    const Pointer& pointer = *pointer_;
+    io.MousePos = pointer.x < 0.0f || pointer.y < 0.0f ? ImVec2{-FLT_MAX, -FLT_MAX} : ImVec2{pointer.x, pointer.y};
+    io.MouseDown[0] = pointer.down || pressedSinceFrame_;
     pressedSinceFrame_ = false;
 }
 

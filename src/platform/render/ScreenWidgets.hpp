@@ -49,7 +49,8 @@ public:
     void addControl(std::function<ImVec2(const T&)> size, std::function<void(T&, const Box&, Actions&)> draw);
 
     // Where the pointer is and whether it is pressed; a press lifted before the next frame
-    // still counts in it, as a quick tap must.
+    // still counts in it, as a quick tap must. Widgets never pointed leave ImGui's pointer to
+    // whoever feeds it, as a desktop window feeds its own.
     void point(Pointer pointer);
     // The frame's widgets, for a UiLayer of the window or an offscreen render.
     [[nodiscard]] UiLayer::Widgets widgets();
@@ -81,7 +82,7 @@ private:
 
     World& world_;
     std::vector<Control> controls_;
-    Pointer pointer_;
+    std::optional<Pointer> pointer_;
     bool pressedSinceFrame_ = false;
     std::unordered_map<const GameObject*, Box> boxes_;
 };

@@ -248,6 +248,27 @@ TEST_F(ScreenWidgetsTest, ATapBesideAButtonDoesNotRunIt) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A desktop window feeds ImGui's pointer itself before the widgets' turn; widgets never
+// pointed leave that alone.
+TEST_F(ScreenWidgetsTest, WidgetsNeverPointedLeaveThePointerToWhoeverFeedsIt) {
+    GameObject& ok = widget("ok");
+    int clicks = 0;
+    ok.addComponent<Button>().onClick.addListener([&clicks] { ++clicks; });
+    frame();
+    const ImVec2 at = centreOf(boxOf(ok));
+    const UiLayer::Widgets own = screen_.widgets();
+    for (const bool down : {true, false}) {
+        const UiLayer::Widgets fedByWindow{[&own, at, down](ImGuiIO& io) {
+                                               io.MousePos = at;
+                                               io.MouseDown[0] = down;
+                                               own.feed(io);
+                                           },
+                                           [&own] { own(); }};
+        (void)renderer_->render(SceneShapes::of(world_), View::lookingAt({0.0f, 0.0f, -5.0f}, {}), fedByWindow);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 // A press near the right end of a slider or a scroll bar sets it near its top value.
 TEST_F(ScreenWidgetsTest, PressingNearTheRightEndOfASliderOrAScrollBarSetsItsValue) {
     GameObject& sliderObject = widget("slider");
