@@ -1,5 +1,7 @@
 #pragma once
-// A light source; switch it off with setEnabled(false).
+// A light source; switch it off with setEnabled(false). A directional light shines along its
+// object's forward everywhere; a spot light shines from its object's position in a cone about
+// its forward, fading out by range.
 
 #include "platform/scene/Component.hpp"
 #include "platform/ui/Color.hpp"
@@ -8,8 +10,13 @@ namespace outpost::platform {
 
 class Light : public Component {
 public:
+    enum class Type { Directional, Spot };
+    Type type = Type::Directional;
     Color color;
     float intensity = 1.0f;
+    // Of a spot light: world units, and the cone's full angle in degrees.
+    float range = 10.0f;
+    float spotAngle = 30.0f;
 };
 
 }  // namespace outpost::platform

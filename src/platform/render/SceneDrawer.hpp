@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world's shapes into whatever framebuffer is bound in the calling thread's OpenGL 3.3
 // context: the offscreen target and the window share it. Shapes are flat-shaded, each triangle
-// lit by the ambient light and the directional lights by its own plane.
+// lit by the ambient light and the directional and spot lights by its own plane; lines are
+// drawn one pixel wide and unlit; see-through shapes are blended over everything else.
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ public:
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // Clears the bound framebuffer's width by height pixels to the sky and draws the shapes;
+    // Clears the bound framebuffer's width by height pixels to the sky and draws the scene;
     // the context that created the drawer must be current.
     void draw(const SceneShapes& scene, const View& view, int width, int height) const;
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
+#include "platform/core/Mathf.hpp"
 #include "platform/media/Light.hpp"
+#include "platform/media/LineRenderer.hpp"
 #include "platform/media/MeshRenderer.hpp"
+#include "platform/media/MeshShape.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/scene/World.hpp"
@@ -29,16 +33,15 @@ Quat capsuleTurn(int axis) {
     return Quat::identity();
 }
 
-// The collider's shape as physics builds it from the collider and its object's scale.
-Shape shapeOf(const Collider& collider, Color color) {
-    const Transform& t = collider.transform();
+// The shape as physics builds it from a collider of that size and centre on the object.
+Shape shapeOf(const Transform& t, Vec3 center, const Collider::ShapeSize& size, const MeshRenderer* renderer) {
     const Vec3 s = worldScale(t);
-    const Collider::ShapeSize size = collider.shapeSize();
     const Vec3 e{std::abs(size.extent.x), std::abs(size.extent.y), std::abs(size.extent.z)};
     Shape shape;
-    shape.center = t.transformPoint(collider.center);
+    shape.center = t.transformPoint(center);
     shape.rotation = t.rotation();
-    shape.color = color;
+    shape.color = renderer ? renderer->material.color : SceneShapes::kUnpaintedColor;
+    shape.seeThrough = renderer && renderer->material.shader == SceneShapes::kSeeThroughShader;
     switch (size.kind) {
         case Collider::ShapeKind::Box:
             shape.kind = Shape::Kind::Box;
@@ -60,29 +63,66 @@ Shape shapeOf(const Collider& collider, Color color) {
     return shape;
 }
 
+void addCollider(SceneShapes& scene, const Collider& collider) {
+    if (!collider.enabled()) return;
+    const MeshRenderer* renderer = collider.getComponent<MeshRenderer>();
+    if (renderer ? !renderer->enabled() : collider.isTrigger) return;
+    scene.shapes.push_back(shapeOf(collider.transform(), collider.center, collider.shapeSize(), renderer));
+}
+
+void addMeshShape(SceneShapes& scene, const MeshShape& mesh) {
+    const MeshRenderer* renderer = mesh.getComponent<MeshRenderer>();
+    if (!mesh.enabled() || !renderer || !renderer->enabled() || mesh.getComponent<Collider>()) return;
+    scene.shapes.push_back(shapeOf(mesh.transform(), mesh.center, mesh.size, renderer));
+}
+
+void addLine(SceneShapes& scene, const LineRenderer& line) {
+    const std::vector<Vec3>& points = line.positions();
+    if (!line.enabled() || points.size() < 2) return;
+    const Transform& t = line.transform();
+    auto at = [&](std::size_t i) { return line.useWorldSpace ? points[i] : t.transformPoint(points[i]); };
+    const std::size_t strokes = line.loop && points.size() > 2 ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; i < strokes; ++i)
+        scene.lines.push_back({at(i), at((i + 1) % points.size()), line.material.color});
+}
+
+void addLight(SceneShapes& scene, const Light& light) {
+    if (!light.enabled()) return;
+    DirectionalLight lit{light.transform().forward(), scaled(light.color, light.intensity)};
+    if (light.type == Light::Type::Spot) {
+        lit.position = light.transform().position();
+        lit.range = std::max(light.range, 1e-3f);
+        lit.coneCosine = std::cos(std::clamp(light.spotAngle, 0.0f, 179.0f) * 0.5f * Mathf::kDeg2Rad);
+    }
+    scene.lights.push_back(lit);
+}
+
 }  // namespace
 
 void SceneShapes::addSunWhenUnlit() {
-    if (lights.empty())
+    if (lights.empty() && !skyNamed)
         lights.push_back({Quat::euler(50.0f, -30.0f, 0.0f) * Vec3::forward(), {1.0f, 0.957f, 0.839f, 1.0f}});
 }
 
 SceneShapes SceneShapes::of(World& world) {
     SceneShapes scene;
-    for (const Collider* collider : world.findObjectsOfType<Collider>()) {
-        if (!collider->enabled()) continue;
-        const MeshRenderer* renderer = collider->getComponent<MeshRenderer>();
-        if (renderer ? !renderer->enabled() : collider->isTrigger) continue;
-        scene.shapes.push_back(shapeOf(*collider, renderer ? renderer->material.color : kUnpaintedColor));
-    }
-    for (const Light* light : world.findObjectsOfType<Light>()) {
-        if (light->enabled())
-            scene.lights.push_back({light->transform().forward(), scaled(light->color, light->intensity)});
+    // One walk over the components in creation order, which the picture keeps.
+    for (const Component* component : world.findObjectsOfType<Component>()) {
+        if (const auto* collider = dynamic_cast<const Collider*>(component)) {
+            addCollider(scene, *collider);
+        } else if (const auto* mesh = dynamic_cast<const MeshShape*>(component)) {
+            addMeshShape(scene, *mesh);
+        } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
+            addLine(scene, *line);
+        } else if (const auto* light = dynamic_cast<const Light*>(component)) {
+            addLight(scene, *light);
+        }
     }
     const RenderSettings& settings = world.media().renderSettings;
     scene.ambient = scaled(settings.ambientLight, settings.ambientIntensity);
     const Material* sky = world.media().materials.find(settings.skybox);
     scene.sky = sky ? sky->color : kDefaultSky;
+    scene.skyNamed = !settings.skybox.empty();
     return scene;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/media/Light.hpp"
+#include "platform/media/LineRenderer.hpp"
 #include "platform/media/MeshRenderer.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -132,6 +133,69 @@ TEST_F(OffscreenRendererTest, AHiddenRendererOrAnInactiveObjectLeavesOnlyTheSky)
     box.getComponent<MeshRenderer>()->setEnabled(true);
     box.setActive(false);
     expectNear(picture(world).at(kWidth / 2, kHeight / 2), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b), "inactive");
+}
+
+TEST_F(OffscreenRendererTest, ALineRendererDrawsItsStrokeUnlitInItsColour) {
+    TestWorld world;
+    auto& line = world.createObject("line").addComponent<LineRenderer>();
+    line.material.color = Color::green();
+    line.setPositions({{-2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}});
+    world.media().renderSettings.ambientLight = Color::black();
+    const RenderedImage image = picture(world);
+    // One pixel wide: the stroke lies on the row through the centre or the one next to it.
+    auto greenAt = [&](int x) {
+        for (const int y : {kHeight / 2 - 1, kHeight / 2}) {
+            if (image.at(x, y) == Pixel{0, 255, 0, 255}) return true;
+        }
+        return false;
+    };
+    for (const int x : {kWidth / 2 - 20, kWidth / 2, kWidth / 2 + 20})
+        EXPECT_TRUE(greenAt(x)) << "on the stroke at x " << x;
+    const Color sky = SceneShapes::kDefaultSky;
+    expectNear(image.at(kWidth / 2, kHeight / 2 - 10), byteOf(sky.r), byteOf(sky.g), byteOf(sky.b), "above it");
+}
+
+// A red box of side 2 at the origin, and a blue one behind it, seen head-on in ambient light 1.
+TEST_F(OffscreenRendererTest, TheXRayLookShowsWhatItCoversThroughItAndLighter) {
+    TestWorld world;
+    world.media().renderSettings.ambientLight = Color::white();
+    GameObject& front = world.createObject("front");
+    front.addComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+    auto& look = front.addComponent<MeshRenderer>().material;
+    look.color = {0.5f, 0.0f, 0.0f, 1.0f};
+    GameObject& back = world.createObject("back");
+    back.transform().setPosition({0.0f, 0.0f, 3.0f});
+    back.addComponent<BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+    back.addComponent<MeshRenderer>().material.color = Color::blue();
+    const Pixel solid = picture(world).at(kWidth / 2, kHeight / 2);
+    expectNear(solid, 128, 0, 0, "solid");
+    look.shader = std::string(SceneShapes::kSeeThroughShader);
+    const Pixel xray = picture(world).at(kWidth / 2, kHeight / 2);
+    EXPECT_GT(xray.g, 40) << "lighter: whitened";
+    EXPECT_GT(xray.b, 100) << "the blue box shows through";
+    EXPECT_LT(xray.b, 255) << "blended with the look";
+}
+
+TEST_F(OffscreenRendererTest, ASpotLightLightsTheGroundInItsConeOnly) {
+    TestWorld world;
+    world.media().renderSettings.ambientLight = Color::black();
+    GameObject& ground = world.createObject("ground");
+    ground.addComponent<BoxCollider>().size = {40.0f, 1.0f, 40.0f};
+    ground.addComponent<MeshRenderer>();
+    GameObject& lamp = world.createObject("Spot Light");
+    lamp.transform().setPosition({0.0f, 6.0f, 0.0f});
+    lamp.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& light = lamp.addComponent<Light>();
+    light.type = Light::Type::Spot;
+    light.range = 20.0f;
+    light.spotAngle = 40.0f;
+    const View view = View::lookingAt({0.0f, 8.0f, -12.0f}, {0.0f, 0.5f, 0.0f});
+    const RenderedImage image = renderer_->render(SceneShapes::of(world), view);
+    const auto under = view.project({0.0f, 0.5f, 0.0f}, kWidth, kHeight);
+    const auto aside = view.project({8.0f, 0.5f, 0.0f}, kWidth, kHeight);
+    ASSERT_TRUE(under && aside);
+    EXPECT_GT(image.at(static_cast<int>((*under)[0]), static_cast<int>((*under)[1])).r, 150);
+    expectNear(image.at(static_cast<int>((*aside)[0]), static_cast<int>((*aside)[1])), 0, 0, 0, "outside the cone");
 }
 
 // Round shapes of their collider's size: along each axis of the frame, just inside the outline
