@@ -35,6 +35,11 @@ constexpr float kPatrolRadius = 6.0f;
 constexpr float kDropHeight = 40.0f;
 // Close enough to the player's starts to be reached at once, clear of the barrels.
 constexpr float kDropRadius = 10.0f;
+// What the maps are painted in.
+constexpr platform::Color kGrass{0.34f, 0.47f, 0.23f, 1.0f};
+constexpr platform::Color kSnow{0.88f, 0.91f, 0.95f, 1.0f};
+constexpr platform::Color kCrate{0.55f, 0.40f, 0.24f, 1.0f};
+constexpr platform::Color kBarrel{0.62f, 0.16f, 0.12f, 1.0f};
 
 struct OpenMapDef {
     std::string name;
@@ -46,6 +51,7 @@ struct OpenMapDef {
     // Which of the gift's drop points lies over this map, and where.
     std::size_t dropPoint;
     Vec3 dropAt;
+    platform::Color ground;
 };
 
 Vec3 onCircle(float radius, float degrees, float height = 0.0f) {
@@ -56,28 +62,29 @@ Vec3 onCircle(float radius, float degrees, float height = 0.0f) {
 // Faces the centre of the map from where it stands.
 Quat facingCentre(Vec3 from) { return Quat::lookRotation(Vec3{-from.x, 0.0f, -from.z}); }
 
-GameObject& box(World& world, const std::string& name, GameObject& parent, Vec3 position, Vec3 size) {
+GameObject& box(World& world, const std::string& name, GameObject& parent, Vec3 position, Vec3 size,
+                platform::Color color = {}) {
     GameObject& object = world.createObject(name, &parent);
     object.transform().setLocalPosition(position);
     object.addComponent<platform::BoxCollider>().size = size;
-    object.addComponent<platform::MeshRenderer>();
+    object.addComponent<platform::MeshRenderer>().material.color = color;
     return object;
 }
 
-void addGround(World& world, GameObject& root) {
-    box(world, "ground", root, {0.0f, -0.5f, 0.0f}, {kGroundSize, 1.0f, kGroundSize});
+void addGround(World& world, GameObject& root, platform::Color color) {
+    box(world, "ground", root, {0.0f, -0.5f, 0.0f}, {kGroundSize, 1.0f, kGroundSize}, color);
 }
 
 void addProps(World& world, GameObject& root, float turn) {
     for (int i = 0; i < 6; ++i) {
         box(world, "crate" + std::to_string(i), root,
             onCircle(18.0f + 4.0f * static_cast<float>(i % 3), turn + 60.0f * static_cast<float>(i), 1.0f),
-            {2.0f, 2.0f, 2.0f});
+            {2.0f, 2.0f, 2.0f}, kCrate);
     }
     for (int i = 0; i < 3; ++i) {
         GameObject& barrel =
             box(world, "barrel" + std::to_string(i), root,
-                onCircle(12.0f, turn + 30.0f + 120.0f * static_cast<float>(i), 0.6f), {0.8f, 1.2f, 0.8f});
+                onCircle(12.0f, turn + 30.0f + 120.0f * static_cast<float>(i), 0.6f), {0.8f, 1.2f, 0.8f}, kBarrel);
         barrel.tag = "barrel";
         GameObject& fire = world.createObject("barrelFire", &barrel);
         fire.addComponent<platform::ParticleSystem>();
@@ -133,7 +140,7 @@ Environments::Object addDropPoint(World& world, GameObject& root, std::size_t in
 
 GameObject& buildOpenMap(World& world, const OpenMapDef& def, Environments& built, Environments::Object& spawnerField) {
     GameObject& root = world.createObject(def.name);
-    addGround(world, root);
+    addGround(world, root, def.ground);
     addProps(world, root, def.turnDegrees);
     spawnerField = addSpawner(world, root, def).ref();
     built.ParasoutPositions[def.dropPoint] = addDropPoint(world, root, def.dropPoint, def.dropAt);
@@ -177,14 +184,14 @@ GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, Start
         const Vec3 at = start.position + onCircle(28.0f + 3.0f * static_cast<float>(i % 3), turn + spread);
         placer.enemies.push_back({i % 3 == 2 ? dog : soldier, at, facingCentre(at - start.position)});
     }
-    box(world, "cover", content, start.position + onCircle(8.0f, turn), {3.0f, 1.5f, 1.0f});
+    box(world, "cover", content, start.position + onCircle(8.0f, turn), {3.0f, 1.5f, 1.0f}, kCrate);
     content.setActive(false);
     return content;
 }
 
 GameObject& buildModeTwo(World& world, Environments& built) {
     GameObject& root = world.createObject("modes[1]");
-    addGround(world, root);
+    addGround(world, root, kGrass);
     for (int i = 0; i < shell::kLevelsPerMode; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         built.M2levels[slot] = buildModeTwoLevel(world, root, i, built.playerPosM2[slot]).ref();
@@ -199,7 +206,12 @@ void addSpotLight(World& world) {
     GameObject& light = world.createObject("Spot Light");
     light.transform().setPosition({0.0f, 12.0f, 0.0f});
     light.transform().setEulerAngles({90.0f, 0.0f, 0.0f});
-    light.addComponent<platform::Light>().intensity = 2.0f;
+    auto& spot = light.addComponent<platform::Light>();
+    spot.intensity = 2.0f;
+    // Wide and far enough to light the player's start below it.
+    spot.type = platform::Light::Type::Spot;
+    spot.range = 30.0f;
+    spot.spotAngle = 80.0f;
 }
 
 }  // namespace
@@ -223,14 +235,16 @@ Environments buildEnvironments(World& world) {
                             centreStarts(0.0f),
                             0.0f,
                             0,
-                            onCircle(kDropRadius, 90.0f, kDropHeight)};
+                            onCircle(kDropRadius, 90.0f, kDropHeight),
+                            kGrass};
     const OpenMapDef snow{"modes[2]",
                           "SpawnpointsManager3",
                           {NpcDef::wolf()},
                           centreStarts(45.0f),
                           18.0f,
                           1,
-                          onCircle(kDropRadius, 135.0f, kDropHeight)};
+                          onCircle(kDropRadius, 135.0f, kDropHeight),
+                          kSnow};
     Environments built;
     built.modes[0] = buildOpenMap(world, forest, built, built.SpawnpointsManager1).ref();
     built.modes[1] = buildModeTwo(world, built).ref();

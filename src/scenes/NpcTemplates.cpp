@@ -9,6 +9,7 @@
 #include "platform/kit/KitPickup.hpp"
 #include "platform/media/AudioSource.hpp"
 #include "platform/media/MeshRenderer.hpp"
+#include "platform/media/MeshShape.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
@@ -51,14 +52,18 @@ void addBodyPart(World& world, GameObject& root, platform::KitNpcAi& ai, const B
     if (part.head) location.headShot = platform::AudioClip{"headshot", 1.0f};
 }
 
-// The body mesh is the model's second child, under its rig, where the x-ray look finds it.
-void addLooks(World& world, GameObject& root) {
+// The body mesh is the model's second child, under its rig, where the x-ray look finds it. The
+// x-ray overlay is drawn as a capsule from the feet to the top of the body.
+void addLooks(World& world, GameObject& root, float top) {
     GameObject& model = world.createObject("model", &root);
     world.createObject("armature", &model);
     GameObject& mesh = world.createObject("bodyMesh", &model);
     mesh.addComponent<platform::MeshRenderer>().material.shader = std::string(combat::LocationDamage::kStandardShader);
     GameObject& xray = world.createObject("xray", &root);
     xray.addComponent<platform::MeshRenderer>().material.shader = std::string(combat::LocationDamage::kXrayShader);
+    auto& outline = xray.addComponent<platform::MeshShape>();
+    outline.size = {platform::Collider::ShapeKind::Capsule, {0.25f * top, top, 0.0f}, 1};
+    outline.center = {0.0f, 0.5f * top, 0.0f};
     xray.setActive(false);
 }
 
@@ -88,12 +93,12 @@ GameObject& build(const NpcDef& def, World& world, Vec3 position, platform::Quat
     damage.hitPoints = def.hitPoints;
     damage.dieSound = platform::AudioClip{def.dieSound, 1.5f};
     root.addComponent<platform::AudioSource>().playOnAwake = false;
-    addLooks(world, root);
     float top = 0.0f;
-    for (const BodyPartDef& part : def.parts) {
-        addBodyPart(world, root, ai, part);
+    for (const BodyPartDef& part : def.parts)
         top = std::max(top, part.position.y + part.radius);
-    }
+    addLooks(world, root, top);
+    for (const BodyPartDef& part : def.parts)
+        addBodyPart(world, root, ai, part);
     addHealthBar(world, root, top + 0.3f);
     return root;
 }

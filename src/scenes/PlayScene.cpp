@@ -1,6 +1,8 @@
 #include "scenes/PlayScene.hpp"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "arsenal/GunSelected.hpp"
 #include "arsenal/SpinGift.hpp"
@@ -48,10 +50,16 @@ void addGunSelection(World& world, GameObject& player) {
     }
 }
 
+// Each sky's tint is the colour it shows where nothing stands in front of it.
 void addSkies(World& world) {
-    for (const char* sky : {"NightSky", "DaySky", "BrightDaySky", "SnowSky"}) {
-        world.media().materials.add({sky, "Skybox/6 Sided", platform::Color::white(), sky});
-    }
+    const std::array<std::pair<const char*, platform::Color>, 4> skies{{
+        {"NightSky", {0.03f, 0.04f, 0.10f, 1.0f}},
+        {"DaySky", {0.53f, 0.70f, 0.92f, 1.0f}},
+        {"BrightDaySky", {0.62f, 0.80f, 1.0f, 1.0f}},
+        {"SnowSky", {0.80f, 0.84f, 0.90f, 1.0f}},
+    }};
+    for (const auto& [sky, tint] : skies)
+        world.media().materials.add({sky, "Skybox/6 Sided", tint, sky});
 }
 
 }  // namespace
