@@ -13,6 +13,7 @@
 #include "apps/LabArguments.hpp"
 #include "apps/MazeMap.hpp"
 #include "apps/RunProgress.hpp"
+#include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/LabMaze.hpp"
 
@@ -36,6 +37,7 @@ struct MazeOptions {
     std::string map;
     std::string trace;
     bool json = false;
+    ScreenshotArguments screenshot;
 };
 
 std::optional<int> parseCount(std::string_view text) {
@@ -99,8 +101,12 @@ void printJson(const scenes::LabMazeResult& r) {
 }
 
 int explore(const MazeOptions& options) {
-    const std::optional<scenes::LabMazeOptions> run = mazeOptions(options);
+    std::optional<scenes::LabMazeOptions> run = mazeOptions(options);
     if (!run) return kLabRefused;
+    Screenshot::Setup setup{};
+    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, run->seconds, setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
+    if (shot) run->snapshot = shot->snapshot();
     std::ofstream trace;
     if (!options.trace.empty() &&
         !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
@@ -127,7 +133,7 @@ int explore(const MazeOptions& options) {
     }
     options.json ? printJson(result) : printSummary(result);
     if (!result.allFinite) return kLabFailed;
-    return result.finished ? kLabOk : kLabMazeUnfinished;
+    return Screenshot::statusOf(shot, result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
 }
 
 }  // namespace
@@ -166,6 +172,7 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
     command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
         ->type_name("FILE.csv");
     command->add_flag("--json", options->json, "Print the summary as one JSON object");
+    addScreenshotArguments(*command, options->screenshot);
     command->callback([options, &exitCode] { exitCode = explore(*options); });
 }
 

@@ -178,22 +178,25 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::fu
     result.maze = mazeOf(options);
     const long frames = std::lround(options.seconds / options.frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / options.frameSeconds));
+    SnapshotWhenDue takeWhenDue(options.snapshot);
     const auto began = std::chrono::steady_clock::now();
     Vec3 last = drone.transform().position();
     result.path.push_back(last);
+    takeWhenDue(world, drone, options.frameSeconds);
     for (long i = 0; i < frames && !explorer.FINISHED; ++i) {
         world.runFrame(options.frameSeconds);
         if (const auto* reader = drone.getComponent<tuning::configReader>(); i == 0 && reader && !reader->applied()) {
             result.gainsLoaded = false;
             return result;
         }
+        takeWhenDue(world, drone, options.frameSeconds);
         const Vec3 now = drone.transform().position();
         result.distanceFlown += Vec3::distance(last, now);
         last = now;
         if (Vec3::distance(result.path.back(), now) >= kPathSpacing) result.path.push_back(now);
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();
     result.simSecondsPerWallSecond = wall.count() > 0.0 ? world.time().time / wall.count() : 0.0;
     result.path.push_back(last);
     result.finished = explorer.FINISHED;

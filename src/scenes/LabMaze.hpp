@@ -39,6 +39,7 @@ struct LabMazeOptions {
     float frameSeconds = 1.0f / 60.0f;
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
+    FlightSnapshot snapshot;
 };
 
 // What the map of an exploration draws besides the grid.

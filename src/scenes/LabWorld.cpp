@@ -31,33 +31,32 @@ void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::pa
     if (gains) readGainsFrom(drone, GainsFile::at(*gains));
 }
 
+void SnapshotWhenDue::operator()(World& world, const GameObject& drone, float frameSeconds) {
+    if (taken_ || world.time().time + 0.5 * frameSeconds <= snapshot_.at) return;
+    const auto start = std::chrono::steady_clock::now();
+    snapshot_.take(world, drone);
+    picturing_ = std::chrono::steady_clock::now() - start;
+    taken_ = true;
+}
+
 std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds,
                                    const FlightProgress& progress, const FlightSnapshot& snapshot) {
     const long frames = std::lround(seconds / frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
-    bool taken = !snapshot.take;
-    // The picture's time is left out of the flight's speed, which it is not part of.
-    std::chrono::steady_clock::duration picturing{};
-    auto takeWhenDue = [&] {
-        if (taken || world.time().time + 0.5 * frameSeconds <= snapshot.at) return;
-        const auto start = std::chrono::steady_clock::now();
-        snapshot.take(world, drone);
-        picturing = std::chrono::steady_clock::now() - start;
-        taken = true;
-    };
+    SnapshotWhenDue takeWhenDue(snapshot);
     const auto began = std::chrono::steady_clock::now();
-    takeWhenDue();
+    takeWhenDue(world, drone, frameSeconds);
     if (frames > 0) world.runFrame(frameSeconds);
     if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
         return std::nullopt;
     }
-    takeWhenDue();
+    takeWhenDue(world, drone, frameSeconds);
     for (long i = 1; i < frames; ++i) {
         world.runFrame(frameSeconds);
-        takeWhenDue();
+        takeWhenDue(world, drone, frameSeconds);
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - picturing;
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();
     return wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
 }
 

@@ -3,6 +3,7 @@
 // when one is given, the ground, and a headless run that stops after the first frame when the
 // drone found no gains to fly with.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,20 @@ using FlightProgress = std::function<void(double simulatedSeconds)>;
 struct FlightSnapshot {
     double at = 0.0;
     std::function<void(platform::World&, const platform::GameObject& drone)> take;
+};
+
+// Takes a flight's snapshot once when its time has come, and keeps the wall time the picture
+// took, which a flight's speed leaves out.
+class SnapshotWhenDue {
+public:
+    explicit SnapshotWhenDue(const FlightSnapshot& snapshot) : snapshot_(snapshot), taken_(!snapshot.take) {}
+    void operator()(platform::World& world, const platform::GameObject& drone, float frameSeconds);
+    [[nodiscard]] std::chrono::steady_clock::duration picturing() const { return picturing_; }
+
+private:
+    const FlightSnapshot& snapshot_;
+    bool taken_;
+    std::chrono::steady_clock::duration picturing_{};
 };
 
 // Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall

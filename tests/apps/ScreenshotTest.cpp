@@ -49,17 +49,27 @@ protected:
     }
 };
 
-class ScreenshotOf : public ScreenshotCommand, public ::testing::WithParamInterface<const char*> {};
+// The laboratory's commands, with the exit status of their run (the maze is not explored in six
+// seconds); a flight in the open shows the default sky in the picture's top left corner and
+// the drone in its middle, the maze its walls around the drone.
+struct Pictured {
+    const char* command;
+    int status;
+    bool inMaze;
+};
+
+class ScreenshotOf : public ScreenshotCommand, public ::testing::WithParamInterface<Pictured> {};
 
 TEST_P(ScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
+    const Pictured& c = GetParam();
     const fs::path plain = root / "plain.csv";
     const fs::path pictured = root / "pictured.csv";
     const fs::path picture = root / "fly.png";
-    const ProcessOutcome without = fly({"--trace", plain.string()}, GetParam());
-    ASSERT_EQ(without.status, 0) << without.err;
+    const ProcessOutcome without = fly({"--trace", plain.string()}, c.command);
+    ASSERT_EQ(without.status, c.status) << without.err;
     const ProcessOutcome with = fly(
-        {"--trace", pictured.string(), "--screenshot", picture.string(), "--at", "3", "--size", "320x180"}, GetParam());
-    ASSERT_EQ(with.status, 0) << with.err;
+        {"--trace", pictured.string(), "--screenshot", picture.string(), "--at", "3", "--size", "320x180"}, c.command);
+    ASSERT_EQ(with.status, c.status) << with.err;
     EXPECT_EQ(read(plain), read(pictured));
 
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
@@ -67,16 +77,25 @@ TEST_P(ScreenshotOf, WritesThePictureAndLeavesTheFlightByteForByteAsItWas) {
     ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.get()), 320);
     EXPECT_EQ(cairo_image_surface_get_height(png.get()), 180);
-    // The default sky fills the top row, the drone the middle of the frame.
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(png.get()));
     const int stride = cairo_image_surface_get_stride(png.get()) / 4;
-    EXPECT_EQ(pixels[0] & 0xffffffu, 0x87b2ebu);
-    EXPECT_NE(pixels[90 * stride + 160] & 0xffffffu, pixels[170 * stride + 20] & 0xffffffu)
-        << "the drone differs from the ground";
+    auto at = [&](int x, int y) { return pixels[y * stride + x] & 0xffffffu; };
+    constexpr std::uint32_t kSky = 0x87b2ebu;
+    const std::uint32_t ground = at(20, 170);
+    if (c.inMaze) {
+        EXPECT_NE(at(0, 0), kSky) << "a wall on the left";
+        EXPECT_NE(at(300, 10), kSky) << "a wall ahead on the right";
+        EXPECT_NE(at(300, 10), ground) << "the wall ahead is in its own light";
+    } else {
+        EXPECT_EQ(at(0, 0), kSky);
+        EXPECT_NE(at(160, 90), ground) << "the drone differs from the ground";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, ScreenshotOf, ::testing::Values("fly", "circuit"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Commands, ScreenshotOf,
+                         ::testing::Values(Pictured{"fly", 0, false}, Pictured{"circuit", 0, false},
+                                           Pictured{"maze", 3, true}),
+                         [](const auto& info) { return std::string(info.param.command); });
 
 // A bot-played level gives the same summary with and without a picture of its play scene,
 // which holds a camera and lights of its own.
