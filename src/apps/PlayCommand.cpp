@@ -157,6 +157,7 @@ int play(const PlayOptions& options, const ScreenshotArguments& screenshot) {
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kRefused : kFailed;
+    if (shot) session.world().setScreenCapture(shot->screenCapture(session.world()));
     Bot bot(session.world());
     const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
     return Screenshot::statusOf(shot, status, kFailed);

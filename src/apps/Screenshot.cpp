@@ -14,6 +14,7 @@
 
 #include "apps/CairoPng.hpp"
 #include "apps/GameWidgets.hpp"
+#include "apps/RenderedScreenCapture.hpp"
 #include "platform/media/Camera.hpp"
 #include "platform/render/OffscreenRenderer.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -41,6 +42,13 @@ platform::View viewOf(platform::World& world, platform::Vec3 subject) {
 }
 
 }  // namespace
+
+platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world,
+                                  platform::Vec3 subject) {
+    platform::SceneShapes scene = platform::SceneShapes::of(world);
+    scene.addSunWhenUnlit();
+    return renderer.render(scene, viewOf(world, subject), GameWidgets::picture(world));
+}
 
 void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments) {
     CLI::Option* file =
@@ -118,9 +126,7 @@ Screenshot& Screenshot::operator=(Screenshot&&) noexcept = default;
 
 void Screenshot::take(platform::World& world, platform::Vec3 subject) {
     taken_ = true;
-    platform::SceneShapes scene = platform::SceneShapes::of(world);
-    scene.addSunWhenUnlit();
-    const platform::RenderedImage image = renderer_->render(scene, viewOf(world, subject), GameWidgets::picture(world));
+    const platform::RenderedImage image = pictureOf(*renderer_, world, subject);
     if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
         std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
         return;
@@ -136,6 +142,10 @@ scenes::FlightSnapshot Screenshot::snapshot() {
     return {at(), [this](platform::World& world, const platform::GameObject& drone) {
                 take(world, drone.transform().position());
             }};
+}
+
+std::unique_ptr<platform::ScreenCapture> Screenshot::screenCapture(platform::World& world) const {
+    return std::make_unique<RenderedScreenCapture>(world, renderer_->width(), renderer_->height());
 }
 
 int Screenshot::statusOf(const std::optional<Screenshot>& shot, int status, int failed) {

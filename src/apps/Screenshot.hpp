@@ -20,6 +20,7 @@ class App;
 
 namespace outpost::platform {
 class OffscreenRenderer;
+class ScreenCapture;
 class World;
 }  // namespace outpost::platform
 
@@ -38,6 +39,11 @@ std::optional<std::array<int, 2>> parseSize(std::string_view text);
 
 // Writes the image as an opaque PNG; the reason when it could not.
 std::optional<std::string> writeImagePng(const platform::RenderedImage& image, const std::filesystem::path& file);
+
+// The world drawn from its main camera, or from beside subject when it has none, in its own
+// lighting or the default sun where it sets none, with the widgets of its screen over it.
+platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world,
+                                  platform::Vec3 subject);
 
 class Screenshot {
 public:
@@ -66,6 +72,8 @@ public:
     [[nodiscard]] bool written() const { return written_; }
     // What takes the picture during a laboratory flight; this screenshot must outlive it.
     [[nodiscard]] scenes::FlightSnapshot snapshot();
+    // A capture that draws the world's screenshots at this picture's size, for the world to hold.
+    [[nodiscard]] std::unique_ptr<platform::ScreenCapture> screenCapture(platform::World& world) const;
     // A run that ended with status failed when its picture was asked for and not written; why,
     // when the run ended before the picture's time.
     static int statusOf(const std::optional<Screenshot>& shot, int status, int failed);

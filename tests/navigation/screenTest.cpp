@@ -43,7 +43,7 @@ TEST_P(screenTest, TakesAPictureEveryTicNumberedFromZero) {
     camera.supersize = GetParam().supersize;
     camera.pathPrefix = GetParam().pathPrefix;
     world.frames(64, kFrame);
-    EXPECT_EQ(world.screenCapture().requests(), GetParam().expected);
+    EXPECT_EQ(world.headlessScreenCapture().requests(), GetParam().expected);
     EXPECT_EQ(camera.i, static_cast<int>(GetParam().expected.size()));
 }
 
@@ -71,7 +71,7 @@ TEST(screenLog, WithoutADesktopFolderOrAPrefixItTakesNoneAndSaysSoOnce) {
     outpost::testing::TestWorld world;
     world.createObject("camera").addComponent<screen>();
     world.frames(64, kFrame);
-    EXPECT_TRUE(world.screenCapture().requests().empty());
+    EXPECT_TRUE(world.headlessScreenCapture().requests().empty());
     EXPECT_EQ(world.log().count("screen on \"camera\" has no pathPrefix; it does nothing without it"), 1u);
 }
 

@@ -123,8 +123,11 @@ public:
     [[nodiscard]] HeadlessLinkOpener& links() { return links_; }
     // Where the game asks to end; headless, the request is recorded and logged.
     [[nodiscard]] HeadlessAppQuitter& quitter() { return quitter_; }
-    // Screenshots asked for; headless, they are recorded and logged.
-    [[nodiscard]] HeadlessScreenCapture& screenCapture() { return screenCapture_; }
+    // Screenshots asked for: drawn by the capture an app set, else only recorded and logged.
+    [[nodiscard]] ScreenCapture& screenCapture() { return drawnCapture_ ? *drawnCapture_ : screenCapture_; }
+    [[nodiscard]] HeadlessScreenCapture& headlessScreenCapture() { return screenCapture_; }
+    // Hands the screenshots to a capture that draws them; null goes back to recording them.
+    void setScreenCapture(std::unique_ptr<ScreenCapture> capture) { drawnCapture_ = std::move(capture); }
     // The date and time of day; headless, it moves with the real frame time, whatever the
     // time scale, and a client may set or advance it.
     [[nodiscard]] HeadlessWallClock& clock() { return clock_; }
@@ -173,6 +176,7 @@ private:
     HeadlessLinkOpener links_{log_};
     HeadlessAppQuitter quitter_{log_};
     HeadlessScreenCapture screenCapture_{log_, time_};
+    std::unique_ptr<ScreenCapture> drawnCapture_;
     HeadlessWallClock clock_{log_};
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<SettingsStore> store_;
