@@ -122,14 +122,18 @@ OffscreenRenderer::~OffscreenRenderer() = default;
 int OffscreenRenderer::width() const { return impl_->width; }
 int OffscreenRenderer::height() const { return impl_->height; }
 
-RenderedImage OffscreenRenderer::render(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) {
+void OffscreenRenderer::draw(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) {
     const Impl& gl = *impl_;
     gl.makeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer);
     gl.shapes->draw(scene, view, gl.width, gl.height);
     if (widgets) gl.ui->draw(gl.width, gl.height, 0.0f, widgets);
     glFinish();
-    return gl.readBack();
+}
+
+RenderedImage OffscreenRenderer::render(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) {
+    draw(scene, view, widgets);
+    return impl_->readBack();
 }
 
 }  // namespace outpost::platform

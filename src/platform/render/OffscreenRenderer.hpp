@@ -27,6 +27,8 @@ public:
     // Uses the context on the calling thread.
     [[nodiscard]] RenderedImage render(const SceneShapes& scene, const View& view,
                                        const UiLayer::Widgets& widgets = {});
+    // The same picture, drawn to the end and left in the framebuffer unread.
+    void draw(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets = {});
 
     struct Impl;
     // Only create can make the state it takes.

@@ -8,8 +8,8 @@ namespace outpost::platform::shape_meshes {
 
 namespace {
 
-constexpr int kAround = 32;
-constexpr int kRings = 16;
+constexpr int kAround = 24;
+constexpr int kRings = 12;
 
 using Point = std::array<float, 3>;
 
@@ -24,6 +24,22 @@ void addQuad(std::vector<float>& out, const Point& a, const Point& b, const Poin
 }
 
 float turn(int step, int steps) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / steps; }
+
+// The rings from the top down to the given one.
+std::vector<float> sphereDownTo(int lastRing) {
+    std::vector<float> out;
+    auto at = [](int ring, int step) {
+        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;
+        const float azimuth = turn(step, kAround);
+        return Point{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+    };
+    for (int ring = 0; ring < lastRing; ++ring) {
+        for (int step = 0; step < kAround; ++step) {
+            addQuad(out, at(ring, step), at(ring + 1, step), at(ring + 1, step + 1), at(ring, step + 1));
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -47,20 +63,9 @@ std::vector<float> cube() {
     return out;
 }
 
-std::vector<float> sphere() {
-    std::vector<float> out;
-    auto at = [](int ring, int step) {
-        const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;
-        const float azimuth = turn(step, kAround);
-        return Point{std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
-    };
-    for (int ring = 0; ring < kRings; ++ring) {
-        for (int step = 0; step < kAround; ++step) {
-            addQuad(out, at(ring, step), at(ring + 1, step), at(ring + 1, step + 1), at(ring, step + 1));
-        }
-    }
-    return out;
-}
+std::vector<float> sphere() { return sphereDownTo(kRings); }
+
+std::vector<float> hemisphere() { return sphereDownTo(kRings / 2); }
 
 std::vector<float> cylinder() {
     std::vector<float> out;
