@@ -149,7 +149,9 @@ void pointAttributes() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    // OpenGL takes the offset into the bound buffer as a pointer.
+    const auto* second = reinterpret_cast<const void*>(3 * sizeof(float));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, second);
 }
 
 // Each vertex with its triangle's normal beside it.
