@@ -1,0 +1,167 @@
+#include "apps/WindowControls.hpp"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "combat/InputControl.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/kit/KitCamera.hpp"
+#include "platform/kit/OnScreenStick.hpp"
+#include "platform/scene/GameObject.hpp"
+#include "platform/scene/World.hpp"
+#include "shell/menuManager.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using platform::WindowEvent;
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 3;
+constexpr std::string_view kReloadKey = "R";
+constexpr std::string_view kPadReload = "x";
+constexpr std::string_view kPadBack = "b";
+constexpr std::string_view kFireTrigger = "righttrigger";
+
+// The keys that hold the kit's movement buttons.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMovementKeys{{
+    {"W", "Forward"},
+    {"A", "Left"},
+    {"S", "Back"},
+    {"D", "Right"},
+}};
+
+combat::InputControl* inputControl() { return combat::InputControl::instance().get(); }
+
+bool beyondDeadZone(float x, float y) { return std::hypot(x, y) >= WindowControls::kPadDeadZone; }
+
+}  // namespace
+
+void WindowControls::take(const WindowEvent& event) {
+    switch (event.kind) {
+        case WindowEvent::Kind::Key:
+            key(event);
+            break;
+        case WindowEvent::Kind::PointerButton:
+            pointerButton(event);
+            break;
+        case WindowEvent::Kind::PointerMove:
+            pointerMove(event);
+            break;
+        case WindowEvent::Kind::PadAxis:
+            padAxis(event);
+            break;
+        case WindowEvent::Kind::PadButton:
+            padButton(event);
+            break;
+        case WindowEvent::Kind::Close:
+        case WindowEvent::Kind::Wheel:
+            break;
+    }
+}
+
+void WindowControls::step(float seconds) {
+    if (!beyondDeadZone(rightX_, rightY_)) return;
+    const float pixels = kPadLookPixelsPerSecond * seconds;
+    look(rightX_ * pixels, rightY_ * pixels);
+}
+
+void WindowControls::key(const WindowEvent& event) {
+    // A press the widgets take (typing into one) is theirs; a release always ends a hold.
+    if (event.down && event.takenByWidgets) return;
+    platform::Input& input = world_.input();
+    input.setKey(event.name, event.down);
+    for (const auto& [key, button] : kMovementKeys) {
+        if (event.name == key) input.setButton(button, event.down);
+    }
+    if (event.name == kReloadKey) {
+        const bool was = reloading();
+        keyReloading_ = event.down;
+        if (reloading() != was) applyReload();
+    }
+}
+
+void WindowControls::pointerButton(const WindowEvent& event) {
+    if (event.down && event.takenByWidgets) return;
+    if (event.button == kLeftButton) {
+        const bool was = firing();
+        mouseFiring_ = event.down;
+        if (firing() != was) applyFire();
+    }
+    if (event.button == kRightButton) looking_ = event.down;
+}
+
+void WindowControls::pointerMove(const WindowEvent& event) {
+    if (looking_) look(event.dx, event.dy);
+}
+
+void WindowControls::padAxis(const WindowEvent& event) {
+    if (event.name == "leftx" || event.name == "lefty") {
+        (event.name == "leftx" ? leftX_ : leftY_) = event.x;
+        movePadStick();
+    }
+    if (event.name == "rightx") rightX_ = event.x;
+    if (event.name == "righty") rightY_ = event.x;
+    if (event.name == kFireTrigger) {
+        const bool was = firing();
+        triggerFiring_ = event.x > kTriggerPull;
+        if (firing() != was) applyFire();
+    }
+}
+
+void WindowControls::padButton(const WindowEvent& event) {
+    if (event.name == kPadBack) world_.input().setKey(shell::menuManager::kBackKey, event.down);
+    if (event.name == kPadReload) {
+        const bool was = reloading();
+        padReloading_ = event.down;
+        if (reloading() != was) applyReload();
+    }
+}
+
+void WindowControls::applyFire() const {
+    combat::InputControl* input = inputControl();
+    if (!input) return;
+    if (firing()) {
+        input->fire();
+    } else {
+        input->stop_fire();
+    }
+}
+
+void WindowControls::applyReload() const {
+    combat::InputControl* input = inputControl();
+    if (!input) return;
+    if (reloading()) {
+        input->reload();
+    } else {
+        input->stop_reload();
+    }
+}
+
+void WindowControls::movePadStick() {
+    combat::InputControl* input = inputControl();
+    platform::OnScreenStick* stick = input ? input->joystick.get() : nullptr;
+    if (!stick) return;
+    if (beyondDeadZone(leftX_, leftY_)) {
+        // The pad's down is the stick's back.
+        stick->drag(leftX_ * stick->radius, -leftY_ * stick->radius);
+        padMoving_ = true;
+    } else if (padMoving_) {
+        stick->eventOff();
+        padMoving_ = false;
+    }
+}
+
+void WindowControls::look(float dx, float dy) const {
+    combat::InputControl* input = inputControl();
+    auto* camera = input ? input->gameObject().getComponentInChildren<platform::KitCamera>() : nullptr;
+    // A paused game keeps its view, as a touch drag over the pause screen does nothing.
+    if (!camera || world_.time().timeScale <= 0.0f) return;
+    // The window's pointer moves down as a touch drag's up is positive.
+    camera->turn(dx, -dy);
+}
+
+}  // namespace outpost::apps

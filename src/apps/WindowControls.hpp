@@ -1,0 +1,69 @@
+#pragma once
+// How a desktop's devices play the game: the keyboard, the mouse and a game pad turned into
+// what a touch screen gives the player (the input component's handlers, the on-screen stick,
+// the camera's touch drag) and into the world's named buttons and keys. The on-screen
+// controls themselves are clicked and dragged through the window's widgets; what the widgets
+// take never reaches these bindings.
+//
+// Keyboard: every key is the world's key of that name (so Escape is the back key); W, A, S, D
+// hold the named buttons "Forward", "Left", "Back", "Right"; R reloads while held.
+// Mouse: the left button fires while held; moving with the right button held turns the
+// view, a pixel of motion as a pixel of touch drag.
+// Game pad: the left stick pushes the on-screen stick, the right stick turns the view, the
+// right trigger fires, "x" reloads and "b" is the back key.
+
+#include "platform/render/WindowEvent.hpp"
+
+namespace outpost::platform {
+class World;
+}  // namespace outpost::platform
+
+namespace outpost::apps {
+
+class WindowControls {
+public:
+    // A pad stick nearer its centre than this reads as at rest.
+    static constexpr float kPadDeadZone = 0.2f;
+    // A trigger pulled beyond this fires.
+    static constexpr float kTriggerPull = 0.5f;
+    // The right stick held fully over turns the view as a touch dragging this many pixels a second.
+    static constexpr float kPadLookPixelsPerSecond = 600.0f;
+
+    explicit WindowControls(platform::World& world) : world_(world) {}
+
+    // Hands one of the window's events to the game, between two logic frames.
+    void take(const platform::WindowEvent& event);
+    // Before each logic frame of seconds: what a held pad stick does over time.
+    void step(float seconds);
+
+private:
+    void key(const platform::WindowEvent& event);
+    void pointerButton(const platform::WindowEvent& event);
+    void pointerMove(const platform::WindowEvent& event);
+    void padAxis(const platform::WindowEvent& event);
+    void padButton(const platform::WindowEvent& event);
+    [[nodiscard]] bool firing() const { return mouseFiring_ || triggerFiring_; }
+    [[nodiscard]] bool reloading() const { return keyReloading_ || padReloading_; }
+    // The input component's handlers, called as the devices start or stop holding.
+    void applyFire() const;
+    void applyReload() const;
+    void movePadStick();
+    void look(float dx, float dy) const;
+
+    platform::World& world_;
+    bool looking_ = false;
+    // Which devices hold fire and reload, so that letting go of one does not release the other.
+    bool mouseFiring_ = false;
+    bool triggerFiring_ = false;
+    bool keyReloading_ = false;
+    bool padReloading_ = false;
+    // The pad's sticks, -1..+1, right and down positive as the pad reports them.
+    float leftX_ = 0.0f;
+    float leftY_ = 0.0f;
+    float rightX_ = 0.0f;
+    float rightY_ = 0.0f;
+    // Whether the left stick is what holds the on-screen stick off its centre.
+    bool padMoving_ = false;
+};
+
+}  // namespace outpost::apps
