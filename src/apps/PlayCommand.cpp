@@ -13,6 +13,7 @@
 #include "apps/DecimalInteger.hpp"
 #include "apps/Driver.hpp"
 #include "apps/PlaySession.hpp"
+#include "apps/PlayWindow.hpp"
 #include "apps/Screenshot.hpp"
 #include "apps/SessionBot.hpp"
 #include "platform/core/DateText.hpp"
@@ -44,6 +45,12 @@ constexpr double kIdleStartSeconds = 10.0;
 struct PlayRun {
     int cashBefore = 0;
     int unlockedBefore = 0;
+
+    // What the summary compares with, as the level starts.
+    static PlayRun of(platform::World& world, int level) {
+        return {world.store().getInt(shell::kCashKey),
+                world.store().getInt(shell::modeLevelsKey(shell::modeOfLevel(level)))};
+    }
 };
 
 void printLine(const std::string& line) {
@@ -80,8 +87,7 @@ double levelSeconds(int level) { return shell::levelRow(level)->TimeofLevel + kS
 // is asked for, is taken from the play scene's camera.
 int playHeadless(PlaySession& session, int level, Bot* bot, Screenshot* shot) {
     platform::World& world = session.world();
-    const std::string_view counter = shell::modeLevelsKey(shell::modeOfLevel(level));
-    const PlayRun before{world.store().getInt(shell::kCashKey), world.store().getInt(counter)};
+    const PlayRun before = PlayRun::of(world, level);
     const double limit = levelSeconds(level);
     if (shot) shot->takeWhenDue(world, {}, kFrameSeconds);
     for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
@@ -144,9 +150,39 @@ int playFromStart(const PlayOptions& options, PlaySession& session) {
     return watchStartup(session);
 }
 
-int play(const PlayOptions& options, const ScreenshotArguments& screenshot) {
+// The game at real time in a desktop window, from the start-up scene or the level, until the
+// window is closed or the game quits; the bot, when asked for, plays the level in it.
+int playInWindow(const PlayOptions& options, PlaySession& session) {
+    if (options.bot && !options.level) {
+        std::cerr << "play: the bot plays a level in the window; give --level with --bot --window\n";
+        return kRefused;
+    }
+    std::string reason;
+    std::unique_ptr<PlayWindow> window = PlayWindow::open(session.world(), kFrameSeconds, reason);
+    if (!window) {
+        std::cerr << "play: cannot open the game's window (" << reason
+                  << "); without --window the game plays headless\n";
+        return kFailed;
+    }
+    Bot bot(session.world());
+    if (options.bot) window->beforeFrame = [&bot] { bot.act(); };
+    if (!options.level) {
+        session.startAtStartup();
+        window->run();
+        return kOk;
+    }
+    platform::World& world = session.world();
+    session.startLevel(*options.level);
+    const PlayRun before = PlayRun::of(world, *options.level);
+    window->run();
+    printSummary(world, *options.level, before);
+    return kOk;
+}
+
+int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot) {
     PlaySession session(options);
     if (!session.ready()) return kFailed;
+    if (inWindow) return playInWindow(options, session);
     if (!options.level) return playFromStart(options, session);
     if (!session.startLevel(*options.level)) {
         std::cerr << "play: there is no level " << *options.level << "; levels run from 1 to " << shell::kLevelCount
@@ -168,7 +204,9 @@ int play(const PlayOptions& options, const ScreenshotArguments& screenshot) {
 void addPlayCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App* command = app.add_subcommand(
-        "play", "Play headless from the start-up scene, or start a level without the menu with --level");
+        "play",
+        "Play from the start-up scene, or start a level without the menu with --level; headless, or in a "
+        "window with --window");
     CLI::Option* level = command
                              ->add_option("--level", options->level,
                                           "Level to start without the menu, 1 to 60: mode 1, 2 and 3 hold 20 each")
@@ -193,6 +231,11 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
         ->type_name("SETTINGS");
     command->add_flag("--driver", options->driver,
                       "Read one JSON command per line on standard input and answer each with one JSON line");
+    auto inWindow = std::make_shared<bool>(false);
+    command
+        ->add_flag("--window", *inWindow,
+                   "Play at real time in a desktop window, with the mouse, the keyboard or a game pad")
+        ->excludes("--driver");
     command->add_flag("--bot", options->bot, "Let a simple bot play: the mission, or a whole session from the start")
         ->excludes("--driver");
     command
@@ -217,8 +260,9 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
             ""));
     auto screenshot = std::make_shared<ScreenshotArguments>();
     addScreenshotArguments(*command, *screenshot);
-    command->get_option("--screenshot")->needs(level)->excludes("--driver");
-    command->callback([options, screenshot, &exitCode] { exitCode = play(*options, *screenshot); });
+    command->get_option("--screenshot")->needs(level)->excludes("--driver")->excludes("--window");
+    command->callback(
+        [options, inWindow, screenshot, &exitCode] { exitCode = play(*options, *inWindow, *screenshot); });
 }
 
 }  // namespace outpost::apps

@@ -1,6 +1,6 @@
 #pragma once
-// `outpost play`: start a level without the menu and play it headless, or hand the game to
-// the automation driver (--driver).
+// `outpost play`: start a level without the menu and play it headless, play the game in a
+// desktop window (--window), or hand it to the automation driver (--driver).
 
 namespace CLI {
 class App;

@@ -144,6 +144,10 @@ struct DesktopWindow::Impl {
     std::string openContext(std::string_view title, int width, int height) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
             return std::string("no display: ") + SDL_GetError();
+        // Without a display SDL falls back on drivers that show nothing to anyone.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver == "offscreen" || driver == "dummy")
+            return "no display: SDL found only its \"" + std::string(driver) + "\" video driver";
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
