@@ -70,8 +70,8 @@ void WindowControls::step(float seconds) {
 }
 
 void WindowControls::key(const WindowEvent& event) {
-    // A press the widgets take (typing into one) is theirs; a release always ends a hold.
-    if (event.down && event.takenByWidgets) return;
+    // The game's widgets take no typing, and ImGui claims the keyboard whenever the pointer
+    // holds anything down, so a key is the game's whatever the widgets say.
     platform::Input& input = world_.input();
     input.setKey(event.name, event.down);
     for (const auto& [key, button] : kMovementKeys) {

@@ -70,7 +70,8 @@ WindowEvent named(WindowEvent::Kind kind, std::string name, bool down) {
     return w;
 }
 
-std::optional<WindowEvent> translate(const SDL_Event& e, const ImGuiIO& io) {
+// pointerTaken: whether the widgets hold the pointer, as the last frame left them.
+std::optional<WindowEvent> translate(const SDL_Event& e, const ImGuiIO& io, bool pointerTaken) {
     using Kind = WindowEvent::Kind;
     WindowEvent w;
     switch (e.type) {
@@ -111,7 +112,7 @@ std::optional<WindowEvent> translate(const SDL_Event& e, const ImGuiIO& io) {
         default:
             return std::nullopt;
     }
-    w.takenByWidgets = io.WantCaptureMouse;
+    w.takenByWidgets = pointerTaken;
     return w;
 }
 
@@ -214,10 +215,13 @@ DesktopWindow::~DesktopWindow() = default;
 std::vector<WindowEvent> DesktopWindow::events() {
     impl_->ui->makeCurrent();
     std::vector<WindowEvent> events;
+    // The pointer over a widget, or a widget held: the screen's widgets may sit in one window
+    // that covers the picture, over which ImGui would claim every pointer event.
+    const bool pointerTaken = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         impl_->plugIn(e);
-        std::optional<WindowEvent> w = translate(e, ImGui::GetIO());
+        std::optional<WindowEvent> w = translate(e, ImGui::GetIO(), pointerTaken);
         if (!w) continue;
         impl_->follow(*w);
         events.push_back(std::move(*w));
