@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "apps/GameWidgets.hpp"
 #include "apps/StopSignal.hpp"
 #include "platform/media/Camera.hpp"
 #include "platform/render/SceneShapes.hpp"
@@ -20,7 +21,9 @@ std::unique_ptr<PlayWindow> PlayWindow::open(platform::World& world, float frame
 }
 
 PlayWindow::PlayWindow(platform::World& world, float frameSeconds, std::unique_ptr<platform::DesktopWindow> window)
-    : world_(world), frameSeconds_(frameSeconds), window_(std::move(window)), controls_(world) {}
+    : world_(world), frameSeconds_(frameSeconds), window_(std::move(window)), controls_(world), screen_(world) {
+    GameWidgets::addTo(screen_);
+}
 
 PlayWindow::~PlayWindow() = default;
 
@@ -75,7 +78,7 @@ void PlayWindow::draw(float seconds) {
     if (const platform::Camera* camera = platform::Camera::main(world_)) {
         if (const std::optional<platform::View> seen = platform::View::of(*camera)) view_ = *seen;
     }
-    window_->show(platform::SceneShapes::of(world_), view_, seconds, {});
+    window_->show(platform::SceneShapes::of(world_), view_, seconds, screen_.widgets());
 }
 
 }  // namespace outpost::apps

@@ -3,7 +3,8 @@
 // events to the controls, runs as many logic frames of the headless session's fixed length as
 // the real time since the last drawn frame asks for (a few at most, so a stalled window slows
 // the game instead of racing it), and draws the world from its main camera with the screen's
-// widgets over it. Drawing only reads the world, so the logic goes exactly as it does headless.
+// widgets over it, where the mouse works them as a touch does. Drawing only reads the world,
+// so the logic goes exactly as it does headless.
 
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "apps/WindowControls.hpp"
 #include "platform/render/DesktopWindow.hpp"
+#include "platform/render/ScreenWidgets.hpp"
 #include "platform/render/View.hpp"
 
 namespace outpost::platform {
@@ -42,6 +44,8 @@ public:
     void run();
 
     [[nodiscard]] platform::DesktopWindow& window() { return *window_; }
+    // The screen's widgets, as the last drawn frame laid them out.
+    [[nodiscard]] const platform::ScreenWidgets& screen() const { return screen_; }
 
 private:
     PlayWindow(platform::World& world, float frameSeconds, std::unique_ptr<platform::DesktopWindow> window);
@@ -54,6 +58,8 @@ private:
     float frameSeconds_;
     std::unique_ptr<platform::DesktopWindow> window_;
     WindowControls controls_;
+    // The touch controls and menus, which the window's own pointer operates.
+    platform::ScreenWidgets screen_;
     // Real time not yet run as logic frames.
     double owed_ = 0.0;
     // Where the last main camera looked from, for the frames a scene shows none.
