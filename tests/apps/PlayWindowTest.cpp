@@ -2,19 +2,27 @@
 // does headless while every frame is drawn, and a click pushed through the window's event queue
 // works the game's button under it. Skipped, not failed, where Xvfb is missing.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "apps/Bot.hpp"
 #include "apps/PlayWindow.hpp"
+#include "combat/InputControl.hpp"
+#include "platform/kit/KitCamera.hpp"
+#include "platform/scene/SceneObjects.hpp"
 #include "scenes/GameSceneSet.hpp"
+#include "shell/GameScenes.hpp"
 #include "shell/LevelStart.hpp"
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
+#include "shell/loading.hpp"
 #include "support/StateHash.hpp"
 #include "support/TestWorld.hpp"
 #include "support/VirtualDisplay.hpp"
@@ -38,6 +46,42 @@ protected:
         std::unique_ptr<PlayWindow> window = PlayWindow::open(world, kFrame, reason);
         EXPECT_TRUE(window) << reason;
         return window;
+    }
+
+    static void push(SDL_Event e) { SDL_PushEvent(&e); }
+
+    static void pushPointer(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.xrel = 10;
+        } else {
+            e.button.button = button;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        push(e);
+    }
+
+    // The centre of the object's widget, in the window's pixels, once a drawn frame has laid
+    // it out; the frames run meanwhile, up to seconds of them.
+    static std::optional<std::array<int, 2>> centreOf(PlayWindow& window, const platform::GameObject& object,
+                                                      double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame) {
+            window.advance(kFrame);
+            if (const auto box = window.screen().boxOf(object)) {
+                return std::array<int, 2>{static_cast<int>(box->topLeft.x + box->size.x / 2.0f),
+                                          static_cast<int>(box->topLeft.y + box->size.y / 2.0f)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    static void run(PlayWindow& window, double seconds) {
+        for (double t = 0.0; t < seconds; t += kFrame)
+            window.advance(kFrame);
     }
 
     testing::VirtualDisplay display_;
@@ -92,6 +136,65 @@ TEST_F(PlayWindowTest, ALevelTheBotPlaysGoesTheSameWayWhetherOrNotEachFrameIsDra
     ASSERT_EQ(drawn.hashes.size(), headless.hashes.size());
     EXPECT_TRUE(drawn.hashes == headless.hashes);
     EXPECT_EQ(drawn.kills, headless.kills);
+}
+
+TEST_F(PlayWindowTest, AClickOnTheConsentButtonAcceptsAndTheMenuFollows) {
+    TestWorld world;
+    scenes::registerGameScenes(world);
+    const std::unique_ptr<PlayWindow> window = open(world);
+    ASSERT_TRUE(window);
+    world.scenes().loadSceneNow(shell::kStartupSceneIndex);
+    platform::GameObject* accept = platform::findAnyObject(world, "accept");
+    ASSERT_NE(accept, nullptr);
+    const auto at = centreOf(*window, *accept, 10.0);
+    ASSERT_TRUE(at) << "the consent button was never shown";
+    EXPECT_EQ(world.store().getInt(shell::kPolicyIsKey), 0);
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+        pushPointer(type, (*at)[0], (*at)[1]);
+    run(*window, 3 * kFrame);
+    EXPECT_EQ(world.store().getInt(shell::kPolicyIsKey), 1);
+    EXPECT_FALSE(accept->activeInHierarchy());
+    run(*window, shell::loading::kMenuDelayAfterConsent + 0.25);
+    EXPECT_EQ(world.scenes().activeScene().index, shell::kMenuSceneIndex);
+}
+
+TEST_F(PlayWindowTest, APressOnATouchButtonIsTheButtonsAndAPressBesideItFiresWhileTheRightButtonLooks) {
+    TestWorld world(platform::WorldOptions{.seed = 1});
+    scenes::registerGameScenes(world);
+    ASSERT_TRUE(shell::startLevel(world, 1));
+    world.store().setInt(shell::kCutsceneKey, 0);
+    const std::unique_ptr<PlayWindow> window = open(world);
+    ASSERT_TRUE(window);
+    run(*window, 2 * kFrame);
+    platform::GameObject* jump = platform::findAnyObject(world, "jump");
+    ASSERT_NE(jump, nullptr);
+    const auto onButton = centreOf(*window, *jump, 1.0);
+    ASSERT_TRUE(onButton);
+    const combat::InputControl& input = *combat::InputControl::instance();
+    // The pointer rests on the button for a frame, as a hand moves it there before pressing.
+    pushPointer(SDL_MOUSEMOTION, (*onButton)[0], (*onButton)[1]);
+    run(*window, kFrame);
+    pushPointer(SDL_MOUSEBUTTONDOWN, (*onButton)[0], (*onButton)[1]);
+    run(*window, kFrame);
+    EXPECT_FALSE(input.fireHold);
+    pushPointer(SDL_MOUSEBUTTONUP, (*onButton)[0], (*onButton)[1]);
+    const int besideX = PlayWindow::kWidth / 2;
+    const int besideY = PlayWindow::kHeight * 3 / 4;
+    pushPointer(SDL_MOUSEMOTION, besideX, besideY);
+    run(*window, kFrame);
+    pushPointer(SDL_MOUSEBUTTONDOWN, besideX, besideY);
+    run(*window, kFrame);
+    EXPECT_TRUE(input.fireHold);
+    // Firing, the player still turns the view with the right button.
+    const auto& camera = *input.gameObject().getComponentInChildren<platform::KitCamera>();
+    const float yaw = camera.yaw();
+    pushPointer(SDL_MOUSEBUTTONDOWN, besideX, besideY, SDL_BUTTON_RIGHT);
+    pushPointer(SDL_MOUSEMOTION, besideX + 10, besideY);
+    run(*window, kFrame);
+    EXPECT_NE(camera.yaw(), yaw);
+    pushPointer(SDL_MOUSEBUTTONUP, besideX, besideY);
+    run(*window, kFrame);
+    EXPECT_FALSE(input.fireHold);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <array>
 #include <cstddef>
@@ -70,7 +71,16 @@ WindowEvent named(WindowEvent::Kind kind, std::string name, bool down) {
     return w;
 }
 
-// pointerTaken: whether the widgets hold the pointer, as the last frame left them.
+// Whether the pointer is over a widget or holds one, as the last frame left it. The screen's
+// widgets may sit in one window that covers the picture, over which ImGui's own claim would
+// take every pointer event; and a press on that window's empty space makes the window's move
+// handle the active item even where it cannot move, which holds nothing.
+bool pointerOnWidget(const ImGuiContext& g) {
+    const bool holdsWindow = g.ActiveIdWindow && g.ActiveId == g.ActiveIdWindow->MoveId;
+    return g.HoveredId != 0 || (g.ActiveId != 0 && !holdsWindow);
+}
+
+// pointerTaken: whether the widgets hold the pointer.
 std::optional<WindowEvent> translate(const SDL_Event& e, const ImGuiIO& io, bool pointerTaken) {
     using Kind = WindowEvent::Kind;
     WindowEvent w;
@@ -215,9 +225,7 @@ DesktopWindow::~DesktopWindow() = default;
 std::vector<WindowEvent> DesktopWindow::events() {
     impl_->ui->makeCurrent();
     std::vector<WindowEvent> events;
-    // The pointer over a widget, or a widget held: the screen's widgets may sit in one window
-    // that covers the picture, over which ImGui would claim every pointer event.
-    const bool pointerTaken = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
+    const bool pointerTaken = pointerOnWidget(*ImGui::GetCurrentContext());
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         impl_->plugIn(e);
