@@ -1,6 +1,7 @@
 // The game in a real window on a virtual X server: a level the bot plays goes bit for bit as it
-// does headless while every frame is drawn, and a click pushed through the window's event queue
-// works the game's button under it. Skipped, not failed, where Xvfb is missing.
+// does headless while every frame is drawn, and clicks pushed through the window's event queue
+// work the game's buttons under them, or fire beside them (skipped, not failed, where Xvfb is
+// missing). Without a display the command says why and fails.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@
 #include "shell/StoredKeys.hpp"
 #include "shell/gamePlayManager.hpp"
 #include "shell/loading.hpp"
+#include "support/ChildProcess.hpp"
+#include "support/ScratchFolderTest.hpp"
 #include "support/StateHash.hpp"
 #include "support/TestWorld.hpp"
 #include "support/VirtualDisplay.hpp"
@@ -195,6 +198,34 @@ TEST_F(PlayWindowTest, APressOnATouchButtonIsTheButtonsAndAPressBesideItFiresWhi
     pushPointer(SDL_MOUSEBUTTONUP, besideX, besideY);
     run(*window, kFrame);
     EXPECT_FALSE(input.fireHold);
+}
+
+class PlayWindowCommand : public testing::ScratchFolderTest {
+protected:
+    // The command with no display to open a window on: SDL is left only the driver it falls
+    // back on where there is none, whatever this machine has.
+    [[nodiscard]] testing::ProcessOutcome play(std::vector<std::string> arguments) const {
+        std::vector<std::string> argv{
+            "/usr/bin/env", "-u",   "DISPLAY",  "-u",     "WAYLAND_DISPLAY",       "SDL_VIDEODRIVER=offscreen",
+            OUTPOST_BINARY, "play", "--window", "--data", (root / "data").string()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        return testing::runProcess(argv, root);
+    }
+};
+
+TEST_F(PlayWindowCommand, WithoutADisplayItSaysWhyAndFails) {
+    const auto run = play({"--level", "1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.err.find("play: cannot open the game's window (no display: SDL found only its \"offscreen\" video driver)"),
+        std::string::npos)
+        << run.err;
+}
+
+TEST_F(PlayWindowCommand, TheBotPlaysOnlyALevelInTheWindow) {
+    const auto run = play({"--bot"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("give --level with --bot --window"), std::string::npos) << run.err;
 }
 
 }  // namespace
