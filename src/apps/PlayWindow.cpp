@@ -17,7 +17,7 @@ namespace outpost::apps {
 std::unique_ptr<PlayWindow> PlayWindow::open(platform::World& world, float frameSeconds, std::string& reason) {
     auto window = platform::DesktopWindow::open("Outpost", kWidth, kHeight, reason);
     if (!window) return nullptr;
-    return std::unique_ptr<PlayWindow>(new PlayWindow(world, frameSeconds, std::move(window)));
+    return std::make_unique<PlayWindow>(world, frameSeconds, std::move(window));
 }
 
 PlayWindow::PlayWindow(platform::World& world, float frameSeconds, std::unique_ptr<platform::DesktopWindow> window)

@@ -43,13 +43,13 @@ public:
     // Drawn frames at the display's pace until advance says stop, or a stop signal comes.
     void run();
 
-    [[nodiscard]] platform::DesktopWindow& window() { return *window_; }
     // The screen's widgets, as the last drawn frame laid them out.
     [[nodiscard]] const platform::ScreenWidgets& screen() const { return screen_; }
 
-private:
+    // The window that open found; frameSeconds is the length of a logic frame.
     PlayWindow(platform::World& world, float frameSeconds, std::unique_ptr<platform::DesktopWindow> window);
 
+private:
     void handEvents();
     void runLogic(double realSeconds);
     void draw(float seconds);
