@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +36,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMovement
 }};
 
 combat::InputControl* inputControl() { return combat::InputControl::instance().get(); }
+
+// Which device holds a shared control: the mouse or the keyboard, else the pad.
+constexpr std::size_t kMouse = 0;
+constexpr std::size_t kKeyboard = 0;
+constexpr std::size_t kPad = 1;
 
 bool beyondDeadZone(float x, float y) { return std::hypot(x, y) >= WindowControls::kPadDeadZone; }
 
@@ -78,18 +84,14 @@ void WindowControls::key(const WindowEvent& event) {
         if (event.name == key) input.setButton(button, event.down);
     }
     if (event.name == kReloadKey) {
-        const bool was = reloading();
-        keyReloading_ = event.down;
-        if (reloading() != was) applyReload();
+        if (reload_.set(kKeyboard, event.down)) applyReload();
     }
 }
 
 void WindowControls::pointerButton(const WindowEvent& event) {
     if (event.down && event.takenByWidgets) return;
     if (event.button == kLeftButton) {
-        const bool was = firing();
-        mouseFiring_ = event.down;
-        if (firing() != was) applyFire();
+        if (fire_.set(kMouse, event.down)) applyFire();
     }
     if (event.button == kRightButton) looking_ = event.down;
 }
@@ -106,25 +108,27 @@ void WindowControls::padAxis(const WindowEvent& event) {
     if (event.name == "rightx") rightX_ = event.x;
     if (event.name == "righty") rightY_ = event.x;
     if (event.name == kFireTrigger) {
-        const bool was = firing();
-        triggerFiring_ = event.x > kTriggerPull;
-        if (firing() != was) applyFire();
+        if (fire_.set(kPad, event.x > kTriggerPull)) applyFire();
     }
 }
 
 void WindowControls::padButton(const WindowEvent& event) {
     if (event.name == kPadBack) world_.input().setKey(shell::menuManager::kBackKey, event.down);
     if (event.name == kPadReload) {
-        const bool was = reloading();
-        padReloading_ = event.down;
-        if (reloading() != was) applyReload();
+        if (reload_.set(kPad, event.down)) applyReload();
     }
+}
+
+bool WindowControls::SharedHold::set(std::size_t device, bool down) {
+    const bool was = held();
+    by[device] = down;
+    return held() != was;
 }
 
 void WindowControls::applyFire() const {
     combat::InputControl* input = inputControl();
     if (!input) return;
-    if (firing()) {
+    if (fire_.held()) {
         input->fire();
     } else {
         input->stop_fire();
@@ -134,7 +138,7 @@ void WindowControls::applyFire() const {
 void WindowControls::applyReload() const {
     combat::InputControl* input = inputControl();
     if (!input) return;
-    if (reloading()) {
+    if (reload_.held()) {
         input->reload();
     } else {
         input->stop_reload();

@@ -12,6 +12,9 @@
 // Game pad: the left stick pushes the on-screen stick, the right stick turns the view, the
 // right trigger fires, "x" reloads and "b" is the back key.
 
+#include <array>
+#include <cstddef>
+
 #include "platform/render/WindowEvent.hpp"
 
 namespace outpost::platform {
@@ -42,21 +45,25 @@ private:
     void pointerMove(const platform::WindowEvent& event);
     void padAxis(const platform::WindowEvent& event);
     void padButton(const platform::WindowEvent& event);
-    [[nodiscard]] bool firing() const { return mouseFiring_ || triggerFiring_; }
-    [[nodiscard]] bool reloading() const { return keyReloading_ || padReloading_; }
-    // The input component's handlers, called as the devices start or stop holding.
+    // The input component's handlers, called as the control goes down or up.
     void applyFire() const;
     void applyReload() const;
     void movePadStick();
     void look(float dx, float dy) const;
 
+    // A control that the pad and the mouse or keyboard may hold at once: it is held while
+    // either holds it, so that letting go of one does not release the other.
+    struct SharedHold {
+        std::array<bool, 2> by{};
+        // Whether the control as a whole went down or up.
+        bool set(std::size_t device, bool down);
+        [[nodiscard]] bool held() const { return by[0] || by[1]; }
+    };
+
     platform::World& world_;
     bool looking_ = false;
-    // Which devices hold fire and reload, so that letting go of one does not release the other.
-    bool mouseFiring_ = false;
-    bool triggerFiring_ = false;
-    bool keyReloading_ = false;
-    bool padReloading_ = false;
+    SharedHold fire_;
+    SharedHold reload_;
     // The pad's sticks, -1..+1, right and down positive as the pad reports them.
     float leftX_ = 0.0f;
     float leftY_ = 0.0f;
