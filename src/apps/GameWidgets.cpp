@@ -85,9 +85,10 @@ void GameWidgets::addTo(ScreenWidgets& widgets) {
     widgets.addControl<OnScreenStick>(stickSize, drawStick);
 }
 
-platform::UiLayer::Widgets GameWidgets::picture(platform::World& world) {
+platform::UiLayer::Widgets GameWidgets::picture(platform::World& world, const platform::View& view) {
     auto screen = std::make_shared<ScreenWidgets>(world);
     addTo(*screen);
+    screen->seenFrom(view);
     return [screen, draw = screen->widgets()] { draw(); };
 }
 

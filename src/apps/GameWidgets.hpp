@@ -7,6 +7,7 @@
 namespace outpost::platform {
 class ScreenWidgets;
 class World;
+struct View;
 }  // namespace outpost::platform
 
 namespace outpost::apps {
@@ -15,8 +16,8 @@ class GameWidgets {
 public:
     static void addTo(platform::ScreenWidgets& widgets);
     // A picture's widgets: the engine's and the game's as the screen shows them, with no
-    // pointer on it; they keep what they draw from alive as long as they are kept.
-    static platform::UiLayer::Widgets picture(platform::World& world);
+    // pointer on it, seen from view; they keep what they draw from alive as long as they are kept.
+    static platform::UiLayer::Widgets picture(platform::World& world, const platform::View& view);
 };
 
 }  // namespace outpost::apps

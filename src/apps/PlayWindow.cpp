@@ -78,6 +78,7 @@ void PlayWindow::draw(float seconds) {
     if (const platform::Camera* camera = platform::Camera::main(world_)) {
         if (const std::optional<platform::View> seen = platform::View::of(*camera)) view_ = *seen;
     }
+    screen_.seenFrom(view_);
     window_->show(platform::SceneShapes::of(world_), view_, seconds, screen_.widgets());
 }
 

@@ -47,7 +47,8 @@ platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platfor
                                   platform::Vec3 subject) {
     platform::SceneShapes scene = platform::SceneShapes::of(world);
     scene.addSunWhenUnlit();
-    return renderer.render(scene, viewOf(world, subject), GameWidgets::picture(world));
+    const platform::View view = viewOf(world, subject);
+    return renderer.render(scene, view, GameWidgets::picture(world, view));
 }
 
 void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments) {

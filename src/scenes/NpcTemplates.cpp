@@ -70,7 +70,7 @@ void addLooks(World& world, GameObject& root, float top) {
 void addHealthBar(World& world, GameObject& root, float height) {
     GameObject& canvas = world.createObject("healthBar", &root);
     canvas.transform().setLocalPosition({0.0f, height, 0.0f});
-    canvas.addComponent<platform::Canvas>();
+    canvas.addComponent<platform::Canvas>().renderMode = platform::Canvas::RenderMode::WorldSpace;
     auto& bar = canvas.addComponent<combat::enemyHealth>();
     GameObject& fill = world.createObject("health", &canvas);
     auto& image = fill.addComponent<platform::Image>();

@@ -4,12 +4,12 @@
 
 namespace outpost::platform {
 
-FlowLayout::FlowLayout(float width, float margin, float spacing)
-    : width_(width), margin_(margin), spacing_(spacing), cursor_(margin, margin) {}
+FlowLayout::FlowLayout(ImVec2 start, float right, float spacing)
+    : left_(start.x), right_(right), spacing_(spacing), cursor_(start) {}
 
 ImVec2 FlowLayout::place(ImVec2 size) {
     // A box wider than a row still gets a row of its own rather than none.
-    if (cursor_.x > margin_ && cursor_.x + size.x > width_ - margin_) breakRow();
+    if (cursor_.x > left_ && cursor_.x + size.x > right_) breakRow();
     const ImVec2 at = cursor_;
     cursor_.x += size.x + spacing_;
     rowHeight_ = std::max(rowHeight_, size.y);
@@ -17,8 +17,8 @@ ImVec2 FlowLayout::place(ImVec2 size) {
 }
 
 void FlowLayout::breakRow() {
-    if (cursor_.x <= margin_) return;
-    cursor_ = {margin_, cursor_.y + rowHeight_ + spacing_};
+    if (cursor_.x <= left_) return;
+    cursor_ = {left_, cursor_.y + rowHeight_ + spacing_};
     rowHeight_ = 0.0f;
 }
 

@@ -8,7 +8,8 @@ namespace outpost::platform {
 
 class FlowLayout {
 public:
-    FlowLayout(float width, float margin, float spacing);
+    // Rows start at start.x and end at right; the first row at start.y.
+    FlowLayout(ImVec2 start, float right, float spacing);
 
     // The top-left corner of a box of that size, after the boxes placed before it.
     ImVec2 place(ImVec2 size);
@@ -16,8 +17,8 @@ public:
     void breakRow();
 
 private:
-    float width_;
-    float margin_;
+    float left_;
+    float right_;
     float spacing_;
     ImVec2 cursor_;
     float rowHeight_ = 0.0f;

@@ -164,16 +164,30 @@ const GameObject* labelSource(const GameObject& object) {
     return nullptr;
 }
 
-// The enabled canvases, camera canvases first as they sit behind the overlays, and a higher
-// sorting order after a lower one, as it is drawn on top.
+// How far in front a canvas of that mode is drawn: those standing in the scene, then those in
+// front of a camera, then the overlays.
+int depthOf(Canvas::RenderMode mode) {
+    switch (mode) {
+        case Canvas::RenderMode::WorldSpace:
+            return 0;
+        case Canvas::RenderMode::ScreenSpaceCamera:
+            return 1;
+        case Canvas::RenderMode::ScreenSpaceOverlay:
+            return 2;
+    }
+    return 2;
+}
+
+// The enabled canvases from the back to the front, and within a mode a higher sorting order
+// after a lower one, as it is drawn on top.
 std::vector<const Canvas*> drawingOrder(const World& world) {
     std::vector<const Canvas*> canvases;
     for (const Canvas* canvas : world.findObjectsOfType<Canvas>())
         if (canvas->enabled()) canvases.push_back(canvas);
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOver = a->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
-        const bool bOver = b->renderMode == Canvas::RenderMode::ScreenSpaceOverlay;
-        return aOver != bOver ? bOver : a->sortingOrder < b->sortingOrder;
+        const int aDepth = depthOf(a->renderMode);
+        const int bDepth = depthOf(b->renderMode);
+        return aDepth != bDepth ? aDepth < bDepth : a->sortingOrder < b->sortingOrder;
     });
     return canvases;
 }
@@ -242,12 +256,18 @@ void ScreenWidgets::feed(ImGuiIO& io) {
 void ScreenWidgets::drawFrame() {
     boxes_.clear();
     beginScreen();
-    FlowLayout flow(ImGui::GetIO().DisplaySize.x, kMargin, kSpacing);
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    FlowLayout flow({kMargin, kMargin}, screen.x - kMargin, kSpacing);
     Actions actions;
     for (const Canvas* canvas : drawingOrder(world_)) {
         GameObject& object = canvas->gameObject();
-        flow.breakRow();
-        drawObject(object, object.transform().position(), flow, actions);
+        if (canvas->renderMode != Canvas::RenderMode::WorldSpace) {
+            flow.breakRow();
+            drawObject(object, object.transform().position(), flow, actions);
+        } else if (const std::optional<ImVec2> start = flowStart(*canvas)) {
+            FlowLayout standing(*start, screen.x, kSpacing);
+            drawObject(object, object.transform().position(), standing, actions);
+        }
     }
     endScreen();
 
@@ -255,6 +275,16 @@ void ScreenWidgets::drawFrame() {
     const World::Current scope(world_);
     for (const auto& action : actions)
         action();
+}
+
+std::optional<ImVec2> ScreenWidgets::flowStart(const Canvas& canvas) const {
+    if (!view_) return std::nullopt;
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const auto at =
+        view_->project(canvas.transform().position(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if (!at) return std::nullopt;
+    // A bar, the usual widget of such a canvas, is centred over the point.
+    return ImVec2{(*at)[0] - kBarSize.x / 2.0f, (*at)[1] - kBarSize.y};
 }
 
 void ScreenWidgets::drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions) {

@@ -3,7 +3,8 @@
 // an active object (camera canvases first, then overlays, each group by sorting order) with its
 // active widgets in hierarchy order. An object whose position is set, relative to its canvas,
 // is centred there (pixels from the screen's bottom-left, as the mouse position is read); the
-// others flow across the screen, a row for each canvas and each panel. Drawing only reads the
+// others flow across the screen, a row for each canvas and each panel; a world-space canvas's
+// widgets flow from where its object stands in the picture. Drawing only reads the
 // world: what the user does to a widget is carried out once the frame's calls are made, so a
 // picture taken without input changes nothing and no walk sees the objects change under it.
 
@@ -16,10 +17,12 @@
 #include <imgui.h>
 
 #include "platform/render/UiLayer.hpp"
+#include "platform/render/View.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace outpost::platform {
 
+class Canvas;
 class FlowLayout;
 class World;
 
@@ -52,6 +55,9 @@ public:
     // still counts in it, as a quick tap must. Widgets never pointed leave ImGui's pointer to
     // whoever feeds it, as a desktop window feeds its own.
     void point(Pointer pointer);
+    // Where the picture is seen from, which places the world-space canvases; without a view,
+    // or behind it, they are not drawn.
+    void seenFrom(std::optional<View> view) { view_ = view; }
     // The frame's widgets, for a UiLayer of the window or an offscreen render.
     [[nodiscard]] UiLayer::Widgets widgets();
     // Where the object's widget was laid out in the last frame; nullopt when it was not drawn.
@@ -74,6 +80,8 @@ private:
 
     void feed(ImGuiIO& io);
     void drawFrame();
+    // Where a canvas's widgets begin to flow, or nullopt when it is not drawn.
+    [[nodiscard]] std::optional<ImVec2> flowStart(const Canvas& canvas) const;
     void drawObject(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
     Drawn drawWidget(GameObject& object, Vec3 origin, FlowLayout& flow, Actions& actions);
     // Images and texts; false when the object shows none.
@@ -83,6 +91,7 @@ private:
     World& world_;
     std::vector<Control> controls_;
     std::optional<Pointer> pointer_;
+    std::optional<View> view_;
     bool pressedSinceFrame_ = false;
     std::unordered_map<const GameObject*, Box> boxes_;
 };

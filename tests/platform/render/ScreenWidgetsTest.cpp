@@ -128,6 +128,31 @@ TEST_F(ScreenWidgetsTest, AFilledImageShowsItsFillFractionInItsColour) {
     }
 }
 
+// A health bar standing in the scene, 3 units to the right of the point the view looks at.
+TEST_F(ScreenWidgetsTest, AWorldSpaceCanvasIsDrawnWhereItStandsInTheViewAndNotWithoutOne) {
+    GameObject& standing = world_.createObject("standing");
+    standing.transform().setPosition({3.0f, 0.0f, 0.0f});
+    standing.addComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    GameObject& bar = world_.createObject("bar", &standing);
+    bar.addComponent<Image>().type = Image::Type::Filled;
+    const View view = View::lookingAt({0.0f, 0.0f, -5.0f}, {});
+    const auto expected = view.project(standing.transform().position(), kWidth, kHeight);
+    ASSERT_TRUE(expected);
+
+    screen_.seenFrom(view);
+    frame();
+    const ScreenWidgets::Box box = boxOf(bar);
+    EXPECT_NEAR(centreOf(box).x, (*expected)[0], 1.0f);
+    EXPECT_NEAR(box.topLeft.y + box.size.y, (*expected)[1], 1.0f) << "the bar sits on the point";
+
+    for (const std::optional<View>& unseen :
+         {std::optional<View>{}, std::optional<View>{View::lookingAt({0.0f, 0.0f, 5.0f}, {0.0f, 0.0f, 10.0f})}}) {
+        screen_.seenFrom(unseen);
+        frame();
+        EXPECT_FALSE(screen_.boxOf(bar)) << (unseen ? "behind the view" : "without a view");
+    }
+}
+
 TEST_F(ScreenWidgetsTest, WhatIsHiddenOrSwitchedOffIsNotDrawnAndDrawingChangesNothing) {
     GameObject& hidden = widget("hidden");
     hidden.addComponent<Text>().text = "hidden";
