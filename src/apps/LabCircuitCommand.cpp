@@ -3,12 +3,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "apps/LabArguments.hpp"
+#include "apps/LabOverlay.hpp"
+#include "apps/LabWindow.hpp"
 #include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/CircuitRecorder.hpp"
@@ -27,6 +30,7 @@ struct CircuitOptions {
     std::string markers;
     FlightArguments flight;
     ScreenshotArguments screenshot;
+    WindowArguments window;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -56,24 +60,25 @@ std::string killedText(const scenes::LabCircuitResult& r) {
     return r.killed ? "yes, at " + formatDouble(r.killedAt) + " s" : "no";
 }
 
-void printSummary(const scenes::LabCircuitResult& r, double settle) {
+std::string summaryText(const scenes::LabCircuitResult& r, double settle) {
     const std::string window = "from " + formatFloat(static_cast<float>(settle)) + " s";
-    std::cout << "circuit length: " << formatFloat(r.length) << " m\n"
-              << "distance made along the route: " << formatFloat(r.routeDistance) << " m\n"
-              << "mean distance to the route " << window << ": " << formatFloat(r.meanDeviation) << " m\n"
-              << "largest distance to the route " << window << ": " << formatFloat(r.maxDeviation) << " m\n"
-              << "speed along the route: " << formatFloat(r.speedAlongRoute) << " m/s\n"
-              << "laps: " << r.laps << "\n"
-              << "strayed over " << formatFloat(scenes::CircuitRecorder::kKillDistance)
-              << " m from its route point or fell below " << formatFloat(scenes::CircuitRecorder::kKillHeight)
-              << " m: " << killedText(r) << "\n"
-              << "fitness: " << formatFloat(r.fitness) << "\n"
-              << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
-              << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond))
-              << "\n";
+    std::ostringstream out;
+    out << "circuit length: " << formatFloat(r.length) << " m\n"
+        << "distance made along the route: " << formatFloat(r.routeDistance) << " m\n"
+        << "mean distance to the route " << window << ": " << formatFloat(r.meanDeviation) << " m\n"
+        << "largest distance to the route " << window << ": " << formatFloat(r.maxDeviation) << " m\n"
+        << "speed along the route: " << formatFloat(r.speedAlongRoute) << " m/s\n"
+        << "laps: " << r.laps << "\n"
+        << "strayed over " << formatFloat(scenes::CircuitRecorder::kKillDistance)
+        << " m from its route point or fell below " << formatFloat(scenes::CircuitRecorder::kKillHeight)
+        << " m: " << killedText(r) << "\n"
+        << "fitness: " << formatFloat(r.fitness) << "\n"
+        << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
+        << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+    return out.str();
 }
 
-void printJson(const scenes::LabCircuitResult& r) {
+std::string jsonText(const scenes::LabCircuitResult& r) {
     const nlohmann::json summary = {
         {"length", jsonNumber(r.length)},
         {"route_distance", jsonNumber(r.routeDistance)},
@@ -86,7 +91,7 @@ void printJson(const scenes::LabCircuitResult& r) {
         {"all_finite", r.allFinite},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
     };
-    std::cout << summary.dump() << "\n";
+    return summary.dump() + "\n";
 }
 
 int flyCircuit(const CircuitOptions& options) {
@@ -95,15 +100,32 @@ int flyCircuit(const CircuitOptions& options) {
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) flight->snapshot = shot->snapshot();
+    if (shot) {
+        shot->overlay = LabOverlay::add;
+        flight->snapshot = shot->snapshot();
+    }
+    bool windowFailed = false;
+    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    if (windowFailed) return kLabFailed;
+    const auto text = [&options](const scenes::LabCircuitResult& r) {
+        return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
+    };
+    if (window) {
+        flight->watch =
+            window->watch([&text](platform::World& world, const platform::GameObject& drone, double speedUp) {
+                scenes::LabCircuitResult r = scenes::labCircuitResult(world, drone);
+                r.simSecondsPerWallSecond = speedUp;
+                return text(r);
+            });
+    }
+    std::string summary;
     const int status = flyTraced<scenes::LabCircuitResult>(
         kCommand, options.flight,
         "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
         writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyCircuit(*flight, row, shown); },
-        [&options](const scenes::LabCircuitResult& r) {
-            options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
-        });
+        [&text, &summary](const scenes::LabCircuitResult& r) { std::cout << (summary = text(r)); });
+    if (window) window->showEnd(summary);
     return Screenshot::statusOf(shot, status, kLabFailed);
 }
 
@@ -121,6 +143,7 @@ void addLabCircuitCommand(CLI::App& lab, int& exitCode) {
                      "The circuit's markers in route order (default: eight markers round 44 by 24 m at height 6)")
         ->type_name("\"X,Y,Z;X,Y,Z;...\"");
     addScreenshotArguments(*command, options->screenshot);
+    addWindowArguments(*command, options->window);
     addFlightArguments(
         *command, options->flight, "Distances to the route count",
         "CSV file receiving one row per physics step, with the route point, the looking point and the "

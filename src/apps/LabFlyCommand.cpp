@@ -3,12 +3,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "apps/LabArguments.hpp"
+#include "apps/LabOverlay.hpp"
+#include "apps/LabWindow.hpp"
 #include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
 #include "scenes/LabFlight.hpp"
@@ -26,6 +29,7 @@ struct FlyOptions {
     std::string look;
     FlightArguments flight;
     ScreenshotArguments screenshot;
+    WindowArguments window;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -54,21 +58,23 @@ std::string reachedText(double reachedAt) {
     return reachedAt < 0.0 ? "never" : platform::formatDouble(reachedAt) + " s";
 }
 
-void printSummary(const scenes::LabFlightResult& r, double settle) {
+std::string summaryText(const scenes::LabFlightResult& r, double settle) {
     const std::string window = "from " + platform::formatFloat(static_cast<float>(settle)) + " s";
     const std::string radius = platform::formatFloat(scenes::FlightRecorder::kReachRadius);
-    std::cout << "final position: " << formatPoint(r.finalPosition) << "\n"
-              << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
-              << "largest distance " << window << ": " << platform::formatFloat(r.maxError) << " m\n"
-              << "largest heading error " << window << ": " << platform::formatFloat(r.maxHeadingError) << "\n"
-              << "stays within " << radius << " m of the held point from: " << reachedText(r.reachedAt) << "\n"
-              << "touched the ground: " << (r.touchedGround ? "yes" : "no") << "\n"
-              << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
-              << "simulated seconds per wall second: "
-              << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+    std::ostringstream out;
+    out << "final position: " << formatPoint(r.finalPosition) << "\n"
+        << "RMS distance to the held point " << window << ": " << platform::formatFloat(r.rmsError) << " m\n"
+        << "largest distance " << window << ": " << platform::formatFloat(r.maxError) << " m\n"
+        << "largest heading error " << window << ": " << platform::formatFloat(r.maxHeadingError) << "\n"
+        << "stays within " << radius << " m of the held point from: " << reachedText(r.reachedAt) << "\n"
+        << "touched the ground: " << (r.touchedGround ? "yes" : "no") << "\n"
+        << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
+        << "simulated seconds per wall second: " << platform::formatFloat(static_cast<float>(r.simSecondsPerWallSecond))
+        << "\n";
+    return out.str();
 }
 
-void printJson(const scenes::LabFlightResult& r) {
+std::string jsonText(const scenes::LabFlightResult& r) {
     const nlohmann::json summary = {
         {"final_position", {r.finalPosition.x, r.finalPosition.y, r.finalPosition.z}},
         {"rms_error", r.rmsError},
@@ -79,7 +85,7 @@ void printJson(const scenes::LabFlightResult& r) {
         {"all_finite", r.allFinite},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
     };
-    std::cout << summary.dump() << "\n";
+    return summary.dump() + "\n";
 }
 
 int fly(const FlyOptions& options) {
@@ -88,14 +94,30 @@ int fly(const FlyOptions& options) {
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) flight->snapshot = shot->snapshot();
+    if (shot) {
+        shot->overlay = LabOverlay::add;
+        flight->snapshot = shot->snapshot();
+    }
+    bool windowFailed = false;
+    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    if (windowFailed) return kLabFailed;
+    const auto text = [&options](const scenes::LabFlightResult& r) {
+        return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
+    };
+    if (window) {
+        flight->watch = window->watch([&text](platform::World&, const platform::GameObject& drone, double speedUp) {
+            scenes::LabFlightResult r = scenes::labFlightResult(drone);
+            r.simSecondsPerWallSecond = speedUp;
+            return text(r);
+        });
+    }
+    std::string summary;
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
     const int status = flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyLab(*flight, row, shown); },
-        [&options](const scenes::LabFlightResult& r) {
-            options.flight.json ? printJson(r) : printSummary(r, options.flight.settle);
-        });
+        [&text, &summary](const scenes::LabFlightResult& r) { std::cout << (summary = text(r)); });
+    if (window) window->showEnd(summary);
     return Screenshot::statusOf(shot, status, kLabFailed);
 }
 
@@ -112,6 +134,7 @@ void addLabFlyCommand(CLI::App& lab, int& exitCode) {
                      "along +x from --to)")
         ->type_name("X,Y,Z");
     addScreenshotArguments(*command, options->screenshot);
+    addWindowArguments(*command, options->window);
     addFlightArguments(
         *command, options->flight, "Errors count", "CSV file receiving one row per physics step",
         [options] { return fly(*options); }, exitCode);

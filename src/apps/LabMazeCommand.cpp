@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -11,10 +13,13 @@
 
 #include "apps/DecimalInteger.hpp"
 #include "apps/LabArguments.hpp"
+#include "apps/LabOverlay.hpp"
+#include "apps/LabWindow.hpp"
 #include "apps/MazeMap.hpp"
 #include "apps/RunProgress.hpp"
 #include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
+#include "platform/scene/GameObject.hpp"
 #include "scenes/LabMaze.hpp"
 
 namespace outpost::apps {
@@ -38,6 +43,7 @@ struct MazeOptions {
     std::string trace;
     bool json = false;
     ScreenshotArguments screenshot;
+    WindowArguments window;
 };
 
 std::optional<int> parseCount(std::string_view text) {
@@ -70,20 +76,21 @@ std::string finishedText(const scenes::LabMazeResult& r) {
     return r.finished ? "yes, at " + formatDouble(r.finishedAt) + " s" : "no";
 }
 
-void printSummary(const scenes::LabMazeResult& r) {
-    std::cout << "finished: " << finishedText(r) << "\n"
-              << "coverage of the maze's free cells: " << formatFloat(r.coverage) << "\n"
-              << "cells over the maze free / blocked / unobserved: " << r.freeCells << " / " << r.blockedCells << " / "
-              << r.unobservedCells << "\n"
-              << "nodes: " << r.nodes << "\n"
-              << "connections: " << r.connections << "\n"
-              << "sweeps: " << r.sweeps << "\n"
-              << "distance flown: " << formatFloat(r.distanceFlown) << " m\n"
-              << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond))
-              << "\n";
+std::string summaryText(const scenes::LabMazeResult& r) {
+    std::ostringstream out;
+    out << "finished: " << finishedText(r) << "\n"
+        << "coverage of the maze's free cells: " << formatFloat(r.coverage) << "\n"
+        << "cells over the maze free / blocked / unobserved: " << r.freeCells << " / " << r.blockedCells << " / "
+        << r.unobservedCells << "\n"
+        << "nodes: " << r.nodes << "\n"
+        << "connections: " << r.connections << "\n"
+        << "sweeps: " << r.sweeps << "\n"
+        << "distance flown: " << formatFloat(r.distanceFlown) << " m\n"
+        << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+    return out.str();
 }
 
-void printJson(const scenes::LabMazeResult& r) {
+std::string jsonText(const scenes::LabMazeResult& r) {
     const nlohmann::json summary = {
         {"finished", r.finished},
         {"finished_at", r.finished ? jsonNumber(r.finishedAt) : nlohmann::json()},
@@ -97,7 +104,32 @@ void printJson(const scenes::LabMazeResult& r) {
         {"distance_flown", jsonNumber(r.distanceFlown)},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
     };
-    std::cout << summary.dump() << "\n";
+    return summary.dump() + "\n";
+}
+
+std::string summaryText(const MazeOptions& options, const scenes::LabMazeResult& r) {
+    return options.json ? jsonText(r) : summaryText(r);
+}
+
+// The window's summary so far; the distance flown is summed here, as the exploration sums it.
+scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& options, const scenes::MazeLayout& maze) {
+    auto flown = std::make_shared<float>(0.0f);
+    auto last = std::make_shared<std::optional<platform::Vec3>>();
+    scenes::FlightWatch seen =
+        window.watch([&options, maze, flown](platform::World& world, const platform::GameObject& drone, double speed) {
+            scenes::LabMazeResult r;
+            r.maze = maze;
+            r.distanceFlown = *flown;
+            scenes::readMazeFindings(world, drone, r);
+            r.simSecondsPerWallSecond = speed;
+            return summaryText(options, r);
+        });
+    return [seen = std::move(seen), flown, last](platform::World& world, const platform::GameObject& drone) {
+        const platform::Vec3 now = drone.transform().position();
+        *flown += platform::Vec3::distance(last->value_or(now), now);
+        *last = now;
+        seen(world, drone);
+    };
 }
 
 int explore(const MazeOptions& options) {
@@ -106,7 +138,14 @@ int explore(const MazeOptions& options) {
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, run->seconds, setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) run->snapshot = shot->snapshot();
+    if (shot) {
+        shot->overlay = LabOverlay::add;
+        run->snapshot = shot->snapshot();
+    }
+    bool windowFailed = false;
+    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    if (windowFailed) return kLabFailed;
+    if (window) run->watch = watchInWindow(*window, options, scenes::mazeOf(*run));
     std::ofstream trace;
     if (!options.trace.empty() &&
         !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
@@ -131,7 +170,9 @@ int explore(const MazeOptions& options) {
         std::cerr << kCommand << ": " << error << "\n";
         return kLabFailed;
     }
-    options.json ? printJson(result) : printSummary(result);
+    const std::string summary = summaryText(options, result);
+    std::cout << summary;
+    if (window) window->showEnd(summary);
     if (!result.allFinite) return kLabFailed;
     return Screenshot::statusOf(shot, result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
 }
@@ -173,6 +214,7 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
         ->type_name("FILE.csv");
     command->add_flag("--json", options->json, "Print the summary as one JSON object");
     addScreenshotArguments(*command, options->screenshot);
+    addWindowArguments(*command, options->window);
     command->callback([options, &exitCode] { exitCode = explore(*options); });
 }
 

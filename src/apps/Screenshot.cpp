@@ -43,10 +43,11 @@ platform::View viewOf(platform::World& world, platform::Vec3 subject) {
 
 }  // namespace
 
-platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world,
-                                  platform::Vec3 subject) {
+platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world, platform::Vec3 subject,
+                                  const PictureOverlay& overlay) {
     platform::SceneShapes scene = platform::SceneShapes::of(world);
     scene.addSunWhenUnlit();
+    if (overlay) overlay(world, scene);
     const platform::View view = viewOf(world, subject);
     return renderer.render(scene, view, GameWidgets::picture(world, view));
 }
@@ -127,7 +128,7 @@ Screenshot& Screenshot::operator=(Screenshot&&) noexcept = default;
 
 void Screenshot::take(platform::World& world, platform::Vec3 subject) {
     taken_ = true;
-    const platform::RenderedImage image = pictureOf(*renderer_, world, subject);
+    const platform::RenderedImage image = pictureOf(*renderer_, world, subject, overlay);
     if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
         std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
         return;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ namespace outpost::platform {
 class OffscreenRenderer;
 class ScreenCapture;
 class World;
+struct SceneShapes;
 }  // namespace outpost::platform
 
 namespace outpost::apps {
@@ -40,10 +42,13 @@ std::optional<std::array<int, 2>> parseSize(std::string_view text);
 // Writes the image as an opaque PNG; the reason when it could not.
 std::optional<std::string> writeImagePng(const platform::RenderedImage& image, const std::filesystem::path& file);
 
+// Adds to a picture what the scene's colliders do not show, such as the laboratory's overlay.
+using PictureOverlay = std::function<void(platform::World&, platform::SceneShapes&)>;
+
 // The world drawn from its main camera, or from beside subject when it has none, in its own
 // lighting or the default sun where it sets none, with the widgets of its screen over it.
-platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world,
-                                  platform::Vec3 subject);
+platform::RenderedImage pictureOf(platform::OffscreenRenderer& renderer, platform::World& world, platform::Vec3 subject,
+                                  const PictureOverlay& overlay = {});
 
 class Screenshot {
 public:
@@ -61,6 +66,8 @@ public:
     ~Screenshot();
     Screenshot(Screenshot&&) noexcept;
     Screenshot& operator=(Screenshot&&) noexcept;
+
+    PictureOverlay overlay;
 
     [[nodiscard]] double at() const { return arguments_.at; }
     // Draws the world from its main camera, or from beside subject when it has none, and

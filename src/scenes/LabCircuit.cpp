@@ -52,16 +52,22 @@ LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void
                             const FlightProgress& progress) {
     World world(labWorldOptions(options.seed, options.gains, options.echoLog));
     GameObject& drone = buildLabCircuitScene(world, options);
-    auto& flight = *drone.getComponent<FlightRecorder>();
-    flight.trace = std::move(trace);
-
-    LabCircuitResult result;
+    drone.getComponent<FlightRecorder>()->trace = std::move(trace);
     const std::optional<double> speed =
-        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot);
+        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot, options.watch);
     if (!speed) {
-        result.gainsLoaded = false;
-        return result;
+        LabCircuitResult unflown;
+        unflown.gainsLoaded = false;
+        return unflown;
     }
+    LabCircuitResult result = labCircuitResult(world, drone);
+    result.simSecondsPerWallSecond = *speed;
+    return result;
+}
+
+LabCircuitResult labCircuitResult(World& world, const GameObject& drone) {
+    const auto& flight = *drone.getComponent<FlightRecorder>();
+    LabCircuitResult result;
     const auto& route = *drone.getComponent<CircuitRecorder>();
     result.length = world.findObjectOfType<navigation::WaypointCircuit>()->getTotalLengthOfCircuit();
     result.routeDistance = route.routeProgress;
@@ -77,7 +83,6 @@ LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void
     result.killedAt = route.killedAt;
     result.fitness = route.fitness();
     result.allFinite = flight.allFinite && std::isfinite(route.routeProgress) && std::isfinite(route.maxDeviation);
-    result.simSecondsPerWallSecond = *speed;
     return result;
 }
 

@@ -33,6 +33,7 @@ struct LabCircuitOptions {
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
     FlightSnapshot snapshot;
+    FlightWatch watch;
 };
 
 struct LabCircuitResult {
@@ -56,6 +57,9 @@ std::vector<platform::Vec3> circuitMarkers(const LabCircuitOptions& options);
 
 // Builds the scene in world and returns the drone's body.
 platform::GameObject& buildLabCircuitScene(platform::World& world, const LabCircuitOptions& options);
+
+// The circuit's figures as they stand after the frames flown so far, its speed aside.
+LabCircuitResult labCircuitResult(platform::World& world, const platform::GameObject& drone);
 
 LabCircuitResult flyCircuit(const LabCircuitOptions& options, std::function<void(const FlightSample&)> trace = {},
                             const FlightProgress& progress = {});

@@ -27,20 +27,9 @@ GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     return drone;
 }
 
-LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace,
-                       const FlightProgress& progress) {
-    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
-    GameObject& drone = buildLabFlightScene(world, options);
-    auto& recorder = *drone.getComponent<FlightRecorder>();
-    recorder.trace = std::move(trace);
-
+LabFlightResult labFlightResult(const GameObject& drone) {
+    const auto& recorder = *drone.getComponent<FlightRecorder>();
     LabFlightResult result;
-    const std::optional<double> speed =
-        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot);
-    if (!speed) {
-        result.gainsLoaded = false;
-        return result;
-    }
     result.finalPosition = drone.transform().position();
     result.rmsError = recorder.rmsError();
     result.maxError = recorder.maxError;
@@ -48,6 +37,23 @@ LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const
     result.touchedGround = recorder.touchedGround;
     result.allFinite = recorder.allFinite;
     result.reachedAt = recorder.reachedAt;
+    return result;
+}
+
+LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace,
+                       const FlightProgress& progress) {
+    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
+    GameObject& drone = buildLabFlightScene(world, options);
+    drone.getComponent<FlightRecorder>()->trace = std::move(trace);
+
+    const std::optional<double> speed =
+        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot, options.watch);
+    if (!speed) {
+        LabFlightResult unflown;
+        unflown.gainsLoaded = false;
+        return unflown;
+    }
+    LabFlightResult result = labFlightResult(drone);
     result.simSecondsPerWallSecond = *speed;
     return result;
 }

@@ -34,6 +34,7 @@ struct LabFlightOptions {
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
     FlightSnapshot snapshot;
+    FlightWatch watch;
 };
 
 struct LabFlightResult {
@@ -53,6 +54,9 @@ struct LabFlightResult {
 
 // Builds the scene in world and returns the drone's body.
 platform::GameObject& buildLabFlightScene(platform::World& world, const LabFlightOptions& options);
+
+// The flight's figures as they stand after the frames flown so far, its speed aside.
+LabFlightResult labFlightResult(const platform::GameObject& drone);
 
 LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const FlightSample&)> trace = {},
                        const FlightProgress& progress = {});

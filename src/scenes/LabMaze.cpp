@@ -170,8 +170,7 @@ LabMazeResult exploreMaze(const LabMazeOptions& options, std::function<void(cons
 LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::function<void(const FlightSample&)> trace,
                             const FlightProgress& progress) {
     GameObject& drone = buildLabMazeScene(world, options);
-    auto& flight = *drone.getComponent<FlightRecorder>();
-    flight.trace = std::move(trace);
+    drone.getComponent<FlightRecorder>()->trace = std::move(trace);
     const auto& explorer = *drone.getComponent<mazeExplorer>();
 
     LabMazeResult result;
@@ -179,17 +178,21 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::fu
     const long frames = std::lround(options.seconds / options.frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / options.frameSeconds));
     SnapshotWhenDue takeWhenDue(options.snapshot);
+    auto seen = [&] {
+        takeWhenDue(world, drone, options.frameSeconds);
+        if (options.watch) options.watch(world, drone);
+    };
     const auto began = std::chrono::steady_clock::now();
     Vec3 last = drone.transform().position();
     result.path.push_back(last);
-    takeWhenDue(world, drone, options.frameSeconds);
+    seen();
     for (long i = 0; i < frames && !explorer.FINISHED; ++i) {
         world.runFrame(options.frameSeconds);
         if (const auto* reader = drone.getComponent<tuning::configReader>(); i == 0 && reader && !reader->applied()) {
             result.gainsLoaded = false;
             return result;
         }
-        takeWhenDue(world, drone, options.frameSeconds);
+        seen();
         const Vec3 now = drone.transform().position();
         result.distanceFlown += Vec3::distance(last, now);
         last = now;
@@ -199,18 +202,23 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::fu
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();
     result.simSecondsPerWallSecond = wall.count() > 0.0 ? world.time().time / wall.count() : 0.0;
     result.path.push_back(last);
+    readMazeFindings(world, drone, result);
+    return result;
+}
+
+void readMazeFindings(World& world, const GameObject& drone, LabMazeResult& result) {
+    const auto& explorer = *drone.getComponent<mazeExplorer>();
     result.finished = explorer.FINISHED;
     if (result.finished) result.finishedAt = world.time().time;
     result.sweeps = explorer.connectionCounter;
-    result.allFinite = flight.allFinite && std::isfinite(result.distanceFlown);
-    if (!explorer.dC || !explorer.dC->data || !explorer.myGraph) return result;
+    result.allFinite = drone.getComponent<FlightRecorder>()->allFinite && std::isfinite(result.distanceFlown);
+    if (!explorer.dC || !explorer.dC->data || !explorer.myGraph) return;
     result.grid = explorer.dC->data;
     countCells(result, *result.grid, *result.maze);
     result.coverage = mazeCoverage(*result.grid, *result.maze);
     result.graph = pictureOf(*explorer.myGraph);
     result.nodes = static_cast<int>(result.graph.nodes.size());
     result.connections = static_cast<int>(result.graph.connections.size());
-    return result;
 }
 
 }  // namespace outpost::scenes

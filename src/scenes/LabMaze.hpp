@@ -40,6 +40,7 @@ struct LabMazeOptions {
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
     FlightSnapshot snapshot;
+    FlightWatch watch;
 };
 
 // What the map of an exploration draws besides the grid.
@@ -89,6 +90,10 @@ platform::GameObject& buildLabMazeScene(platform::World& world, const LabMazeOpt
 
 // Of the grid cells whose centre lies in a corridor of the maze, the share observed free.
 float mazeCoverage(const navigation::Data& grid, const MazeLayout& maze);
+
+// What the exploration has found so far, read into result (whose maze is set): whether it
+// finished, its sweeps, the grid's cells and coverage and the graph.
+void readMazeFindings(platform::World& world, const platform::GameObject& drone, LabMazeResult& result);
 
 LabMazeResult exploreMaze(const LabMazeOptions& options, std::function<void(const FlightSample&)> trace = {},
                           const FlightProgress& progress = {});

@@ -40,20 +40,25 @@ void SnapshotWhenDue::operator()(World& world, const GameObject& drone, float fr
 }
 
 std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds,
-                                   const FlightProgress& progress, const FlightSnapshot& snapshot) {
+                                   const FlightProgress& progress, const FlightSnapshot& snapshot,
+                                   const FlightWatch& watch) {
     const long frames = std::lround(seconds / frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
     SnapshotWhenDue takeWhenDue(snapshot);
+    auto seen = [&] {
+        takeWhenDue(world, drone, frameSeconds);
+        if (watch) watch(world, drone);
+    };
     const auto began = std::chrono::steady_clock::now();
-    takeWhenDue(world, drone, frameSeconds);
+    seen();
     if (frames > 0) world.runFrame(frameSeconds);
     if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
         return std::nullopt;
     }
-    takeWhenDue(world, drone, frameSeconds);
+    seen();
     for (long i = 1; i < frames; ++i) {
         world.runFrame(frameSeconds);
-        takeWhenDue(world, drone, frameSeconds);
+        seen();
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();

@@ -45,10 +45,14 @@ private:
     std::chrono::steady_clock::duration picturing_{};
 };
 
+// Shown the world before the first frame and after every frame, to watch the flight while it
+// runs without changing it; it may take its time, as a window that paces the flight does.
+using FlightWatch = std::function<void(platform::World&, const platform::GameObject& drone)>;
+
 // Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
 // second, or nullopt after the first frame when the drone was to read gains and has none.
 std::optional<double> runLabFlight(platform::World& world, platform::GameObject& drone, double seconds,
                                    float frameSeconds, const FlightProgress& progress = {},
-                                   const FlightSnapshot& snapshot = {});
+                                   const FlightSnapshot& snapshot = {}, const FlightWatch& watch = {});
 
 }  // namespace outpost::scenes
