@@ -22,13 +22,14 @@ std::string_view keypadName(std::string_view key) {
 
 }  // namespace
 
-LabCamera::LabCamera() {
+LabCamera::LabCamera(float radius) {
     platform::World::BuildScope scope(world_);
     platform::GameObject& subject = world_.createObject("followThis");
     platform::GameObject& eye = world_.createObject("labCamera");
     camera_ = platform::makeRef(eye.addComponent<platform::Camera>());
     auto& orbit = eye.addComponent<navigation::cameraBehaviour>();
     orbit.followThis = subject.ref();
+    orbit.radius = radius;
     orbit_ = platform::makeRef(orbit);
     subject_ = subject.ref();
 }

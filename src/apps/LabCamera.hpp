@@ -23,7 +23,12 @@ namespace outpost::apps {
 
 class LabCamera {
 public:
-    LabCamera();
+    // cameraBehaviour's own start, for a drone in the open.
+    static constexpr float kFlightRadius = 10.0f;
+    // Far enough back, and so high enough, to look over a maze's walls into its corridors.
+    static constexpr float kMazeRadius = 24.0f;
+
+    explicit LabCamera(float radius);
     LabCamera(const LabCamera&) = delete;
     LabCamera& operator=(const LabCamera&) = delete;
 

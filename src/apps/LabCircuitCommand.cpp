@@ -105,7 +105,8 @@ int flyCircuit(const CircuitOptions& options) {
         flight->snapshot = shot->snapshot();
     }
     bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    const std::unique_ptr<LabWindow> window =
+        LabWindow::open(kCommand, options.window, LabCamera::kFlightRadius, windowFailed);
     if (windowFailed) return kLabFailed;
     const auto text = [&options](const scenes::LabCircuitResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
@@ -124,7 +125,7 @@ int flyCircuit(const CircuitOptions& options) {
         "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
         writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyCircuit(*flight, row, shown); },
-        [&text, &summary](const scenes::LabCircuitResult& r) { std::cout << (summary = text(r)); });
+        [&text, &summary](const scenes::LabCircuitResult& r) { std::cout << (summary = text(r)) << std::flush; });
     if (window) window->showEnd(summary);
     return Screenshot::statusOf(shot, status, kLabFailed);
 }

@@ -99,7 +99,8 @@ int fly(const FlyOptions& options) {
         flight->snapshot = shot->snapshot();
     }
     bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    const std::unique_ptr<LabWindow> window =
+        LabWindow::open(kCommand, options.window, LabCamera::kFlightRadius, windowFailed);
     if (windowFailed) return kLabFailed;
     const auto text = [&options](const scenes::LabFlightResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
@@ -116,7 +117,7 @@ int fly(const FlyOptions& options) {
     const int status = flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyLab(*flight, row, shown); },
-        [&text, &summary](const scenes::LabFlightResult& r) { std::cout << (summary = text(r)); });
+        [&text, &summary](const scenes::LabFlightResult& r) { std::cout << (summary = text(r)) << std::flush; });
     if (window) window->showEnd(summary);
     return Screenshot::statusOf(shot, status, kLabFailed);
 }

@@ -143,7 +143,8 @@ int explore(const MazeOptions& options) {
         run->snapshot = shot->snapshot();
     }
     bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window = LabWindow::open(kCommand, options.window, windowFailed);
+    const std::unique_ptr<LabWindow> window =
+        LabWindow::open(kCommand, options.window, LabCamera::kMazeRadius, windowFailed);
     if (windowFailed) return kLabFailed;
     if (window) run->watch = watchInWindow(*window, options, scenes::mazeOf(*run));
     std::ofstream trace;
@@ -171,7 +172,7 @@ int explore(const MazeOptions& options) {
         return kLabFailed;
     }
     const std::string summary = summaryText(options, result);
-    std::cout << summary;
+    std::cout << summary << std::flush;
     if (window) window->showEnd(summary);
     if (!result.allFinite) return kLabFailed;
     return Screenshot::statusOf(shot, result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);

@@ -39,9 +39,12 @@ void addWindowArguments(CLI::App& command, WindowArguments& arguments) {
         "pause, step, real time and fast; the window stays open on the final state until it is closed");
     command.add_flag("--close-at-end", arguments.closeAtEnd, "With --window: close the window as the run ends")
         ->needs(window);
+    command.add_flag("--fast", arguments.fast, "With --window: start as fast as the machine allows, not in real time")
+        ->needs(window);
 }
 
-std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const WindowArguments& arguments, bool& failed) {
+std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const WindowArguments& arguments,
+                                           float orbitRadius, bool& failed) {
     failed = false;
     if (!arguments.window) return nullptr;
     // Without a display SDL may still find a driver that draws nowhere, leaving a window no one can close.
@@ -54,11 +57,12 @@ std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const Windo
         std::cerr << command << ": cannot open a window, which --window needs: " << reason << "\n";
         return nullptr;
     }
-    return std::make_unique<LabWindow>(std::move(window), arguments.closeAtEnd);
+    return std::make_unique<LabWindow>(std::move(window), arguments, orbitRadius);
 }
 
-LabWindow::LabWindow(std::unique_ptr<platform::DesktopWindow> window, bool closeAtEnd)
-    : window_(std::move(window)), closeAtEnd_(closeAtEnd) {}
+LabWindow::LabWindow(std::unique_ptr<platform::DesktopWindow> window, const WindowArguments& arguments,
+                     float orbitRadius)
+    : window_(std::move(window)), closeAtEnd_(arguments.closeAtEnd), camera_(orbitRadius), fast_(arguments.fast) {}
 LabWindow::~LabWindow() = default;
 
 scenes::FlightWatch LabWindow::watch(Figures figures) {

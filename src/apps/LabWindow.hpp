@@ -1,5 +1,5 @@
 #pragma once
-// --window [--close-at-end]: a laboratory flight watched in a desktop window while it runs, in 3-D
+// --window [--fast] [--close-at-end]: a laboratory flight watched in a desktop window while it runs, in 3-D
 // with the laboratory's overlay, from the orbit camera, beside a panel of its time, its speed-up
 // and its summary so far, with pause, one-frame steps, real time and as fast as it can go. The
 // window only paces the frames and reads the world between them, so the flight's results are the
@@ -31,6 +31,7 @@ namespace outpost::apps {
 struct WindowArguments {
     bool window = false;
     bool closeAtEnd = false;
+    bool fast = false;
 };
 
 void addWindowArguments(CLI::App& command, WindowArguments& arguments);
@@ -47,9 +48,11 @@ public:
     using Figures = std::function<std::string(platform::World&, const platform::GameObject& drone, double speedUp)>;
 
     // Null when no window was asked for, or, with failed set and the reason printed after the
-    // command's name, when none can be opened (no display).
-    static std::unique_ptr<LabWindow> open(std::string_view command, const WindowArguments& arguments, bool& failed);
-    LabWindow(std::unique_ptr<platform::DesktopWindow> window, bool closeAtEnd);
+    // command's name, when none can be opened (no display). The camera starts orbitRadius from
+    // the drone.
+    static std::unique_ptr<LabWindow> open(std::string_view command, const WindowArguments& arguments,
+                                           float orbitRadius, bool& failed);
+    LabWindow(std::unique_ptr<platform::DesktopWindow> window, const WindowArguments& arguments, float orbitRadius);
     ~LabWindow();
     LabWindow(const LabWindow&) = delete;
     LabWindow& operator=(const LabWindow&) = delete;
@@ -84,7 +87,8 @@ private:
     bool fast_ = false;
     bool step_ = false;
     bool ended_ = false;
-    Clock::time_point lastDrawn_ = Clock::now();
+    // The flight's first frame is drawn at once, even as fast as it can go.
+    Clock::time_point lastDrawn_ = Clock::now() - kFastDrawInterval;
     // Real time keeps the simulated time this far on from the wall time it was anchored at.
     Clock::time_point anchorWall_ = Clock::now();
     double anchorSimulated_ = 0.0;
