@@ -34,6 +34,8 @@ struct WindowArguments {
     bool fast = false;
 };
 
+// Adds --window, --fast and --close-at-end, after --screenshot where the command has it: the two
+// do not go together.
 void addWindowArguments(CLI::App& command, WindowArguments& arguments);
 
 class LabWindow {

@@ -104,5 +104,15 @@ TEST_F(LabWindowWithoutADisplay, SaysWhyAndFails) {
     }
 }
 
+// A window and an offscreen picture cannot both hold the thread's drawing context.
+TEST_F(LabWindowWithoutADisplay, IsRefusedBesideAScreenshot) {
+    for (const char* command : {"fly", "circuit"}) {
+        const ProcessOutcome o =
+            runProcess({OUTPOST_BINARY, "lab", command, "--window", "--screenshot", (root / "x.png").string()}, root);
+        EXPECT_EQ(o.status, 2) << command;
+        EXPECT_NE(o.err.find("--screenshot excludes --window"), std::string::npos) << o.err;
+    }
+}
+
 }  // namespace
 }  // namespace outpost::testing
