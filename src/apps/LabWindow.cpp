@@ -81,8 +81,9 @@ void LabWindow::afterFrame(platform::World& world, const platform::GameObject& d
     picture_.addSunWhenUnlit();
     LabOverlay(world).addTo(picture_);
     subject_ = drone.transform().position();
-    summary_ = figures_(world, drone, speedUp_);
+    // Paused, the figures stay those of the frame shown, but for the speed-up falling to 0.
     do {
+        summary_ = figures_(world, drone, speedUp_);
         frame();
     } while (window_ && paused_ && !std::exchange(step_, false));
     if (!fast_ && !paused_) keepRealTime();
