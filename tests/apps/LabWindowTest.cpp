@@ -106,7 +106,7 @@ TEST_F(LabWindowWithoutADisplay, SaysWhyAndFails) {
 
 // A window and an offscreen picture cannot both hold the thread's drawing context.
 TEST_F(LabWindowWithoutADisplay, IsRefusedBesideAScreenshot) {
-    for (const char* command : {"fly", "circuit"}) {
+    for (const char* command : {"fly", "circuit", "maze"}) {
         const ProcessOutcome o =
             runProcess({OUTPOST_BINARY, "lab", command, "--window", "--screenshot", (root / "x.png").string()}, root);
         EXPECT_EQ(o.status, 2) << command;
