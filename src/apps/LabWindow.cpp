@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <thread>
 #include <utility>
@@ -50,11 +49,9 @@ std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const Windo
                                            float orbitRadius, bool& failed) {
     failed = false;
     if (!arguments.window) return nullptr;
-    // Without a display SDL may still find a driver that draws nowhere, leaving a window no one can close.
-    std::string reason = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    std::unique_ptr<platform::DesktopWindow> window;
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
-        window = platform::DesktopWindow::open("Outpost " + std::string(command), kWidth, kHeight, reason);
+    std::string reason;
+    std::unique_ptr<platform::DesktopWindow> window =
+        platform::DesktopWindow::open("Outpost " + std::string(command), kWidth, kHeight, reason);
     if (!window) {
         failed = true;
         std::cerr << command << ": cannot open a window, which --window needs: " << reason << "\n";
