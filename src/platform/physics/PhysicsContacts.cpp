@@ -81,6 +81,13 @@ Collider* Physics::Impl::colliderOf(const btCollisionObject* object, int child) 
     return body->parts[static_cast<std::size_t>(child)]->owner;
 }
 
+Collider* Physics::Impl::wholeColliderOf(const btCollisionObject* object) {
+    const bool compoundBody =
+        object->getUserIndex() != kColliderObject &&
+        object->getCollisionShape() == static_cast<const BodyRecord*>(object->getUserPointer())->compound.get();
+    return compoundBody ? nullptr : colliderOf(object, -1);
+}
+
 Rigidbody* Physics::Impl::bodyOf(const Collider& collider) {
     const ColliderRecord* rec = collider.record_;
     return rec && rec->body ? rec->body->owner : nullptr;

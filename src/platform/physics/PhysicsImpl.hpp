@@ -195,6 +195,8 @@ struct Physics::Impl {
     [[nodiscard]] static btTransform shapePose(const ColliderRecord& rec);
     [[nodiscard]] static btTransform partPose(const ColliderRecord& part, const BodyRecord& body);
     [[nodiscard]] static Collider* colliderOf(const btCollisionObject* object, int child);
+    // The collider of every part of the object, or null when that depends on the child.
+    [[nodiscard]] static Collider* wholeColliderOf(const btCollisionObject* object);
     [[nodiscard]] static Rigidbody* bodyOf(const Collider& collider);
     [[nodiscard]] static Vec3 velocityOf(const Collider& collider);
     [[nodiscard]] static btCollisionObject* objectOf(const Collider& collider);

@@ -7,6 +7,7 @@
 
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsImpl.hpp"
+#include "platform/physics/RayMiss.hpp"
 #include "platform/scene/GameObject.hpp"
 
 namespace outpost::platform {
@@ -17,7 +18,9 @@ class Physics::Impl::RayCollector final : public btCollisionWorld::RayResultCall
 public:
     RayCollector(Vec3 origin, Vec3 direction, float length, int layerMask, bool hitTriggers,
                  std::vector<RaycastHit>* all)
-        : origin_(origin),
+        : from_(toBt(origin)),
+          to_(toBt(origin + direction * length)),
+          origin_(origin),
           direction_(direction),
           length_(length),
           layerMask_(layerMask),
@@ -27,8 +30,16 @@ public:
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
-    // Layers and triggers are per collider, so filtering waits for the hit.
-    bool needsCollision(btBroadphaseProxy* /*proxy*/) const override { return true; }
+    // An object whose every hit would be refused, or that the ray surely misses, is left out
+    // before Bullet's costly convex cast; on a compound body, layers and triggers are per child,
+    // so filtering there waits for the hit.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const Collider* whole = wholeColliderOf(&object);
+        return (!whole || accepts(*whole)) && !rayMissesSurely(object, from_, to_);
+    }
+
+    void cast(const btCollisionWorld& world) { world.rayTest(from_, to_, *this); }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
@@ -58,6 +69,8 @@ private:
         return onMask && (hitTriggers_ || !collider.isTrigger);
     }
 
+    btVector3 from_;
+    btVector3 to_;
     Vec3 origin_;
     Vec3 direction_;
     float length_;
@@ -74,7 +87,7 @@ std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float ma
     }
     refreshStructure();
     Impl::RayCollector collector(origin, unit, length, layerMask, queriesHitTriggers, nullptr);
-    impl_->world.rayTest(toBt(origin), toBt(origin + unit * length), collector);
+    collector.cast(impl_->world);
     return collector.nearest;
 }
 
@@ -87,7 +100,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float m
     }
     refreshStructure();
     Impl::RayCollector collector(origin, unit, length, layerMask, queriesHitTriggers, &hits);
-    impl_->world.rayTest(toBt(origin), toBt(origin + unit * length), collector);
+    collector.cast(impl_->world);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;

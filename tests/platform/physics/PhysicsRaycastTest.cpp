@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "PhysicsTestSupport.hpp"
+#include "platform/core/Quat.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "support/VectorExpect.hpp"
 
@@ -110,6 +113,49 @@ TEST(PhysicsRaycastTest, ReportsTheChildColliderAndItsBody) {
     EXPECT_EQ(bodyHit->collider, body.getComponent<BoxCollider>());
     EXPECT_NEAR(bodyHit->distance, 4.9f, 1e-3f);
 }
+
+// Long rays that pass a turned shape far from the origin just inside or just clear of its
+// edge: a graze is still found and a near miss still misses, however the cast is spared.
+using ShapeKind = Collider::ShapeKind;
+
+struct EdgeCase {
+    const char* name;
+    ShapeKind kind;
+    float offset;  // beyond the edge; below 0 inside it
+    bool hits;
+};
+
+class PhysicsRaycastEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(PhysicsRaycastEdgeTest, GrazesHitAndNearMissesMiss) {
+    const EdgeCase& c = GetParam();
+    World world;
+    GameObject& object = world.createObject("shape");
+    object.transform().setPosition({30, 2, 40});
+    object.transform().setRotation(Quat::euler(0, 35, 0));
+    float edge = 0.5f;
+    if (c.kind == ShapeKind::Sphere) {
+        object.addComponent<SphereCollider>().radius = 0.5f;
+    } else if (c.kind == ShapeKind::Capsule) {
+        object.addComponent<CapsuleCollider>().height = 3.0f;
+        edge = 1.5f;
+    } else {
+        object.addComponent<BoxCollider>().size = {1, 3, 1};
+        edge = 1.5f;
+    }
+    const Vec3 origin = object.transform().position() + Vec3{-150, edge + c.offset, 0};
+    const auto hit = world.physics().raycast(origin, Vec3::right(), 200);
+    EXPECT_EQ(hit.has_value(), c.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsRaycastEdgeTest,
+                         ::testing::Values(EdgeCase{"SphereGrazed", ShapeKind::Sphere, -0.01f, true},
+                                           EdgeCase{"SphereNearMiss", ShapeKind::Sphere, 0.01f, false},
+                                           EdgeCase{"CapsuleGrazed", ShapeKind::Capsule, -0.01f, true},
+                                           EdgeCase{"CapsuleNearMiss", ShapeKind::Capsule, 0.01f, false},
+                                           EdgeCase{"BoxGrazed", ShapeKind::Box, -0.01f, true},
+                                           EdgeCase{"BoxNearMiss", ShapeKind::Box, 0.01f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsRaycastTest, BuiltInLayers) {
     World world;
