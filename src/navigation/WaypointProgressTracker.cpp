@@ -113,7 +113,7 @@ void WaypointProgressTracker::moveTarget(Vec3 heading) {
     if (heading == Vec3::zero()) {
         marker.setPosition(ahead);
     } else {
-        marker.setPositionAndRotation(ahead, platform::Quat::lookRotation(heading, Vec3::up()));
+        marker.setPositionAndLookRotation(ahead, heading);
     }
 }
 

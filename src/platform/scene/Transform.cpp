@@ -13,7 +13,13 @@ void Transform::setLocalPosition(Vec3 p) {
 
 void Transform::setLocalRotation(Quat q) {
     localRotation_ = q;
+    lookPending_ = false;
     touch();
+}
+
+void Transform::computeLook() const {
+    localRotation_ = Quat::lookRotation(lookForward_, lookUp_);
+    lookPending_ = false;
 }
 
 void Transform::setLocalScale(Vec3 s) {
@@ -22,6 +28,7 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 void Transform::computeWorldPose() const {
+    resolveLook();
     if (parent_) {
         worldPosition_ = parent_->transformPoint(localPosition_);
         worldRotation_ = parent_->rotation() * localRotation_;
@@ -49,12 +56,26 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     setRotation(q);
 }
 
+void Transform::setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up) {
+    if (parent_) {
+        setPositionAndRotation(p, Quat::lookRotation(forward, up));
+        return;
+    }
+    setPosition(p);
+    lookForward_ = forward;
+    lookUp_ = up;
+    lookPending_ = true;
+    touch();
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
+    resolveLook();
     Vec3 p = localPosition_ + localRotation_ * Vec3::scale(localScale_, local);
     return parent_ ? parent_->transformPoint(p) : p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    resolveLook();
     Vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
     Vec3 unrotated = localRotation_.inverse() * (p - localPosition_);
     auto safeDiv = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };

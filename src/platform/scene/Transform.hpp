@@ -22,7 +22,10 @@ public:
     [[nodiscard]] GameObject& gameObject() const { return owner_; }
 
     [[nodiscard]] Vec3 localPosition() const { return localPosition_; }
-    [[nodiscard]] Quat localRotation() const { return localRotation_; }
+    [[nodiscard]] Quat localRotation() const {
+        resolveLook();
+        return localRotation_;
+    }
     [[nodiscard]] Vec3 localScale() const { return localScale_; }
     void setLocalPosition(Vec3 p);
     void setLocalRotation(Quat q);
@@ -39,6 +42,10 @@ public:
     void setPosition(Vec3 p);
     void setRotation(Quat q);
     void setPositionAndRotation(Vec3 p, Quat q);
+    // As setPositionAndRotation(p, Quat::lookRotation(forward, up)), the rotation worked out
+    // only once something reads it: a route's look-ahead marker is turned every frame and
+    // hardly ever looked at. Under a parent it is worked out at once, as the parent stands.
+    void setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up = Vec3::up());
     [[nodiscard]] Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
 
@@ -53,7 +60,7 @@ public:
 
     void translate(Vec3 worldOffset) { setPosition(position() + worldOffset); }
     // Turns by Euler angles about the object's own axes.
-    void rotate(Vec3 degrees) { setLocalRotation(localRotation_ * Quat::euler(degrees)); }
+    void rotate(Vec3 degrees) { setLocalRotation(localRotation() * Quat::euler(degrees)); }
     void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
 
     [[nodiscard]] Transform* parent() const { return parent_; }
@@ -82,10 +89,15 @@ private:
         if (worldPoseStale_) computeWorldPose();
     }
     void computeWorldPose() const;
+    void resolveLook() const {
+        if (lookPending_) computeLook();
+    }
+    void computeLook() const;
 
     GameObject& owner_;
     Vec3 localPosition_{};
-    Quat localRotation_{};
+    // Mutable only for a pending look rotation, which a read works out in place.
+    mutable Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -95,6 +107,10 @@ private:
     mutable Vec3 worldPosition_{};
     mutable Quat worldRotation_{};
     mutable bool worldPoseStale_ = true;
+    // A look rotation set but not yet worked out into localRotation_.
+    mutable bool lookPending_ = false;
+    Vec3 lookForward_{};
+    Vec3 lookUp_{};
 };
 
 }  // namespace outpost::platform

@@ -96,5 +96,29 @@ TEST(TransformTest, VersionRisesWhenMovedUnderALessMovedParent) {
     }
 }
 
+// A look rotation worked out when read reads back, through every way of reading it, as the
+// rotation set at once would; the version rises as much; a later rotation replaces it.
+TEST(TransformTest, ALookRotationReadsAsOneSetAtOnce) {
+    TestWorld world;
+    Chain eager(world);
+    Chain lazy(world);
+    const Vec3 at{3.0f, 1.0f, -2.0f};
+    const Vec3 heading = Vec3{0.3f, -0.2f, 0.9f}.normalized();
+    const auto before = lazy.top.version();
+    eager.top.setPositionAndRotation(at, Quat::lookRotation(heading, Vec3::up()));
+    lazy.top.setPositionAndLookRotation(at, heading);
+    EXPECT_EQ(lazy.top.version() - before, eager.top.version() - before);
+    EXPECT_EQ(lazy.bottom.position(), eager.bottom.position());
+    EXPECT_EQ(lazy.top.localRotation(), eager.top.localRotation());
+    EXPECT_EQ(lazy.top.inverseTransformPoint(at + heading), eager.top.inverseTransformPoint(at + heading));
+    lazy.middle.setPositionAndLookRotation(at, heading);
+    eager.middle.setPositionAndRotation(at, Quat::lookRotation(heading, Vec3::up()));
+    EXPECT_EQ(lazy.middle.rotation(), eager.middle.rotation());
+
+    lazy.top.setPositionAndLookRotation(at, Vec3::right());
+    lazy.top.setRotation(Quat::identity());
+    EXPECT_EQ(lazy.top.forward(), Vec3::forward());
+}
+
 }  // namespace
 }  // namespace outpost::platform
