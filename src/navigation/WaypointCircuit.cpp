@@ -73,6 +73,7 @@ const std::vector<Ref<GameObject>>& WaypointCircuit::Waypoints() {
 // With fewer than two markers there is no route to follow: the cache holds the one marker
 // (or the circuit's own position) at distance 0, and every query answers that point.
 void WaypointCircuit::CachePositionsAndDistances() {
+    ++revision_;
     const std::vector<Ref<GameObject>>& markers = Waypoints();
     const auto n = markers.size();
     numPoints = static_cast<int>(n);
@@ -149,7 +150,10 @@ Vec3 WaypointCircuit::GetRoutePosition(float dist) {
 }
 
 Waypoint::RoutePoint WaypointCircuit::GetRoutePoint(float distance) {
-    const Vec3 p1 = GetRoutePosition(distance);
+    return routePointFrom(distance, GetRoutePosition(distance));
+}
+
+Waypoint::RoutePoint WaypointCircuit::routePointFrom(float distance, Vec3 p1) {
     const Vec3 p2 = GetRoutePosition(distance + 0.1f);
     const Vec3 delta = p2 - p1;
     return {p1, delta.magnitude() < 1e-5f ? Vec3{} : delta.normalized()};

@@ -4,6 +4,7 @@
 // created and whenever a marker is appended or removed; a route query is a scan of the cached
 // distances and one curve evaluation.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     std::vector<platform::Vec3> pointsBetween(platform::Vec3 pt1, platform::Vec3 pt2, int nOfPoints) override;
     float getNearestPointTo(platform::Vec3 position) override;
     RoutePoint GetRoutePoint(float distance) override;
+    // The route point at distance whose position, GetRoutePosition(distance), is known.
+    RoutePoint routePointFrom(float distance, platform::Vec3 position);
     platform::Vec3 GetRoutePosition(float dist) override;
 
     static std::string toStringOfXdigits(int number);
@@ -69,6 +72,8 @@ public:
     const std::vector<platform::Ref<platform::GameObject>>& Waypoints();
     void CachePositionsAndDistances();
     [[nodiscard]] float getTotalLengthOfCircuit() const;
+    // Rises whenever the markers are cached anew: until then a route distance keeps its position.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
     // The curve from p1 to p2 as a cubic in i, its terms' factors worked out once.
     struct Cubic {
         platform::Vec3 a, b, c, d;
@@ -93,6 +98,7 @@ private:
         return index >= numPoints ? index - numPoints : index;
     }
 
+    std::uint64_t revision_ = 0;
     std::vector<Cubic> segments_;
     // The route distances d of the nearest-point scans, with their samples at d + 1.
     RouteSamples scan_;

@@ -1,7 +1,10 @@
 #include "navigation/WaypointProgressTracker.hpp"
 
+#include <bit>
+
 #include "flight/droneMovementController.hpp"
 #include "flight/droneSettings.hpp"
+#include "navigation/WaypointCircuit.hpp"
 #include "navigation/singlePoint.hpp"
 #include "platform/scene/GameObject.hpp"
 #include "platform/time/Time.hpp"
@@ -16,8 +19,11 @@ void WaypointProgressTracker::setWaypoint(Waypoint& wpc) {
     progressDistance = 0.0f;
     waypoint = platform::makeRef(wpc);
     singlePoint_.reset();
+    circuit_.reset();
+    kept_.valid = false;
     if (wpc.isCircuit()) {
         needToRecalculateDistanceFromCircuit = true;
+        if (auto* circuit = dynamic_cast<WaypointCircuit*>(&wpc)) circuit_ = platform::makeRef(*circuit);
     } else if (auto* point = dynamic_cast<singlePoint*>(&wpc)) {
         singlePoint_ = platform::makeRef(*point);
         point->setHome(gameObject().ref());
@@ -25,6 +31,34 @@ void WaypointProgressTracker::setWaypoint(Waypoint& wpc) {
 }
 
 Vec3 WaypointProgressTracker::getRoutePosition() { return waypoint->GetRoutePosition(progressDistance); }
+
+WaypointCircuit* WaypointProgressTracker::followedCircuit() const {
+    WaypointCircuit* circuit = circuit_.get();
+    return circuit && static_cast<Waypoint*>(circuit) == waypoint.get() ? circuit : nullptr;
+}
+
+Vec3 WaypointProgressTracker::routePositionAtProgress() {
+    const WaypointCircuit* circuit = followedCircuit();
+    if (circuit && kept_.valid && kept_.revision == circuit->revision() &&
+        kept_.distanceBits == std::bit_cast<std::uint32_t>(progressDistance)) {
+        return kept_.position;
+    }
+    const Vec3 position = getRoutePosition();
+    keepRoutePosition(progressDistance, position);
+    return position;
+}
+
+Waypoint::RoutePoint WaypointProgressTracker::routePointAtProgress() {
+    WaypointCircuit* circuit = followedCircuit();
+    if (!circuit) return waypoint->GetRoutePoint(progressDistance);
+    return circuit->routePointFrom(progressDistance, routePositionAtProgress());
+}
+
+void WaypointProgressTracker::keepRoutePosition(float distance, Vec3 position) {
+    const WaypointCircuit* circuit = followedCircuit();
+    if (!circuit) return;
+    kept_ = {circuit->revision(), std::bit_cast<std::uint32_t>(distance), position, true};
+}
 
 Vec3 WaypointProgressTracker::getPerpendicolarPoint(Vec3 ptR1, Vec3 ptR2, Vec3 point) {
     const Vec3 line{ptR2.x - ptR1.x, 0.0f, ptR2.z - ptR1.z};
@@ -51,18 +85,21 @@ void WaypointProgressTracker::update() {
     }
 }
 
-// Each route point is asked for once a frame: the progress point, where the look-ahead
-// marker goes, the progress point again if the drone passed it, and the looking point. A route
+// Each route point is asked for once a frame: where the look-ahead marker goes, the progress
+// point if the drone passed it, and the looking point; the progress point the frame starts
+// from is the one the frame before ended on. A route
 // without a direction at the progress point has no length (or the progress is no number).
 void WaypointProgressTracker::followCircuit(flight::droneMovementController& dmc) {
     adaptLookAhead();
-    Waypoint::RoutePoint here = waypoint->GetRoutePoint(progressDistance);
+    Waypoint::RoutePoint here = routePointAtProgress();
     moveTarget(here.direction);
     const Vec3 drone = transform().position();
     if (Vec3::distance(drone, here.position) > kStrayDistance) needToRecalculateDistanceFromCircuit = true;
     const float before = progressDistance;
     advanceProgress(drone, here);
-    const Vec3 route = progressDistance == before ? here.position : getRoutePosition();
+    const bool moved = progressDistance != before;
+    const Vec3 route = moved ? getRoutePosition() : here.position;
+    keepRoutePosition(moved ? progressDistance : before, route);
     dmc.setRoutePos(route);
     if (here.direction == Vec3::zero()) {
         // A route of no length (or a progress that is no number) gives nothing to follow or
@@ -95,7 +132,7 @@ void WaypointProgressTracker::adaptLookAhead() {
     const Vec3 drone = transform().position();
     const Vec3 marker = target->transform().position();
     const std::vector<Vec3> pts =
-        waypoint->pointsBetween(getRoutePosition(), marker, static_cast<int>(lookAheadForTargetOffset));
+        waypoint->pointsBetween(routePositionAtProgress(), marker, static_cast<int>(lookAheadForTargetOffset));
     float sum = 0.0f;
     for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
         sum += Vec3::distance(pts[k], getPerpendicolarPoint(drone, marker, pts[k]));

@@ -4,6 +4,8 @@
 // ahead of the progress point and shortens the look-ahead where the route bends away from the
 // straight line to the marker, lengthens it where the route runs straight.
 
+#include <cstdint>
+
 #include "navigation/Waypoint.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vec3.hpp"
@@ -20,6 +22,7 @@ class droneMovementController;
 namespace outpost::navigation {
 
 class singlePoint;
+class WaypointCircuit;
 
 class WaypointProgressTracker : public platform::Component {
 public:
@@ -59,10 +62,26 @@ private:
     void adaptLookAhead();
     void moveTarget(platform::Vec3 heading);
     void advanceProgress(platform::Vec3 drone, const Waypoint::RoutePoint& here);
+    // The route position and point at the progress, the position kept from the frame before
+    // while the circuit followed, its markers and the progress are those it was worked out
+    // for: a frame starts where the one before left the progress.
+    platform::Vec3 routePositionAtProgress();
+    Waypoint::RoutePoint routePointAtProgress();
+    void keepRoutePosition(float distance, platform::Vec3 position);
+    // The circuit set as the route, while it still is the route.
+    [[nodiscard]] WaypointCircuit* followedCircuit() const;
 
     platform::Ref<flight::droneMovementController> controller_;
     // The route when it is a single point, for its looking point.
     platform::Ref<singlePoint> singlePoint_;
+    platform::Ref<WaypointCircuit> circuit_;
+    struct KeptPosition {
+        std::uint64_t revision = 0;
+        std::uint32_t distanceBits = 0;
+        platform::Vec3 position;
+        bool valid = false;
+    };
+    KeptPosition kept_;
 };
 
 }  // namespace outpost::navigation

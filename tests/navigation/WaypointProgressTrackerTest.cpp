@@ -77,6 +77,36 @@ TEST(RouteSwitch, SetsTheHoldingFlagAndRestartsProgress) {
     EXPECT_EQ(d.controller.routePosition, Vec3(1.0f, 5.0f, 1.0f));
 }
 
+// The frame starts from the route position the frame before ended on only while the circuit
+// is unchanged: markers cached anew, or another circuit, are followed from their own point at
+// the progress.
+float progressAfterAFrame(const TrackedDrone& d, Waypoint& route, float progress) {
+    const Waypoint::RoutePoint here = route.GetRoutePoint(progress);
+    const Vec3 delta = here.position - d.position();
+    return Vec3::dot(delta, here.direction) < 0.0f ? progress + 0.5f * delta.magnitude() : progress;
+}
+
+TEST(RouteChange, TheNextFrameFollowsTheNewRoute) {
+    TrackedDrone d({0.0f, 5.0f, 0.0f});
+    d.freeze();
+    WaypointCircuit& circuit = makeCircuit(d.world, squareMarkers(), {0.0f, 5.0f, 0.0f});
+    d.tracker.setWaypoint(circuit);
+    d.frames(3);
+    circuit.transform().child(0).setPosition({-4.0f, 5.0f, -3.0f});
+    circuit.CachePositionsAndDistances();
+    float expected = progressAfterAFrame(d, circuit, d.tracker.progressDistance);
+    d.frames(1);
+    EXPECT_EQ(d.tracker.progressDistance, expected);
+    EXPECT_EQ(d.controller.routePosition, circuit.GetRoutePosition(expected));
+
+    WaypointCircuit& other = makeCircuit(d.world, squareMarkers(), {2.0f, 6.0f, 1.0f});
+    d.tracker.waypoint = platform::makeRef<Waypoint>(other);
+    expected = progressAfterAFrame(d, other, d.tracker.progressDistance);
+    d.frames(1);
+    EXPECT_EQ(d.tracker.progressDistance, expected);
+    EXPECT_EQ(d.controller.routePosition, other.GetRoutePosition(expected));
+}
+
 struct StrayCase {
     const char* name;
     float distance;  // of the drone ahead of its progress point, along the route
