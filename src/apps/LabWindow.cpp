@@ -40,9 +40,6 @@ void addWindowArguments(CLI::App& command, WindowArguments& arguments) {
         ->needs(window);
     command.add_flag("--fast", arguments.fast, "With --window: start as fast as the machine allows, not in real time")
         ->needs(window);
-    // The offscreen picture's context stays current on the thread, and the window's cannot be
-    // made current beside it.
-    if (CLI::Option* picture = command.get_option_no_throw("--screenshot")) window->excludes(picture);
 }
 
 std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const WindowArguments& arguments,

@@ -52,11 +52,13 @@ protected:
     }
 };
 
-TEST_P(LabCommandInAWindow, FliesTheSameAsWithout) {
+// The window and an offscreen picture take turns at the thread's drawing context.
+TEST_P(LabCommandInAWindow, FliesTheSameAsWithoutAndTakesItsPictureBeside) {
     const ProcessOutcome headless = run({}, "headless.csv");
     VirtualDisplay display;
     if (!display.running()) GTEST_SKIP() << "no virtual display: " << display.reason();
-    std::vector<std::string> window{"--window", "--close-at-end"};
+    std::vector<std::string> window{
+        "--window", "--close-at-end", "--screenshot", (root / "watched.png").string(), "--at", "1"};
     window.insert(window.end(), GetParam().pace.begin(), GetParam().pace.end());
     const ProcessOutcome watched = run(window, "watched.csv");
     ASSERT_EQ(watched.status, headless.status) << watched.err;
@@ -65,6 +67,7 @@ TEST_P(LabCommandInAWindow, FliesTheSameAsWithout) {
     const std::string trace = read(root / "headless.csv");
     EXPECT_GT(trace.size(), 1000U);
     EXPECT_EQ(read(root / "watched.csv"), trace);
+    EXPECT_GT(fs::file_size(root / "watched.png"), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, LabCommandInAWindow,
@@ -101,16 +104,6 @@ TEST_F(LabWindowWithoutADisplay, SaysWhyAndFails) {
         EXPECT_EQ(o.status, 1) << command;
         EXPECT_NE(o.err.find("cannot open a window, which --window needs: no display"), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "") << command;
-    }
-}
-
-// A window and an offscreen picture cannot both hold the thread's drawing context.
-TEST_F(LabWindowWithoutADisplay, IsRefusedBesideAScreenshot) {
-    for (const char* command : {"fly", "circuit", "maze"}) {
-        const ProcessOutcome o =
-            runProcess({OUTPOST_BINARY, "lab", command, "--window", "--screenshot", (root / "x.png").string()}, root);
-        EXPECT_EQ(o.status, 2) << command;
-        EXPECT_NE(o.err.find("--screenshot excludes --window"), std::string::npos) << o.err;
     }
 }
 

@@ -216,6 +216,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(std::string_view title, int w
     reason = impl->openContext(title, width, height);
     if (reason.empty()) reason = impl->openDrawing();
     if (!reason.empty()) return nullptr;
+    SDL_GL_MakeCurrent(impl->window, nullptr);
     return std::make_unique<DesktopWindow>(std::move(impl));
 }
 
@@ -259,6 +260,8 @@ void DesktopWindow::show(const SceneShapes& scene, const View& view, float secon
     impl_->feedWidgets();
     impl_->ui->draw(w, h, seconds, widgets);
     SDL_GL_SwapWindow(impl_->window);
+    // As an offscreen renderer's, the context is current only while it draws.
+    SDL_GL_MakeCurrent(impl_->window, nullptr);
 }
 
 }  // namespace outpost::platform

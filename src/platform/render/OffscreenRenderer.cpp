@@ -50,6 +50,27 @@ struct OffscreenRenderer::Impl {
     }
 
     bool makeCurrent() const { return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE; }
+    void release() const { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+
+    // The context is current on the thread only while the renderer draws, so a window's
+    // context can be current there between two pictures.
+    class Drawing {
+    public:
+        explicit Drawing(const Impl& gl) : gl_(gl) { gl_.makeCurrent(); }
+        ~Drawing() { gl_.release(); }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        const Impl& gl_;
+    };
+
+    void drawFrame(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        shapes->draw(scene, view, width, height);
+        if (widgets) ui->draw(width, height, 0.0f, widgets);
+        glFinish();
+    }
 
     std::string openContext() {
         if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
@@ -113,6 +134,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int heig
     if (reason.empty()) impl->shapes = SceneDrawer::create(reason);
     if (reason.empty()) impl->ui = UiLayer::create(reason);
     if (!reason.empty()) return nullptr;
+    impl->release();
     return std::make_unique<OffscreenRenderer>(std::move(impl));
 }
 
@@ -123,16 +145,13 @@ int OffscreenRenderer::width() const { return impl_->width; }
 int OffscreenRenderer::height() const { return impl_->height; }
 
 void OffscreenRenderer::draw(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) {
-    const Impl& gl = *impl_;
-    gl.makeCurrent();
-    glBindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer);
-    gl.shapes->draw(scene, view, gl.width, gl.height);
-    if (widgets) gl.ui->draw(gl.width, gl.height, 0.0f, widgets);
-    glFinish();
+    const Impl::Drawing drawing(*impl_);
+    impl_->drawFrame(scene, view, widgets);
 }
 
 RenderedImage OffscreenRenderer::render(const SceneShapes& scene, const View& view, const UiLayer::Widgets& widgets) {
-    draw(scene, view, widgets);
+    const Impl::Drawing drawing(*impl_);
+    impl_->drawFrame(scene, view, widgets);
     return impl_->readBack();
 }
 

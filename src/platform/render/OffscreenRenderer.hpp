@@ -24,7 +24,7 @@ public:
 
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
-    // Uses the context on the calling thread.
+    // Makes its context current on the calling thread while it draws, and none after.
     [[nodiscard]] RenderedImage render(const SceneShapes& scene, const View& view,
                                        const UiLayer::Widgets& widgets = {});
     // The same picture, drawn to the end and left in the framebuffer unread.
