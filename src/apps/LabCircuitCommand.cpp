@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/FlightWatchers.hpp"
 #include "apps/LabArguments.hpp"
-#include "apps/LabOverlay.hpp"
 #include "apps/LabWindow.hpp"
 #include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
@@ -97,28 +97,13 @@ std::string jsonText(const scenes::LabCircuitResult& r) {
 int flyCircuit(const CircuitOptions& options) {
     std::optional<scenes::LabCircuitOptions> flight = circuitOptions(options);
     if (!flight) return kLabRefused;
-    Screenshot::Setup setup{};
-    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) {
-        shot->overlay = LabOverlay::add;
-        flight->snapshot = shot->snapshot();
-    }
-    bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window =
-        LabWindow::open(kCommand, options.window, LabCamera::kFlightRadius, windowFailed);
-    if (windowFailed) return kLabFailed;
     const auto text = [&options](const scenes::LabCircuitResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
     };
-    if (window) {
-        flight->watch =
-            window->watch([&text](platform::World& world, const platform::GameObject& drone, double speedUp) {
-                scenes::LabCircuitResult r = scenes::labCircuitResult(world, drone);
-                r.simSecondsPerWallSecond = speedUp;
-                return text(r);
-            });
-    }
+    FlightWatchers watchers;
+    if (const int refused =
+            watchers.prepare(kCommand, options.screenshot, options.window, *flight, scenes::labCircuitResult, text))
+        return refused;
     std::string summary;
     const int status = flyTraced<scenes::LabCircuitResult>(
         kCommand, options.flight,
@@ -126,8 +111,8 @@ int flyCircuit(const CircuitOptions& options) {
         writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyCircuit(*flight, row, shown); },
         [&text, &summary](const scenes::LabCircuitResult& r) { std::cout << (summary = text(r)) << std::flush; });
-    if (window) window->showEnd(summary);
-    return Screenshot::statusOf(shot, status, kLabFailed);
+    if (LabWindow* window = watchers.window()) window->showEnd(summary);
+    return Screenshot::statusOf(watchers.shot(), status, kLabFailed);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/FlightWatchers.hpp"
 #include "apps/LabArguments.hpp"
-#include "apps/LabOverlay.hpp"
 #include "apps/LabWindow.hpp"
 #include "apps/Screenshot.hpp"
 #include "platform/core/NumberText.hpp"
@@ -91,35 +91,23 @@ std::string jsonText(const scenes::LabFlightResult& r) {
 int fly(const FlyOptions& options) {
     std::optional<scenes::LabFlightOptions> flight = flightOptions(options);
     if (!flight) return kLabRefused;
-    Screenshot::Setup setup{};
-    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, flight->seconds, setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) {
-        shot->overlay = LabOverlay::add;
-        flight->snapshot = shot->snapshot();
-    }
-    bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window =
-        LabWindow::open(kCommand, options.window, LabCamera::kFlightRadius, windowFailed);
-    if (windowFailed) return kLabFailed;
     const auto text = [&options](const scenes::LabFlightResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
     };
-    if (window) {
-        flight->watch = window->watch([&text](platform::World&, const platform::GameObject& drone, double speedUp) {
-            scenes::LabFlightResult r = scenes::labFlightResult(drone);
-            r.simSecondsPerWallSecond = speedUp;
-            return text(r);
-        });
-    }
+    FlightWatchers watchers;
+    const auto resultOf = [](platform::World&, const platform::GameObject& drone) {
+        return scenes::labFlightResult(drone);
+    };
+    if (const int refused = watchers.prepare(kCommand, options.screenshot, options.window, *flight, resultOf, text))
+        return refused;
     std::string summary;
     // A flight whose numbers broke down did not hold its point, whatever its distances read.
     const int status = flyTraced<scenes::LabFlightResult>(
         kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
         [&flight](const TraceRow& row, const FlightProgress& shown) { return scenes::flyLab(*flight, row, shown); },
         [&text, &summary](const scenes::LabFlightResult& r) { std::cout << (summary = text(r)) << std::flush; });
-    if (window) window->showEnd(summary);
-    return Screenshot::statusOf(shot, status, kLabFailed);
+    if (LabWindow* window = watchers.window()) window->showEnd(summary);
+    return Screenshot::statusOf(watchers.shot(), status, kLabFailed);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// What a laboratory flight is watched through besides its summary: the picture asked for, with
+// the laboratory's overlay, and the window, both handed to the flight's options before it flies.
+// Each must outlive the flight, so the watchers stay where they are made.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "apps/LabArguments.hpp"
+#include "apps/LabCamera.hpp"
+#include "apps/LabOverlay.hpp"
+#include "apps/LabWindow.hpp"
+#include "apps/Screenshot.hpp"
+
+namespace outpost::apps {
+
+class FlightWatchers {
+public:
+    FlightWatchers() = default;
+    FlightWatchers(const FlightWatchers&) = delete;
+    FlightWatchers& operator=(const FlightWatchers&) = delete;
+
+    // Sets the flight up to be watched; 0, or the command's exit status when the picture is
+    // refused or cannot be taken or no window can be opened. resultOf reads the flight's result
+    // so far and text prints it as the command does.
+    template <class Flight, class ResultOf, class Text>
+    int prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
+                Flight& flight, ResultOf resultOf, Text text);
+
+    [[nodiscard]] std::optional<Screenshot>& shot() { return shot_; }
+    [[nodiscard]] LabWindow* window() const { return window_.get(); }
+
+private:
+    std::optional<Screenshot> shot_;
+    std::unique_ptr<LabWindow> window_;
+};
+
+template <class Flight, class ResultOf, class Text>
+int FlightWatchers::prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
+                            Flight& flight, ResultOf resultOf, Text text) {
+    Screenshot::Setup setup{};
+    shot_ = Screenshot::prepare(command, picture, flight.seconds, setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
+    if (shot_) {
+        shot_->overlay = LabOverlay::add;
+        flight.snapshot = shot_->snapshot();
+    }
+    bool failed = false;
+    window_ = LabWindow::open(command, window, LabCamera::kFlightRadius, failed);
+    if (failed) return kLabFailed;
+    if (window_) {
+        flight.watch = window_->watch([resultOf = std::move(resultOf), text = std::move(text)](
+                                          platform::World& world, const platform::GameObject& drone, double speedUp) {
+            auto result = resultOf(world, drone);
+            result.simSecondsPerWallSecond = speedUp;
+            return text(result);
+        });
+    }
+    return 0;
+}
+
+}  // namespace outpost::apps
