@@ -55,7 +55,7 @@ protected:
 // The window and an offscreen picture take turns at the thread's drawing context.
 TEST_P(LabCommandInAWindow, FliesTheSameAsWithoutAndTakesItsPictureBeside) {
     const ProcessOutcome headless = run({}, "headless.csv");
-    VirtualDisplay display;
+    const VirtualDisplay& display = VirtualDisplay::shared();
     if (!display.running()) GTEST_SKIP() << "no virtual display: " << display.reason();
     std::vector<std::string> window{
         "--window", "--close-at-end", "--screenshot", (root / "watched.png").string(), "--at", "1"};

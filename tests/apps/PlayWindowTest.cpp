@@ -87,7 +87,7 @@ protected:
             window.advance(kFrame);
     }
 
-    testing::VirtualDisplay display_;
+    testing::VirtualDisplay& display_ = testing::VirtualDisplay::shared();
 };
 
 // What a level played by the bot went through: the state hash after every logic frame, and

@@ -31,6 +31,11 @@ std::string displayNumber(int readFd) {
 
 }  // namespace
 
+VirtualDisplay& VirtualDisplay::shared() {
+    static VirtualDisplay display;
+    return display;
+}
+
 VirtualDisplay::VirtualDisplay() {
     std::array<int, 2> pipeFds{};
     if (pipe(pipeFds.data()) != 0) {

@@ -1,6 +1,8 @@
 #pragma once
 // An X server with no screen (Xvfb) for the tests that open real windows: it starts on a free
-// display, DISPLAY points at it while it lives, and it is stopped with the test.
+// display the first time a test asks for it, DISPLAY points at it from then on, and it is
+// stopped when the test program ends. One server serves the whole program, since a desktop
+// window keeps its connection to the display once it has opened one.
 
 #include <string>
 
@@ -10,7 +12,7 @@ namespace outpost::testing {
 
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    static VirtualDisplay& shared();
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -20,6 +22,8 @@ public:
     [[nodiscard]] const std::string& reason() const { return reason_; }
 
 private:
+    VirtualDisplay();
+
     pid_t server_ = -1;
     std::string reason_;
 };

@@ -149,7 +149,10 @@ struct DesktopWindow::Impl {
             SDL_GameControllerClose(pad);
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        // SDL's video stays up for the next window, with its display connection and the OpenGL
+        // driver: closing the display unloads Mesa's driver with allocations the leak checker can
+        // no longer attribute, as the offscreen renderer's display stays initialised for the same
+        // reason.
     }
 
     std::string openContext(std::string_view title, int width, int height) {

@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    testing::VirtualDisplay display_;
+    testing::VirtualDisplay& display_ = testing::VirtualDisplay::shared();
     std::unique_ptr<DesktopWindow> window_;
 };
 
