@@ -11,7 +11,6 @@
 
 #include "apps/LabArguments.hpp"
 #include "apps/LabCamera.hpp"
-#include "apps/LabOverlay.hpp"
 #include "apps/LabWindow.hpp"
 #include "apps/Screenshot.hpp"
 
@@ -23,9 +22,13 @@ public:
     FlightWatchers(const FlightWatchers&) = delete;
     FlightWatchers& operator=(const FlightWatchers&) = delete;
 
-    // Sets the flight up to be watched; 0, or the command's exit status when the picture is
-    // refused or cannot be taken or no window can be opened. resultOf reads the flight's result
-    // so far and text prints it as the command does.
+    // Prepares the picture asked for, handing its snapshot to the flight, and opens the window
+    // with its camera orbitRadius from the drone; 0, or the command's exit status when the
+    // picture is refused or cannot be taken or no window can be opened.
+    int open(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
+             double seconds, float orbitRadius, scenes::FlightSnapshot& snapshot);
+    // As open, and the window watches the flight: resultOf reads its result so far and text
+    // prints it as the command does.
     template <class Flight, class ResultOf, class Text>
     int prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
                 Flight& flight, ResultOf resultOf, Text text);
@@ -41,16 +44,8 @@ private:
 template <class Flight, class ResultOf, class Text>
 int FlightWatchers::prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
                             Flight& flight, ResultOf resultOf, Text text) {
-    Screenshot::Setup setup{};
-    shot_ = Screenshot::prepare(command, picture, flight.seconds, setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot_) {
-        shot_->overlay = LabOverlay::add;
-        flight.snapshot = shot_->snapshot();
-    }
-    bool failed = false;
-    window_ = LabWindow::open(command, window, LabCamera::kFlightRadius, failed);
-    if (failed) return kLabFailed;
+    if (const int refused = open(command, picture, window, flight.seconds, LabCamera::kFlightRadius, flight.snapshot))
+        return refused;
     if (window_) {
         flight.watch = window_->watch([resultOf = std::move(resultOf), text = std::move(text)](
                                           platform::World& world, const platform::GameObject& drone, double speedUp) {

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/DecimalInteger.hpp"
+#include "apps/FlightWatchers.hpp"
 #include "apps/LabArguments.hpp"
-#include "apps/LabOverlay.hpp"
 #include "apps/LabWindow.hpp"
 #include "apps/MazeMap.hpp"
 #include "apps/RunProgress.hpp"
@@ -135,17 +135,11 @@ scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& options,
 int explore(const MazeOptions& options) {
     std::optional<scenes::LabMazeOptions> run = mazeOptions(options);
     if (!run) return kLabRefused;
-    Screenshot::Setup setup{};
-    std::optional<Screenshot> shot = Screenshot::prepare(kCommand, options.screenshot, run->seconds, setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
-    if (shot) {
-        shot->overlay = LabOverlay::add;
-        run->snapshot = shot->snapshot();
-    }
-    bool windowFailed = false;
-    const std::unique_ptr<LabWindow> window =
-        LabWindow::open(kCommand, options.window, LabCamera::kMazeRadius, windowFailed);
-    if (windowFailed) return kLabFailed;
+    FlightWatchers watchers;
+    if (const int refused = watchers.open(kCommand, options.screenshot, options.window, run->seconds,
+                                          LabCamera::kMazeRadius, run->snapshot))
+        return refused;
+    LabWindow* window = watchers.window();
     if (window) run->watch = watchInWindow(*window, options, scenes::mazeOf(*run));
     std::ofstream trace;
     if (!options.trace.empty() &&
@@ -175,7 +169,7 @@ int explore(const MazeOptions& options) {
     std::cout << summary << std::flush;
     if (window) window->showEnd(summary);
     if (!result.allFinite) return kLabFailed;
-    return Screenshot::statusOf(shot, result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
+    return Screenshot::statusOf(watchers.shot(), result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
 }
 
 }  // namespace

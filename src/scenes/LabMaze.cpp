@@ -177,11 +177,8 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::fu
     result.maze = mazeOf(options);
     const long frames = std::lround(options.seconds / options.frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / options.frameSeconds));
-    SnapshotWhenDue takeWhenDue(options.snapshot);
-    auto seen = [&] {
-        takeWhenDue(world, drone, options.frameSeconds);
-        if (options.watch) options.watch(world, drone);
-    };
+    FlightObservers observers(options.snapshot, options.watch);
+    const auto seen = [&] { observers(world, drone, options.frameSeconds); };
     const auto began = std::chrono::steady_clock::now();
     Vec3 last = drone.transform().position();
     result.path.push_back(last);
@@ -199,7 +196,7 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options, std::fu
         if (Vec3::distance(result.path.back(), now) >= kPathSpacing) result.path.push_back(now);
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - observers.picturing();
     result.simSecondsPerWallSecond = wall.count() > 0.0 ? world.time().time / wall.count() : 0.0;
     result.path.push_back(last);
     readMazeFindings(world, drone, result);

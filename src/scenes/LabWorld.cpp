@@ -31,12 +31,14 @@ void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::pa
     if (gains) readGainsFrom(drone, GainsFile::at(*gains));
 }
 
-void SnapshotWhenDue::operator()(World& world, const GameObject& drone, float frameSeconds) {
-    if (taken_ || world.time().time + 0.5 * frameSeconds <= snapshot_.at) return;
-    const auto start = std::chrono::steady_clock::now();
-    snapshot_.take(world, drone);
-    picturing_ = std::chrono::steady_clock::now() - start;
-    taken_ = true;
+void FlightObservers::operator()(World& world, const GameObject& drone, float frameSeconds) {
+    if (!taken_ && world.time().time + 0.5 * frameSeconds > snapshot_.at) {
+        const auto start = std::chrono::steady_clock::now();
+        snapshot_.take(world, drone);
+        picturing_ = std::chrono::steady_clock::now() - start;
+        taken_ = true;
+    }
+    if (watch_) watch_(world, drone);
 }
 
 std::optional<double> runLabFlight(World& world, GameObject& drone, double seconds, float frameSeconds,
@@ -44,11 +46,8 @@ std::optional<double> runLabFlight(World& world, GameObject& drone, double secon
                                    const FlightWatch& watch) {
     const long frames = std::lround(seconds / frameSeconds);
     const long framesPerSecond = std::max(1L, std::lround(1.0 / frameSeconds));
-    SnapshotWhenDue takeWhenDue(snapshot);
-    auto seen = [&] {
-        takeWhenDue(world, drone, frameSeconds);
-        if (watch) watch(world, drone);
-    };
+    FlightObservers observers(snapshot, watch);
+    const auto seen = [&] { observers(world, drone, frameSeconds); };
     const auto began = std::chrono::steady_clock::now();
     seen();
     if (frames > 0) world.runFrame(frameSeconds);
@@ -61,7 +60,7 @@ std::optional<double> runLabFlight(World& world, GameObject& drone, double secon
         seen();
         if (progress && i % framesPerSecond == 0) progress(world.time().time);
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - takeWhenDue.picturing();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - observers.picturing();
     return wall.count() > 0.0 ? world.time().fixedTime / wall.count() : 0.0;
 }
 

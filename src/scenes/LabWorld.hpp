@@ -31,23 +31,25 @@ struct FlightSnapshot {
     std::function<void(platform::World&, const platform::GameObject& drone)> take;
 };
 
-// Takes a flight's snapshot once when its time has come, and keeps the wall time the picture
-// took, which a flight's speed leaves out.
-class SnapshotWhenDue {
+// Shown the world before the first frame and after every frame, to watch the flight while it
+// runs without changing it; it may take its time, as a window that paces the flight does.
+using FlightWatch = std::function<void(platform::World&, const platform::GameObject& drone)>;
+
+// What looks at a flight between its frames: the snapshot, once when its time has come, and the
+// watch, every time. Keeps the wall time the picture took, which a flight's speed leaves out.
+class FlightObservers {
 public:
-    explicit SnapshotWhenDue(const FlightSnapshot& snapshot) : snapshot_(snapshot), taken_(!snapshot.take) {}
+    FlightObservers(const FlightSnapshot& snapshot, const FlightWatch& watch)
+        : snapshot_(snapshot), watch_(watch), taken_(!snapshot.take) {}
     void operator()(platform::World& world, const platform::GameObject& drone, float frameSeconds);
     [[nodiscard]] std::chrono::steady_clock::duration picturing() const { return picturing_; }
 
 private:
     const FlightSnapshot& snapshot_;
+    const FlightWatch& watch_;
     bool taken_;
     std::chrono::steady_clock::duration picturing_{};
 };
-
-// Shown the world before the first frame and after every frame, to watch the flight while it
-// runs without changing it; it may take its time, as a window that paces the flight does.
-using FlightWatch = std::function<void(platform::World&, const platform::GameObject& drone)>;
 
 // Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
 // second, or nullopt after the first frame when the drone was to read gains and has none.
