@@ -5,11 +5,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <utility>
 
+#include "platform/render/PointerState.hpp"
 #include "platform/render/SceneDrawer.hpp"
 
 namespace outpost::platform {
@@ -134,12 +133,7 @@ struct DesktopWindow::Impl {
     std::unique_ptr<SceneDrawer> shapes;
     std::unique_ptr<UiLayer> ui;
     std::vector<SDL_GameController*> pads;
-    // The pointer as the widgets see it. A press that is released before the next frame still
-    // holds the button down for that frame, so a quick click is never lost.
-    ImVec2 pointer{-1.0f, -1.0f};
-    std::array<bool, 3> held{};
-    std::array<bool, 3> pressed{};
-    ImVec2 wheel{};
+    PointerState pointer;
 
     ~Impl() {
         if (context) SDL_GL_MakeCurrent(window, context);
@@ -187,25 +181,23 @@ struct DesktopWindow::Impl {
 
     void follow(const WindowEvent& e) {
         if (e.kind == WindowEvent::Kind::PointerMove || e.kind == WindowEvent::Kind::PointerButton)
-            pointer = {e.x, e.y};
-        if (e.kind == WindowEvent::Kind::Wheel) wheel = {wheel.x + e.x, wheel.y + e.y};
-        if (e.kind != WindowEvent::Kind::PointerButton || e.button < 1 || e.button > 3) return;
-        const auto i = static_cast<std::size_t>(e.button - 1);
-        held[i] = e.down;
-        pressed[i] = pressed[i] || e.down;
-    }
-
-    // The widgets' input for the frame about to be laid out.
-    void feedWidgets() {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = pointer;
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            io.MouseDown[i] = held[i] || pressed[i];
-            pressed[i] = false;
+            pointer.moveTo(e.x, e.y);
+        if (e.kind == WindowEvent::Kind::Wheel) pointer.scroll(e.x, e.y);
+        if (e.kind != WindowEvent::Kind::PointerButton) return;
+        using Button = PointerState::Button;
+        switch (e.button) {
+            case 1:
+                pointer.setButton(Button::Left, e.down);
+                break;
+            case 2:
+                pointer.setButton(Button::Middle, e.down);
+                break;
+            case 3:
+                pointer.setButton(Button::Right, e.down);
+                break;
+            default:
+                break;
         }
-        io.MouseWheelH = wheel.x;
-        io.MouseWheel = wheel.y;
-        wheel = {};
     }
 
     void plugIn(const SDL_Event& e) {
@@ -260,7 +252,7 @@ void DesktopWindow::show(const SceneShapes& scene, const View& view, float secon
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     impl_->shapes->draw(scene, view, w, h);
     impl_->ui->makeCurrent();
-    impl_->feedWidgets();
+    impl_->pointer.feed(ImGui::GetIO());
     impl_->ui->draw(w, h, seconds, widgets);
     SDL_GL_SwapWindow(impl_->window);
     // As an offscreen renderer's, the context is current only while it draws.

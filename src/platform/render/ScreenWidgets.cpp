@@ -225,12 +225,16 @@ void endScreen() {
 ScreenWidgets::ScreenWidgets(World& world) : world_(world) {}
 
 void ScreenWidgets::point(Pointer pointer) {
-    pointer_ = pointer;
-    pressedSinceFrame_ = pressedSinceFrame_ || pointer.down;
+    if (!pointer_) pointer_.emplace();
+    pointer_->moveTo(pointer.x, pointer.y);
+    pointer_->setButton(PointerState::Button::Left, pointer.down);
 }
 
 UiLayer::Widgets ScreenWidgets::widgets() {
-    return {[this](ImGuiIO& io) { feed(io); }, [this] { drawFrame(); }};
+    return {[this](ImGuiIO& io) {
+                if (pointer_) pointer_->feed(io);
+            },
+            [this] { drawFrame(); }};
 }
 
 std::optional<ScreenWidgets::Box> ScreenWidgets::boxOf(const GameObject& object) const {
@@ -243,14 +247,6 @@ std::string ScreenWidgets::labelOf(const GameObject& object) {
     const GameObject* source = labelSource(object);
     const Text* text = source ? shown<Text>(*source) : nullptr;
     return text && !text->text.empty() ? text->text : object.name;
-}
-
-void ScreenWidgets::feed(ImGuiIO& io) {
-    if (!pointer_) return;
-    const Pointer& pointer = *pointer_;
-    io.MousePos = pointer.x < 0.0f || pointer.y < 0.0f ? ImVec2{-FLT_MAX, -FLT_MAX} : ImVec2{pointer.x, pointer.y};
-    io.MouseDown[0] = pointer.down || pressedSinceFrame_;
-    pressedSinceFrame_ = false;
 }
 
 void ScreenWidgets::drawFrame() {

@@ -16,6 +16,7 @@
 
 #include <imgui.h>
 
+#include "platform/render/PointerState.hpp"
 #include "platform/render/UiLayer.hpp"
 #include "platform/render/View.hpp"
 #include "platform/scene/GameObject.hpp"
@@ -78,7 +79,6 @@ private:
     // control draws the descendants of its object.
     enum class Drawn { Nothing, Widget, Button, Control };
 
-    void feed(ImGuiIO& io);
     void drawFrame();
     // Where a canvas's widgets begin to flow, or nullopt when it is not drawn.
     [[nodiscard]] std::optional<ImVec2> flowStart(const Canvas& canvas) const;
@@ -90,9 +90,9 @@ private:
 
     World& world_;
     std::vector<Control> controls_;
-    std::optional<Pointer> pointer_;
+    // Null until pointed, so a window's own pointer is left alone.
+    std::optional<PointerState> pointer_;
     std::optional<View> view_;
-    bool pressedSinceFrame_ = false;
     std::unordered_map<const GameObject*, Box> boxes_;
 };
 
