@@ -55,9 +55,10 @@ constexpr Quat operator*(Quat a, Quat b) {
             a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
-// Rotates v by q (q is assumed to be unit length). Inline: the flight model turns dozens of
-// vectors per drone and physics step.
-constexpr Vec3 operator*(Quat q, Vec3 v) {
+// Rotates v by q (q is assumed to be unit length). Always inline: the flight model turns
+// dozens of vectors per drone and physics step, and GCC hands a Vec3 back from a call through
+// two 4-byte stores read as one 8-byte load, which the processor cannot forward.
+[[gnu::always_inline]] constexpr Vec3 operator*(Quat q, Vec3 v) {
     const Vec3 u{q.x, q.y, q.z};
     const Vec3 t = 2.0f * Vec3::cross(u, v);
     return v + q.w * t + Vec3::cross(u, t);

@@ -69,9 +69,15 @@ void Transform::setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    resolveLook();
-    Vec3 p = localPosition_ + localRotation_ * Vec3::scale(localScale_, local);
-    return parent_ ? parent_->transformPoint(p) : p;
+    // A loop up the ancestors rather than a call each: the recursive form passed the point
+    // through memory in two parts and read it back whole, a store the processor cannot
+    // forward, on every level of every pose worked out.
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        t->resolveLook();
+        p = t->localPosition_ + t->localRotation_ * Vec3::scale(t->localScale_, p);
+    }
+    return p;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
