@@ -14,9 +14,10 @@ struct Quat {
     float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
 
     static constexpr Quat identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-    // Rotation by degrees about axis (normalised here; a zero axis gives identity). Inline,
-    // so that a turn by a constant angle costs no sine or cosine at run time.
-    static Quat angleAxis(float degrees, Vec3 axis) {
+    // Rotation by degrees about axis (normalised here; a zero axis gives identity). Always
+    // inline, so that a turn by a constant angle costs no sine or cosine at run time, and the
+    // axis, worked out just before, is not passed through memory (see operator*(Quat, Vec3)).
+    [[gnu::always_inline]] static Quat angleAxis(float degrees, Vec3 axis) {
         const Vec3 n = axis.normalized();
         if (n == Vec3::zero()) return identity();
         const float half = degrees * Mathf::kDeg2Rad * 0.5f;

@@ -30,51 +30,12 @@ void Rigidbody::setKinematic(bool kinematic) {
     }
 }
 
-void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-    switch (mode) {
-        case ForceMode::Force:
-            force_ += force;
-            break;
-        case ForceMode::Acceleration:
-            force_ += force * mass_;
-            break;
-        case ForceMode::Impulse:
-            impulse_ += force;
-            break;
-        case ForceMode::VelocityChange:
-            impulse_ += force * mass_;
-            break;
-    }
-}
-
-void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-    switch (mode) {
-        case ForceMode::Force:
-            torque_ += torque;
-            break;
-        case ForceMode::Acceleration:
-            torque_ += inertiaTimes(torque);
-            break;
-        case ForceMode::Impulse:
-            angularImpulse_ += torque;
-            break;
-        case ForceMode::VelocityChange:
-            angularImpulse_ += inertiaTimes(torque);
-            break;
-    }
-}
-
 void Rigidbody::addRelativeForce(Vec3 localForce, ForceMode mode) {
     addForce(transform().rotation() * localForce, mode);
 }
 
 void Rigidbody::addRelativeTorque(Vec3 localTorque, ForceMode mode) {
     addTorque(transform().rotation() * localTorque, mode);
-}
-
-void Rigidbody::addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode) {
-    addForce(force, mode);
-    addTorque(Vec3::cross(worldPosition - worldCenterOfMass(), force), mode);
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {

@@ -44,14 +44,50 @@ public:
     [[nodiscard]] Vec3 angularVelocity() const { return angularVelocity_; }
     void setAngularVelocity(Vec3 angularVelocity) { angularVelocity_ = angularVelocity; }
 
-    // World-frame force (or torque) through the centre of mass.
-    void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    // World-frame force (or torque) through the centre of mass. Inline, with
+    // addForceAtPosition: rotors push every step, and GCC passes a Vec3 worked out just before
+    // a call through two 4-byte stores read as one 8-byte load, which the processor cannot
+    // forward.
+    void addForce(Vec3 force, ForceMode mode = ForceMode::Force) {
+        switch (mode) {
+            case ForceMode::Force:
+                force_ += force;
+                break;
+            case ForceMode::Acceleration:
+                force_ += force * mass_;
+                break;
+            case ForceMode::Impulse:
+                impulse_ += force;
+                break;
+            case ForceMode::VelocityChange:
+                impulse_ += force * mass_;
+                break;
+        }
+    }
+    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force) {
+        switch (mode) {
+            case ForceMode::Force:
+                torque_ += torque;
+                break;
+            case ForceMode::Acceleration:
+                torque_ += inertiaTimes(torque);
+                break;
+            case ForceMode::Impulse:
+                angularImpulse_ += torque;
+                break;
+            case ForceMode::VelocityChange:
+                angularImpulse_ += inertiaTimes(torque);
+                break;
+        }
+    }
     // Force in the body's own frame.
     void addRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
     void addRelativeTorque(Vec3 localTorque, ForceMode mode = ForceMode::Force);
     // A force applied at a world point off the centre of mass also turns the body.
-    void addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode = ForceMode::Force);
+    void addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode = ForceMode::Force) {
+        addForce(force, mode);
+        addTorque(Vec3::cross(worldPosition - worldCenterOfMass(), force), mode);
+    }
 
     [[nodiscard]] Vec3 worldCenterOfMass() const;
     // Principal moments of inertia (kg m²), about axes turned by inertiaTensorRotation() from

@@ -6,6 +6,15 @@
 
 namespace outpost::platform {
 
+inline Vec3 Transform::pointThrough(const Transform* first, Vec3 local) {
+    Vec3 p = local;
+    for (const Transform* t = first; t; t = t->parent_) {
+        t->resolveLook();
+        p = t->localPosition_ + t->localRotation_ * Vec3::scale(t->localScale_, p);
+    }
+    return p;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
     touch();
@@ -30,7 +39,7 @@ void Transform::setLocalScale(Vec3 s) {
 void Transform::computeWorldPose() const {
     resolveLook();
     if (parent_) {
-        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldPosition_ = pointThrough(parent_, localPosition_);
         worldRotation_ = parent_->rotation() * localRotation_;
     } else {
         worldPosition_ = localPosition_;
@@ -68,17 +77,7 @@ void Transform::setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up) {
     touch();
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    // A loop up the ancestors rather than a call each: the recursive form passed the point
-    // through memory in two parts and read it back whole, a store the processor cannot
-    // forward, on every level of every pose worked out.
-    Vec3 p = local;
-    for (const Transform* t = this; t; t = t->parent_) {
-        t->resolveLook();
-        p = t->localPosition_ + t->localRotation_ * Vec3::scale(t->localScale_, p);
-    }
-    return p;
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return pointThrough(this, local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     resolveLook();

@@ -49,9 +49,10 @@ public:
     [[nodiscard]] Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
 
-    [[nodiscard]] Vec3 forward() const { return rotation() * Vec3::forward(); }
-    [[nodiscard]] Vec3 right() const { return rotation() * Vec3::right(); }
-    [[nodiscard]] Vec3 up() const { return rotation() * Vec3::up(); }
+    // Always inline, as the flight model asks for them every step (see operator*(Quat, Vec3)).
+    [[nodiscard, gnu::always_inline]] Vec3 forward() const { return rotation() * Vec3::forward(); }
+    [[nodiscard, gnu::always_inline]] Vec3 right() const { return rotation() * Vec3::right(); }
+    [[nodiscard, gnu::always_inline]] Vec3 up() const { return rotation() * Vec3::up(); }
 
     [[nodiscard]] Vec3 transformPoint(Vec3 local) const;
     [[nodiscard]] Vec3 inverseTransformPoint(Vec3 world) const;
@@ -89,6 +90,10 @@ private:
         if (worldPoseStale_) computeWorldPose();
     }
     void computeWorldPose() const;
+    // local carried up from first through its ancestors. Always inline, and a loop rather than
+    // a call a level: GCC hands a Vec3 back from a call through two 4-byte stores read as one
+    // 8-byte load, which the processor cannot forward, and poses are worked out many times a step.
+    [[gnu::always_inline]] static Vec3 pointThrough(const Transform* first, Vec3 local);
     void resolveLook() const {
         if (lookPending_) computeLook();
     }
