@@ -1,9 +1,13 @@
-// One generation of the genetic algorithm: 30 drones, each on its own circuit copy, flying the
-// 20 s lifetime from birth to the reports, on one core. The figure to read is the simulated
-// seconds of the 30 drones together per wall second ("sim_x"), against 300 times real time.
+// The genetic algorithm's generations: 30 drones, each on its own circuit copy, flying the 20 s
+// lifetime from birth to the reports. The figure to read is the simulated seconds of the drones
+// together per wall second ("sim_x"): against 300 times real time for one generation on one
+// core, and, for independent runs side by side, against J times the one-job figure.
 
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
+#include "apps/ParallelRuns.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
 #include "tuning/GAmanager.hpp"
@@ -14,21 +18,50 @@ using namespace outpost;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Simulated seconds of a run of the given generations from the given seed.
+double simulateGenerations(std::uint32_t seed, std::size_t generations) {
+    platform::World world(platform::WorldOptions{.seed = seed});
+    scenes::GeneticSceneOptions options;
+    options.autoSave = false;
+    tuning::GAmanager& manager = scenes::buildGeneticScene(world, options);
+    while (manager.generations().size() < generations)
+        world.runFrame(kFrame);
+    return world.time().time;
+}
+
 void geneticGeneration(benchmark::State& state) {
     double simulated = 0.0;
     std::uint32_t seed = 1;
-    for (auto _ : state) {
-        platform::World world(platform::WorldOptions{.seed = seed++});
-        scenes::GeneticSceneOptions options;
-        options.autoSave = false;
-        tuning::GAmanager& manager = scenes::buildGeneticScene(world, options);
-        while (manager.generations().empty())
-            world.runFrame(kFrame);
-        simulated += world.time().time;
-    }
+    for (auto _ : state)
+        simulated += simulateGenerations(seed++, 1);
     state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(geneticGeneration)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Sixteen runs of two generations, seeds 1 to 16, at most J at a time, as the command's --runs
+// 16 --jobs J runs them; "sim_x" divided by the one-job figure is the speed-up.
+void geneticRuns(benchmark::State& state) {
+    constexpr int kRuns = 16;
+    const auto jobs = static_cast<int>(state.range(0));
+    double simulated = 0.0;
+    for (auto _ : state) {
+        const std::vector<double> runs = apps::runParallel<double>(
+            kRuns, jobs, [](int run) { return simulateGenerations(static_cast<std::uint32_t>(run + 1), 2); });
+        for (const double seconds : runs)
+            simulated += seconds;
+    }
+    state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(geneticRuns)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace
 
