@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <thread>
-
 #include "apps/ParallelRuns.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
@@ -58,7 +56,7 @@ BENCHMARK(geneticRuns)
     ->Arg(2)
     ->Arg(4)
     ->Arg(8)
-    ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
+    ->Arg(apps::defaultJobs())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -45,9 +45,7 @@ public:
     void setAngularVelocity(Vec3 angularVelocity) { angularVelocity_ = angularVelocity; }
 
     // World-frame force (or torque) through the centre of mass. Inline, with
-    // addForceAtPosition: rotors push every step, and GCC passes a Vec3 worked out just before
-    // a call through two 4-byte stores read as one 8-byte load, which the processor cannot
-    // forward.
+    // addForceAtPosition, as rotors push every step (see operator*(Quat, Vec3)).
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force) {
         switch (mode) {
             case ForceMode::Force:

@@ -90,9 +90,8 @@ private:
         if (worldPoseStale_) computeWorldPose();
     }
     void computeWorldPose() const;
-    // local carried up from first through its ancestors. Always inline, and a loop rather than
-    // a call a level: GCC hands a Vec3 back from a call through two 4-byte stores read as one
-    // 8-byte load, which the processor cannot forward, and poses are worked out many times a step.
+    // local carried up from first through its ancestors, in a loop that stays inline: poses are
+    // worked out many times a step (see operator*(Quat, Vec3)).
     [[gnu::always_inline]] static Vec3 pointThrough(const Transform* first, Vec3 local);
     void resolveLook() const {
         if (lookPending_) computeLook();
