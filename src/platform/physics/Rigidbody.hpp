@@ -47,36 +47,10 @@ public:
     // World-frame force (or torque) through the centre of mass. Inline, with
     // addForceAtPosition, as rotors push every step (see operator*(Quat, Vec3)).
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force) {
-        switch (mode) {
-            case ForceMode::Force:
-                force_ += force;
-                break;
-            case ForceMode::Acceleration:
-                force_ += force * mass_;
-                break;
-            case ForceMode::Impulse:
-                impulse_ += force;
-                break;
-            case ForceMode::VelocityChange:
-                impulse_ += force * mass_;
-                break;
-        }
+        accumulate(mode, scalesWithMass(mode) ? force * mass_ : force, force_, impulse_);
     }
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force) {
-        switch (mode) {
-            case ForceMode::Force:
-                torque_ += torque;
-                break;
-            case ForceMode::Acceleration:
-                torque_ += inertiaTimes(torque);
-                break;
-            case ForceMode::Impulse:
-                angularImpulse_ += torque;
-                break;
-            case ForceMode::VelocityChange:
-                angularImpulse_ += inertiaTimes(torque);
-                break;
-        }
+        accumulate(mode, scalesWithMass(mode) ? inertiaTimes(torque) : torque, torque_, angularImpulse_);
     }
     // Force in the body's own frame.
     void addRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
@@ -99,6 +73,15 @@ public:
 private:
     friend class Physics;
 
+    // Whether the mode's amount is per unit of mass (or inertia), and so is scaled by it.
+    static bool scalesWithMass(ForceMode mode) {
+        return mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    }
+    // Adds amount to what the next step applies over its length, or at once for an impulse or a
+    // velocity change.
+    static void accumulate(ForceMode mode, Vec3 amount, Vec3& overStep, Vec3& atOnce) {
+        (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange ? atOnce : overStep) += amount;
+    }
     // The world-frame torque that gives angular acceleration (or velocity change) a.
     [[nodiscard]] Vec3 inertiaTimes(Vec3 a) const;
     void refreshShape() const;

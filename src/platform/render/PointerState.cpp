@@ -1,6 +1,5 @@
 #include "platform/render/PointerState.hpp"
 
-#include <cfloat>
 #include <cstddef>
 
 namespace outpost::platform {
