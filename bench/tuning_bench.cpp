@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "apps/ParallelRuns.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
@@ -15,6 +18,10 @@ namespace {
 using namespace outpost;
 
 constexpr float kFrame = 1.0f / 60.0f;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 // Simulated seconds of a run of the given generations from the given seed.
 double simulateGenerations(std::uint32_t seed, std::size_t generations) {
@@ -37,18 +44,37 @@ void geneticGeneration(benchmark::State& state) {
 BENCHMARK(geneticGeneration)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Sixteen runs of two generations, seeds 1 to 16, at most J at a time, as the command's --runs
-// 16 --jobs J runs them; "sim_x" divided by the one-job figure is the speed-up.
+// 16 --jobs J runs them; "sim_x" divided by the one-job figure is the speed-up. The speed-up
+// splits into two figures: "run_ms", a run's mean wall time (against the one-job row it shows how
+// much each run slowed beside the others), and "packing", the share of the J threads' wall time
+// spent in runs (below 1 when threads wait idle for the last runs).
 void geneticRuns(benchmark::State& state) {
     constexpr int kRuns = 16;
+    struct Timed {
+        double simulated = 0.0;
+        double wall = 0.0;
+    };
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
+    double inRuns = 0.0;
+    double elapsed = 0.0;
     for (auto _ : state) {
-        const std::vector<double> runs = apps::runParallel<double>(
-            kRuns, jobs, [](int run) { return simulateGenerations(static_cast<std::uint32_t>(run + 1), 2); });
-        for (const double seconds : runs)
-            simulated += seconds;
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<Timed> runs = apps::runParallel<Timed>(kRuns, jobs, [](int run) {
+            const auto begin = std::chrono::steady_clock::now();
+            const double seconds = simulateGenerations(static_cast<std::uint32_t>(run + 1), 2);
+            return Timed{seconds, secondsSince(begin)};
+        });
+        elapsed += secondsSince(start);
+        for (const Timed& run : runs) {
+            simulated += run.simulated;
+            inRuns += run.wall;
+        }
     }
     state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    const double runCount = static_cast<double>(state.iterations()) * kRuns;
+    state.counters["run_ms"] = 1000.0 * inRuns / runCount;
+    state.counters["packing"] = inRuns / (std::min(jobs, kRuns) * elapsed);
 }
 BENCHMARK(geneticRuns)
     ->ArgName("jobs")
