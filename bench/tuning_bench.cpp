@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "apps/LabTuning.hpp"
 #include "apps/ParallelRuns.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
@@ -17,20 +18,19 @@ namespace {
 
 using namespace outpost;
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Simulated seconds of a run of the given generations from the given seed.
+// Simulated seconds of a run of the given generations from the given seed, stepped in the
+// tuning commands' frames.
 double simulateGenerations(std::uint32_t seed, std::size_t generations) {
     platform::World world(platform::WorldOptions{.seed = seed});
     scenes::GeneticSceneOptions options;
     options.autoSave = false;
     tuning::GAmanager& manager = scenes::buildGeneticScene(world, options);
     while (manager.generations().size() < generations)
-        world.runFrame(kFrame);
+        world.runFrame(apps::kTuningFrame);
     return world.time().time;
 }
 
