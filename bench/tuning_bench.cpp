@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "apps/LabTuning.hpp"
 #include "apps/ParallelRuns.hpp"
@@ -43,26 +46,30 @@ void geneticGeneration(benchmark::State& state) {
 }
 BENCHMARK(geneticGeneration)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Sixteen runs of two generations, seeds 1 to 16, at most J at a time, as the command's --runs
-// 16 --jobs J runs them; "sim_x" divided by the one-job figure is the speed-up. The speed-up
-// splits into two figures: "run_ms", a run's mean wall time (against the one-job row it shows how
-// much each run slowed beside the others), and "packing", the share of the J threads' wall time
-// spent in runs (below 1 when threads wait idle for the last runs).
-void geneticRuns(benchmark::State& state) {
-    constexpr int kRuns = 16;
-    struct Timed {
-        double simulated = 0.0;
-        double wall = 0.0;
-    };
+constexpr int kRuns = 16;
+
+// A run's simulated seconds and the wall time it took.
+struct Timed {
+    double simulated = 0.0;
+    double wall = 0.0;
+};
+
+// Times kRuns runs of work at most J at a time, as the command's --runs 16 --jobs J runs them;
+// work returns the seconds its run simulated. Besides the rate "sim_x" (for work that simulates),
+// two figures split the speed-up: "run_ms", a run's mean wall time
+// (against the one-job row it shows how much each run slowed beside the others), and "packing",
+// the share of the J threads' wall time spent in runs (below 1 when threads wait idle for the
+// last runs).
+void timeRuns(benchmark::State& state, const std::function<double(int run)>& work) {
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
     double inRuns = 0.0;
     double elapsed = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<Timed> runs = apps::runParallel<Timed>(kRuns, jobs, [](int run) {
+        const std::vector<Timed> runs = apps::runParallel<Timed>(kRuns, jobs, [&](int run) {
             const auto begin = std::chrono::steady_clock::now();
-            const double seconds = simulateGenerations(static_cast<std::uint32_t>(run + 1), 2);
+            const double seconds = work(run);
             return Timed{seconds, secondsSince(begin)};
         });
         elapsed += secondsSince(start);
@@ -71,21 +78,60 @@ void geneticRuns(benchmark::State& state) {
             inRuns += run.wall;
         }
     }
-    state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    if (simulated > 0.0)
+        state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
     state.counters["packing"] = inRuns / (std::min(jobs, kRuns) * elapsed);
 }
-BENCHMARK(geneticRuns)
-    ->ArgName("jobs")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(apps::defaultJobs())
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(3.0);
+
+// Integer work that keeps a core's arithmetic units busy and touches no memory: eight xorshift
+// chains, held in registers so that they are neither vectorised nor folded away.
+void registerWork(int steps) {
+    const auto advance = [](std::uint64_t& x) {
+        x ^= x << 13U;
+        x ^= x >> 7U;
+        x ^= x << 17U;
+        benchmark::DoNotOptimize(x);
+    };
+    std::uint64_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8;
+    for (int step = 0; step < steps; ++step) {
+        advance(a), advance(b), advance(c), advance(d);
+        advance(e), advance(f), advance(g), advance(h);
+    }
+    benchmark::DoNotOptimize(a ^ b ^ c ^ d ^ e ^ f ^ g ^ h);
+}
+
+// Sixteen runs of two generations, seeds 1 to 16; "sim_x" divided by the one-job figure is the
+// speed-up.
+void geneticRuns(benchmark::State& state) {
+    timeRuns(state, [](int run) { return simulateGenerations(static_cast<std::uint32_t>(run + 1), 2); });
+}
+
+// The same sixteen runs, each register-only work of about a genetic run's length: the speed-up
+// (the one-job time over the J-job time) that a program whose runs share nothing, not even
+// memory, gets on this machine. Where virtual cores share physical ones with other work it falls
+// short of J, and the genetic runs are best read against it.
+void registerRuns(benchmark::State& state) {
+    timeRuns(state, [](int) {
+        registerWork(27'000'000);
+        return 0.0;
+    });
+}
+
+void jobCounts(benchmark::internal::Benchmark* runs) {
+    runs->ArgName("jobs")
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(4)
+        ->Arg(8)
+        ->Arg(apps::defaultJobs())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(3.0);
+}
+BENCHMARK(geneticRuns)->Apply(jobCounts);
+BENCHMARK(registerRuns)->Apply(jobCounts);
 
 }  // namespace
 
