@@ -56,10 +56,9 @@ struct Timed {
 
 // Times kRuns runs of work at most J at a time, as the command's --runs 16 --jobs J runs them;
 // work returns the seconds its run simulated. Besides the rate "sim_x" (for work that simulates),
-// two figures split the speed-up: "run_ms", a run's mean wall time
-// (against the one-job row it shows how much each run slowed beside the others), and "packing",
-// the share of the J threads' wall time spent in runs (below 1 when threads wait idle for the
-// last runs).
+// two figures split the speed-up: "run_ms", a run's mean wall time (against the one-job row it
+// shows how much each run slowed beside the others), and "packing", the share of the J threads'
+// wall time spent in runs (below 1 when threads wait idle for the last runs).
 void timeRuns(benchmark::State& state, const std::function<double(int run)>& work) {
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
@@ -78,8 +77,7 @@ void timeRuns(benchmark::State& state, const std::function<double(int run)>& wor
             inRuns += run.wall;
         }
     }
-    if (simulated > 0.0)
-        state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    if (simulated > 0.0) state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
     state.counters["packing"] = inRuns / (std::min(jobs, kRuns) * elapsed);
