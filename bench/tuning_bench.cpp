@@ -54,12 +54,12 @@ struct Timed {
     double wall = 0.0;
 };
 
-// Times kRuns runs of work at most J at a time, as the command's --runs 16 --jobs J runs them;
-// work returns the seconds its run simulated. Besides the rate "sim_x" (for work that simulates),
-// two figures split the speed-up: "run_ms", a run's mean wall time (against the one-job row it
-// shows how much each run slowed beside the others), and "packing", the share of the J threads'
-// wall time spent in runs (below 1 when threads wait idle for the last runs).
-void timeRuns(benchmark::State& state, const std::function<double(int run)>& work) {
+// Times kRuns runs of work at most J at a time, as the command's --runs 16 --jobs J runs them,
+// and returns the seconds they simulated; work returns its run's. Two figures split the speed-up:
+// "run_ms", a run's mean wall time (against the one-job row it shows how much each run slowed
+// beside the others), and "packing", the share of the J threads' wall time spent in runs (below 1
+// when threads wait idle for the last runs).
+double timeRuns(benchmark::State& state, const std::function<double(int run)>& work) {
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
     double inRuns = 0.0;
@@ -77,10 +77,10 @@ void timeRuns(benchmark::State& state, const std::function<double(int run)>& wor
             inRuns += run.wall;
         }
     }
-    if (simulated > 0.0) state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
     state.counters["packing"] = inRuns / (std::min(jobs, kRuns) * elapsed);
+    return simulated;
 }
 
 // Integer work that keeps a core's arithmetic units busy and touches no memory: eight xorshift
@@ -103,13 +103,16 @@ void registerWork(int steps) {
 // Sixteen runs of two generations, seeds 1 to 16; "sim_x" divided by the one-job figure is the
 // speed-up.
 void geneticRuns(benchmark::State& state) {
-    timeRuns(state, [](int run) { return simulateGenerations(static_cast<std::uint32_t>(run + 1), 2); });
+    const double simulated =
+        timeRuns(state, [](int run) { return simulateGenerations(static_cast<std::uint32_t>(run + 1), 2); });
+    state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
 // The same sixteen runs, each register-only work of about a genetic run's length: the speed-up
 // (the one-job time over the J-job time) that a program whose runs share nothing, not even
 // memory, gets on this machine. Where virtual cores share physical ones with other work it falls
-// short of J, and the genetic runs are best read against it.
+// short of J, and the genetic runs are best read against it. It simulates nothing, so it has no
+// "sim_x".
 void registerRuns(benchmark::State& state) {
     timeRuns(state, [](int) {
         registerWork(27'000'000);
