@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -79,7 +78,7 @@ double timeRuns(benchmark::State& state, const std::function<double(int run)>& w
     }
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
-    state.counters["packing"] = inRuns / (std::min(jobs, kRuns) * elapsed);
+    state.counters["packing"] = inRuns / (apps::parallelThreads(kRuns, jobs) * elapsed);
     return simulated;
 }
 

@@ -14,6 +14,10 @@ namespace outpost::apps {
 // The number of jobs when none is asked for: one per hardware thread.
 inline int defaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
 
+// The threads runParallel starts for runs at most jobs at a time: never more than the runs, and
+// at least one.
+inline int parallelThreads(int runs, int jobs) { return std::clamp(jobs, 1, std::max(runs, 1)); }
+
 template <class Result>
 std::vector<Result> runParallel(int runs, int jobs, const std::function<Result(int run)>& work) {
     std::vector<Result> results(static_cast<std::size_t>(std::max(runs, 0)));
@@ -22,7 +26,7 @@ std::vector<Result> runParallel(int runs, int jobs, const std::function<Result(i
         for (int run = next++; run < runs; run = next++)
             results[static_cast<std::size_t>(run)] = work(run);
     };
-    const int threads = std::clamp(jobs, 1, std::max(runs, 1));
+    const int threads = parallelThreads(runs, jobs);
     if (threads == 1) {
         worker();
         return results;
