@@ -12,6 +12,7 @@
 
 #include "apps/LabTuning.hpp"
 #include "apps/ParallelRuns.hpp"
+#include "apps/TurnedRun.hpp"
 #include "platform/scene/World.hpp"
 #include "scenes/GeneticScene.hpp"
 #include "tuning/GAmanager.hpp"
@@ -25,52 +26,68 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Simulated seconds of a run of the given generations from the given seed, stepped in the
-// tuning commands' frames.
-double simulateGenerations(std::uint32_t seed, std::size_t generations) {
+// tuning commands' frames and turns.
+apps::TurnedRun<double> simulateGenerations(std::uint32_t seed, std::size_t generations) {
     platform::World world(platform::WorldOptions{.seed = seed});
     scenes::GeneticSceneOptions options;
     options.autoSave = false;
     tuning::GAmanager& manager = scenes::buildGeneticScene(world, options);
-    while (manager.generations().size() < generations)
+    while (manager.generations().size() < generations) {
         world.runFrame(apps::kTuningFrame);
-    return world.time().time;
+        if (world.time().frameCount % apps::kTurnFrames == 0) co_await apps::endOfTurn();
+    }
+    co_return world.time().time;
 }
 
 void geneticGeneration(benchmark::State& state) {
     double simulated = 0.0;
     std::uint32_t seed = 1;
-    for (auto _ : state)
-        simulated += simulateGenerations(seed++, 1);
+    for (auto _ : state) {
+        apps::TurnedRun<double> run = simulateGenerations(seed++, 1);
+        while (run.turn()) {
+        }
+        simulated += std::move(run).result();
+    }
     state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(geneticGeneration)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 constexpr int kRuns = 16;
 
-// A run's simulated seconds and the wall time it took.
+// A run's simulated seconds and the wall time of its turns.
 struct Timed {
     double simulated = 0.0;
     double wall = 0.0;
 };
 
-// Times kRuns runs of work at most J at a time, as the command's --runs 16 --jobs J runs them,
-// and returns the seconds they simulated; work returns its run's. Two figures split the speed-up:
-// "run_ms", a run's mean wall time (against the one-job row it shows how much each run slowed
-// beside the others), and "packing", the share of the J threads' wall time spent in runs (below 1
-// when threads wait idle for the last runs).
-double timeRuns(benchmark::State& state, const std::function<double(int run)>& work) {
+// The run, its turns timed.
+apps::TurnedRun<Timed> timed(apps::TurnedRun<double> run) {
+    double wall = 0.0;
+    for (;;) {
+        const auto begin = std::chrono::steady_clock::now();
+        const bool more = run.turn();
+        wall += secondsSince(begin);
+        if (!more) break;
+        co_await apps::endOfTurn();
+    }
+    co_return Timed{std::move(run).result(), wall};
+}
+
+// Times kRuns runs at most J at a time, as the command's --runs 16 --jobs J runs them, and
+// returns the seconds they simulated; start(run) makes a run that returns its run's. Two figures
+// split the speed-up: "run_ms", a run's mean time in its turns (against the one-job row it shows
+// how much each run slowed beside the others), and "packing", the share of the J threads' wall
+// time spent in turns (below 1 when threads sit idle for the last turns).
+double timeRuns(benchmark::State& state, const std::function<apps::TurnedRun<double>(int run)>& start) {
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
     double inRuns = 0.0;
     double elapsed = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::vector<Timed> runs = apps::runParallel<Timed>(kRuns, jobs, [&](int run) {
-            const auto begin = std::chrono::steady_clock::now();
-            const double seconds = work(run);
-            return Timed{seconds, secondsSince(begin)};
-        });
-        elapsed += secondsSince(start);
+        const auto begin = std::chrono::steady_clock::now();
+        const std::vector<Timed> runs =
+            apps::runParallel<Timed>(kRuns, jobs, [&](int run) { return timed(start(run)); });
+        elapsed += secondsSince(begin);
         for (const Timed& run : runs) {
             simulated += run.simulated;
             inRuns += run.wall;
@@ -78,7 +95,7 @@ double timeRuns(benchmark::State& state, const std::function<double(int run)>& w
     }
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
-    state.counters["packing"] = inRuns / (apps::parallelThreads(kRuns, jobs) * elapsed);
+    state.counters["packing"] = inRuns / (apps::runsAtOnce(kRuns, jobs) * elapsed);
     return simulated;
 }
 
@@ -107,16 +124,24 @@ void geneticRuns(benchmark::State& state) {
     state.counters["sim_x"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 
-// The same sixteen runs, each register-only work of about a genetic run's length: the speed-up
-// (the one-job time over the J-job time) that a program whose runs share nothing, not even
-// memory, gets on this machine. Where virtual cores share physical ones with other work it falls
-// short of J, and the genetic runs are best read against it. It simulates nothing, so it has no
-// "sim_x".
+// As many turns as a genetic run of two 20 s generations takes, at 60 frames a second.
+constexpr auto kRegisterTurns = static_cast<int>(2L * 20 * 60 / apps::kTurnFrames);
+
+// Register-only work of about a genetic run's length, in as many turns.
+apps::TurnedRun<double> registerRun() {
+    for (int turn = 0; turn < kRegisterTurns; ++turn) {
+        registerWork(27'000'000 / kRegisterTurns);
+        co_await apps::endOfTurn();
+    }
+    co_return 0.0;
+}
+
+// The same sixteen runs, each register-only work: the speed-up (the one-job time over the J-job
+// time) that a program whose runs share nothing, not even memory, gets on this machine. Where
+// virtual cores share physical ones with other work it falls short of J, and the genetic runs are
+// best read against it. It simulates nothing, so it has no "sim_x".
 void registerRuns(benchmark::State& state) {
-    timeRuns(state, [](int) {
-        registerWork(27'000'000);
-        return 0.0;
-    });
+    timeRuns(state, [](int) { return registerRun(); });
 }
 
 void jobCounts(benchmark::internal::Benchmark* runs) {

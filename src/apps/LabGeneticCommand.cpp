@@ -33,8 +33,8 @@ std::string barText(double simulated, const tuning::GAmanager& manager) {
 
 // Until the last generation's elite is saved (two frames after its summary) or a stop is asked
 // for; then the manager writes its log.
-std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t seed, const fs::path& folder, int run,
-                                    RunProgress& progress) {
+TurnedRun<std::optional<TuningRun>> runGenetic(const TuningOptions& options, std::uint32_t seed, fs::path folder,
+                                               int run, RunProgress& progress) {
     platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
     scenes::GeneticSceneOptions scene;
     setFileOptions(options, scene);
@@ -50,7 +50,9 @@ std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t 
         }
     };
     const auto status = [&] { return barText(world.time().time, manager); };
-    if (!stepTuning(world, manager, options, run, progress, done, show, status)) return std::nullopt;
+    while (stepTurn(world, manager, options, run, progress, done, show, status))
+        co_await endOfTurn();
+    if (!endTuning(world, manager, options, run, progress)) co_return std::nullopt;
     TuningRun result;
     result.seed = seed;
     result.bestFitness = manager.bestFitness();
@@ -59,7 +61,7 @@ std::optional<TuningRun> runGenetic(const TuningOptions& options, std::uint32_t 
     const std::size_t kept = wanted > 0 ? std::min(wanted, generations.size()) : generations.size();
     for (std::size_t k = 0; k < kept; ++k)
         result.steps.push_back(stepOf(generations[k]));
-    return result;
+    co_return result;
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<T
         ->transform(DecimalInteger())
         ->check(CLI::Range(1, 10000))
         ->capture_default_str();
-    command.add_option("--jobs", options.jobs, "Runs at a time, each on its own thread (default: the cores)")
+    command.add_option("--jobs", options.jobs, "Runs at a time, on as many threads, taking turns (default: the cores)")
         ->transform(DecimalInteger())
         ->check(CLI::Range(1, 4096));
     command.callback(

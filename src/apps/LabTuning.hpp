@@ -14,6 +14,7 @@
 #include "apps/RunProgress.hpp"
 #include "apps/StopSignal.hpp"
 #include "apps/TuningReport.hpp"
+#include "apps/TurnedRun.hpp"
 #include "platform/scene/World.hpp"
 
 namespace CLI {
@@ -26,6 +27,10 @@ inline constexpr float kTuningFrame = 1.0f / 60.0f;
 // The status line's text is made once a simulated second, not every frame: the line shows a
 // few times a wall second at most, and a run goes through hundreds of simulated seconds in one.
 inline constexpr long kStatusFrames = 60;
+// A run's turn is five simulated seconds, some milliseconds of work: runs of unequal cost then
+// end within that of each other, and a run that moves to another core on its next turn, where
+// its world is not in the caches, loses a small share of a turn reloading it.
+inline constexpr long kTurnFrames = 300;
 
 struct TuningOptions {
     int limit = 0;  // generations or experiments; 0: until interrupted
@@ -40,12 +45,11 @@ struct TuningOptions {
     int jobs = 1;
 };
 
-// One run, in a world of its own seeded with seed and with folder as its desktop folder; the
-// seed file, if any, is folder\<options.folder>\from.csv. nullopt when it refused to start
-// (it said why through progress).
-using TuningRunner =
-    std::function<std::optional<TuningRun>(const TuningOptions& options, std::uint32_t seed,
-                                           const std::filesystem::path& folder, int run, RunProgress& progress)>;
+// One run, a turn at a time, in a world of its own seeded with seed and with folder as its
+// desktop folder; the seed file, if any, is folder\<options.folder>\from.csv. nullopt when it
+// refused to start (it said why through progress).
+using TuningRunner = std::function<TurnedRun<std::optional<TuningRun>>(
+    const TuningOptions& options, std::uint32_t seed, std::filesystem::path folder, int run, RunProgress& progress)>;
 
 struct TuningCommand {
     std::string_view name;  // "lab genetic"
@@ -71,19 +75,26 @@ void setFileOptions(const TuningOptions& options, SceneOptions& scene) {
     scene.PathFileToRead = "from";
 }
 
-// Steps the manager's world until done() or a stop is asked for, calling shown() after every
-// frame and putting status() on the status line once a simulated second; then one more frame
-// in which the manager writes its log. False when the manager refused to start: the few lines
-// it logged, which say why, go to progress.
+// Steps the manager's world for a turn, or until done() or a stop is asked for, calling shown()
+// after every frame and putting status() on the status line once a simulated second. False once
+// the run is over, and then endTuning ends it.
 template <class Manager>
-bool stepTuning(platform::World& world, Manager& manager, const TuningOptions& options, int run, RunProgress& progress,
-                const std::function<bool()>& done, const std::function<void()>& shown,
-                const std::function<std::string()>& status) {
-    while (!manager.failed() && !done() && !StopSignal::requested()) {
+bool stepTurn(platform::World& world, const Manager& manager, const TuningOptions& options, int run,
+              RunProgress& progress, const std::function<bool()>& done, const std::function<void()>& shown,
+              const std::function<std::string()>& status) {
+    for (long frame = 0; frame < kTurnFrames; ++frame) {
+        if (manager.failed() || done() || StopSignal::requested()) return false;
         world.runFrame(kTuningFrame);
         shown();
         if (world.time().frameCount % kStatusFrames == 0) progress.bar(runPrefix(options, run) + status());
     }
+    return true;
+}
+
+// One more frame, in which the manager writes its log. False when the manager refused to start:
+// the few lines it logged, which say why, go to progress.
+template <class Manager>
+bool endTuning(platform::World& world, Manager& manager, const TuningOptions& options, int run, RunProgress& progress) {
     if (manager.failed()) {
         for (const platform::LogLine& line : world.log().lines())
             progress.line(runPrefix(options, run) + line.text);

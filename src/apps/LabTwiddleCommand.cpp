@@ -31,8 +31,8 @@ std::string barText(double simulated, const tuning::twiddleManager& manager) {
 
 // Until the wanted experiments have all reported, the search ends, or a stop is asked for;
 // then the manager writes its trend log.
-std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t seed, const fs::path& folder, int run,
-                                    RunProgress& progress) {
+TurnedRun<std::optional<TuningRun>> runTwiddle(const TuningOptions& options, std::uint32_t seed, fs::path folder,
+                                               int run, RunProgress& progress) {
     platform::World world(platform::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
     scenes::TwiddleSceneOptions scene;
     setFileOptions(options, scene);
@@ -49,7 +49,9 @@ std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t 
         }
     };
     const auto status = [&] { return barText(world.time().time, manager); };
-    if (!stepTuning(world, manager, options, run, progress, done, show, status)) return std::nullopt;
+    while (stepTurn(world, manager, options, run, progress, done, show, status))
+        co_await endOfTurn();
+    if (!endTuning(world, manager, options, run, progress)) co_return std::nullopt;
     TuningRun result;
     result.seed = seed;
     if (shown > 0) result.bestFitness = manager.bestFitness;
@@ -57,7 +59,7 @@ std::optional<TuningRun> runTwiddle(const TuningOptions& options, std::uint32_t 
     result.bestFile = manager.lastSnapshotFile();
     for (std::size_t k = 0; k < shown; ++k)
         result.steps.push_back(stepOf(experiments[k]));
-    return result;
+    co_return result;
 }
 
 }  // namespace
