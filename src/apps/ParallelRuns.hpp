@@ -47,14 +47,16 @@ std::vector<Result> runParallel(int runs, int jobs, const std::function<TurnedRu
     const auto worker = [&] {
         for (auto taken = next(); taken; taken = next()) {
             auto& [run, turns] = *taken;
+            bool more = false;
             try {
-                if (!turns.turn()) {
-                    results[static_cast<std::size_t>(run)] = std::move(turns).result();
-                    continue;
-                }
+                more = turns.turn();
             } catch (...) {
                 const std::lock_guard lock(mutex);
                 if (!failure) failure = std::current_exception();
+                continue;
+            }
+            if (!more) {
+                results[static_cast<std::size_t>(run)] = std::move(turns).result();
                 continue;
             }
             const std::lock_guard lock(mutex);
