@@ -99,21 +99,33 @@ double timeRuns(benchmark::State& state, const std::function<apps::TurnedRun<dou
     return simulated;
 }
 
-// Integer work that keeps a core's arithmetic units busy and touches no memory: eight xorshift
-// chains, held in registers so that they are neither vectorised nor folded away.
+// One step of an xorshift chain, held in a register so that it is neither vectorised nor folded
+// away.
+void advance(std::uint64_t& x) {
+    x ^= x << 13U;
+    x ^= x >> 7U;
+    x ^= x << 17U;
+    benchmark::DoNotOptimize(x);
+}
+
+// Integer work that keeps a core's arithmetic units busy and touches no memory: eight chains side
+// by side. Another hardware thread on the same physical core takes units from it.
 void registerWork(int steps) {
-    const auto advance = [](std::uint64_t& x) {
-        x ^= x << 13U;
-        x ^= x >> 7U;
-        x ^= x << 17U;
-        benchmark::DoNotOptimize(x);
-    };
     std::uint64_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8;
     for (int step = 0; step < steps; ++step) {
         advance(a), advance(b), advance(c), advance(d);
         advance(e), advance(f), advance(g), advance(h);
     }
     benchmark::DoNotOptimize(a ^ b ^ c ^ d ^ e ^ f ^ g ^ h);
+}
+
+// Integer work in one chain, every step waiting for the one before: it leaves most of a core's
+// units idle, so another hardware thread on the same physical core barely slows it.
+void chainWork(int steps) {
+    std::uint64_t x = 1;
+    for (int step = 0; step < steps; ++step)
+        advance(x);
+    benchmark::DoNotOptimize(x);
 }
 
 // Sixteen runs of two generations, seeds 1 to 16; "sim_x" divided by the one-job figure is the
@@ -127,10 +139,10 @@ void geneticRuns(benchmark::State& state) {
 // As many turns as a genetic run of two 20 s generations takes, at 60 frames a second.
 constexpr auto kRegisterTurns = static_cast<int>(2L * 20 * 60 / apps::kTurnFrames);
 
-// Register-only work of about a genetic run's length, in as many turns.
-apps::TurnedRun<double> registerRun() {
+// steps of register-only work, about a genetic run's length, in as many turns as one.
+apps::TurnedRun<double> registerRun(void (*work)(int steps), int steps) {
     for (int turn = 0; turn < kRegisterTurns; ++turn) {
-        registerWork(27'000'000 / kRegisterTurns);
+        work(steps / kRegisterTurns);
         co_await apps::endOfTurn();
     }
     co_return 0.0;
@@ -141,7 +153,13 @@ apps::TurnedRun<double> registerRun() {
 // virtual cores share physical ones with other work it falls short of J, and the genetic runs are
 // best read against it. It simulates nothing, so it has no "sim_x".
 void registerRuns(benchmark::State& state) {
-    timeRuns(state, [](int) { return registerRun(); });
+    timeRuns(state, [](int) { return registerRun(registerWork, 27'000'000); });
+}
+
+// The same again in one chain each: where it reaches J and registerRuns does not, the virtual
+// cores are hardware threads of physical cores that something else keeps busy too.
+void chainRuns(benchmark::State& state) {
+    timeRuns(state, [](int) { return registerRun(chainWork, 80'000'000); });
 }
 
 void jobCounts(benchmark::internal::Benchmark* runs) {
@@ -157,6 +175,7 @@ void jobCounts(benchmark::internal::Benchmark* runs) {
 }
 BENCHMARK(geneticRuns)->Apply(jobCounts);
 BENCHMARK(registerRuns)->Apply(jobCounts);
+BENCHMARK(chainRuns)->Apply(jobCounts);
 
 }  // namespace
 
