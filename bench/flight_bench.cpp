@@ -4,29 +4,29 @@
 
 #include <benchmark/benchmark.h>
 
-#include "flight/PID.hpp"
-#include "flight/droneSettings.hpp"
-#include "flight/noiseAdder.hpp"
-#include "platform/core/Random.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/physics/Rigidbody.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/DroneTemplate.hpp"
-#include "scenes/RouteTemplates.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/flight/PID.hpp"
+#include "lab/flight/droneSettings.hpp"
+#include "lab/flight/noiseAdder.hpp"
+#include "lab/scenes/DroneTemplate.hpp"
+#include "lab/scenes/RouteTemplates.hpp"
 
 namespace {
 
 using namespace outpost;
-using platform::Vec3;
+using engine::Vec3;
 
 constexpr float kStep = 0.02f;
 
 void pidGetU(benchmark::State& state) {
-    using s = flight::droneSettings;
-    platform::World world;
-    const platform::World::Current current(world);
-    flight::PID pid(s::axisPID_P, s::axisPID_I, s::axisPID_D, s::axisPID_U);
+    using s = lab::flight::droneSettings;
+    engine::World world;
+    const engine::World::Current current(world);
+    lab::flight::PID pid(s::axisPID_P, s::axisPID_I, s::axisPID_D, s::axisPID_U);
     float err = 0.1f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(pid.getU(err, kStep));
@@ -36,8 +36,8 @@ void pidGetU(benchmark::State& state) {
 BENCHMARK(pidGetU);
 
 void noiseGetNoise(benchmark::State& state) {
-    platform::Random random(1);
-    flight::noiseAdder noise(random);
+    engine::Random random(1);
+    lab::flight::noiseAdder noise(random);
     float value = 0.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(noise.getNoise(value));
@@ -53,14 +53,14 @@ Vec3 slot(int i) {
     return {static_cast<float>(column) * 4.0f, 5.0f, static_cast<float>(row) * 4.0f};
 }
 
-void addGround(platform::World& world) {
-    platform::GameObject& ground = world.createObject("Ground");
+void addGround(engine::World& world) {
+    engine::GameObject& ground = world.createObject("Ground");
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
-    ground.addComponent<platform::BoxCollider>().size = {400.0f, 1.0f, 400.0f};
+    ground.addComponent<engine::BoxCollider>().size = {400.0f, 1.0f, 400.0f};
 }
 
 // Runs one physics step a frame and counts a step of every body as one item.
-void runSteps(benchmark::State& state, platform::World& world, int bodies) {
+void runSteps(benchmark::State& state, engine::World& world, int bodies) {
     world.runFor(2.0, kStep);
     for (auto _ : state) {
         world.runFrame(kStep);
@@ -70,46 +70,46 @@ void runSteps(benchmark::State& state, platform::World& world, int bodies) {
 
 void droneSteps(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    platform::World world;
+    engine::World world;
     addGround(world);
     for (int i = 0; i < count; ++i) {
-        platform::GameObject& drone = world.instantiate(scenes::droneTemplate({}), slot(i));
-        scenes::holdSinglePoint(world, drone, slot(i), slot(i) + Vec3{1000.0f, 0.0f, 0.0f});
+        engine::GameObject& drone = world.instantiate(lab::scenes::droneTemplate({}), slot(i));
+        lab::scenes::holdSinglePoint(world, drone, slot(i), slot(i) + Vec3{1000.0f, 0.0f, 0.0f});
     }
     runSteps(state, world, count);
 }
 BENCHMARK(droneSteps)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 // Four forces at the rotor positions, together carrying the body's weight.
-class FourForces : public platform::Component {
+class FourForces : public engine::Component {
 public:
     void fixedUpdate() override {
-        platform::Rigidbody& b = *body;
-        const platform::Transform& t = transform();
+        engine::Rigidbody& b = *body;
+        const engine::Transform& t = transform();
         const Vec3 lift = t.up() * (b.mass() * 9.81f / 4.0f);
         for (Vec3 arm : {Vec3::forward(), Vec3::back(), Vec3::left(), Vec3::right()}) {
             b.addForceAtPosition(lift, t.transformPoint(arm * spacing));
         }
     }
-    platform::Ref<platform::Rigidbody> body;
+    engine::Ref<engine::Rigidbody> body;
     float spacing = 0.0f;
 };
 
 void bareBoxSteps(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    const scenes::DroneConfig config;
-    platform::World world;
+    const lab::scenes::DroneConfig config;
+    engine::World world;
     addGround(world);
     for (int i = 0; i < count; ++i) {
-        platform::GameObject& box = world.createObject("box");
+        engine::GameObject& box = world.createObject("box");
         box.transform().setPosition(slot(i));
-        auto& body = box.addComponent<platform::Rigidbody>();
+        auto& body = box.addComponent<engine::Rigidbody>();
         body.setMass(config.mass);
         body.setDrag(config.drag);
         body.setAngularDrag(config.angularDrag);
-        box.addComponent<platform::BoxCollider>().size = config.bodySize;
+        box.addComponent<engine::BoxCollider>().size = config.bodySize;
         auto& forces = box.addComponent<FourForces>();
-        forces.body = platform::makeRef(body);
+        forces.body = engine::makeRef(body);
         forces.spacing = config.rotorSpacing;
     }
     runSteps(state, world, count);

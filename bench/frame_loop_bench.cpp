@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/scene/World.hpp"
+#include "engine/scene/World.hpp"
 
 namespace {
 
-using outpost::platform::Component;
-using outpost::platform::World;
+using outpost::engine::Component;
+using outpost::engine::World;
 
 class Spinner : public Component {
 public:

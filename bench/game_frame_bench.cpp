@@ -10,18 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/kit/KitNpcDamage.hpp"
-#include "platform/kit/KitPlayer.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/PlayScene.hpp"
-#include "shell/LevelStart.hpp"
-#include "shell/gamePlayManager.hpp"
-#include "shell/ropeOff.hpp"
+#include "engine/scene/World.hpp"
+#include "game/kit/KitNpcDamage.hpp"
+#include "game/kit/KitPlayer.hpp"
+#include "game/scenes/PlayScene.hpp"
+#include "game/shell/LevelStart.hpp"
+#include "game/shell/gamePlayManager.hpp"
+#include "game/shell/ropeOff.hpp"
 
 namespace {
 
 using namespace outpost;
-using platform::KitNpcDamage;
+using game::kit::KitNpcDamage;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesTimed = 60 * 60;
@@ -31,22 +31,23 @@ constexpr int kFramesTimed = 60 * 60;
 class Mission {
 public:
     Mission(int level, std::size_t npcs) : npcs_(npcs) {
-        scenes::registerPlayScene(world_);
-        if (!shell::startLevel(world_, level)) return;
+        game::scenes::registerPlayScene(world_);
+        if (!game::shell::startLevel(world_, level)) return;
         for (int i = 0; i < 60 * 12 && !handedOver(); ++i)
             world_.runFrame(kFrame);
         for (int i = 0; i < 60 * 60 && alive().size() < npcs; ++i)
             world_.runFrame(kFrame);
         for (KitNpcDamage* npc : alive())
-            alive_.push_back(platform::makeRef(*npc));
-        if (auto* player = world_.findObjectOfType<platform::KitPlayer>()) player_ = platform::makeRef(*player);
-        if (auto* mission = world_.findObjectOfType<shell::gamePlayManager>()) mission_ = platform::makeRef(*mission);
+            alive_.push_back(engine::makeRef(*npc));
+        if (auto* player = world_.findObjectOfType<game::kit::KitPlayer>()) player_ = engine::makeRef(*player);
+        if (auto* mission = world_.findObjectOfType<game::shell::gamePlayManager>())
+            mission_ = engine::makeRef(*mission);
     }
 
     // While the mission clock runs with the player and the NPCs alive (the level lets no more
     // come while they are).
     [[nodiscard]] bool steady() {
-        const shell::gamePlayManager* mission = mission_.get();
+        const game::shell::gamePlayManager* mission = mission_.get();
         const bool running = mission && !mission->IstimerStop && !mission->IsLevelComplete && !mission->IsLevelFailed &&
                              world_.time().timeScale > 0.0f;
         const bool everyoneAlive =
@@ -65,7 +66,7 @@ public:
 
 private:
     [[nodiscard]] bool handedOver() const {
-        const auto* handOver = world_.findObjectOfType<shell::ropeOff>();
+        const auto* handOver = world_.findObjectOfType<game::shell::ropeOff>();
         return handOver && handOver->Isstart;
     }
     [[nodiscard]] std::vector<KitNpcDamage*> alive() const {
@@ -74,11 +75,11 @@ private:
         return found;
     }
 
-    platform::World world_{platform::WorldOptions{.seed = 11}};
+    engine::World world_{engine::WorldOptions{.seed = 11}};
     std::size_t npcs_;
-    std::vector<platform::Ref<KitNpcDamage>> alive_;
-    platform::Ref<platform::KitPlayer> player_;
-    platform::Ref<shell::gamePlayManager> mission_;
+    std::vector<engine::Ref<KitNpcDamage>> alive_;
+    engine::Ref<game::kit::KitPlayer> player_;
+    engine::Ref<game::shell::gamePlayManager> mission_;
     int framesRun_ = 0;
 };
 

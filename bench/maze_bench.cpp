@@ -8,18 +8,18 @@
 #include <memory>
 #include <vector>
 
-#include "navigation/Data.hpp"
-#include "navigation/Graph.hpp"
-#include "navigation/mazeExplorer.hpp"
-#include "platform/physics/Physics.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/LabMaze.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/navigation/Data.hpp"
+#include "lab/navigation/Graph.hpp"
+#include "lab/navigation/mazeExplorer.hpp"
+#include "lab/scenes/LabMaze.hpp"
 
 namespace {
 
 using namespace outpost;
-using platform::Vec3;
+using engine::Vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -34,11 +34,11 @@ std::vector<Vec3> sweepDirections() {
 // The default maze a second in, its drone near its entrance; no frame runs while the rays are
 // cast, so every sweep starts from the same place.
 struct DefaultMaze {
-    DefaultMaze() : current(world), drone(scenes::buildLabMazeScene(world, {})) { world.runFor(1.0, kFrame); }
-    platform::World world;
-    platform::World::Current current;
-    platform::GameObject& drone;
-    navigation::mazeExplorer& explorer = *drone.getComponent<navigation::mazeExplorer>();
+    DefaultMaze() : current(world), drone(lab::scenes::buildLabMazeScene(world, {})) { world.runFor(1.0, kFrame); }
+    engine::World world;
+    engine::World::Current current;
+    engine::GameObject& drone;
+    lab::navigation::mazeExplorer& explorer = *drone.getComponent<lab::navigation::mazeExplorer>();
     std::vector<Vec3> directions = sweepDirections();
 };
 
@@ -55,7 +55,7 @@ BENCHMARK(sweepRays)->Unit(benchmark::kMicrosecond);
 void bareCasts(benchmark::State& state) {
     DefaultMaze maze;
     const Vec3 o = maze.drone.transform().position();
-    const platform::Physics& physics = maze.world.physics();
+    const engine::Physics& physics = maze.world.physics();
     for (auto _ : state) {
         for (const Vec3& d : maze.directions)
             benchmark::DoNotOptimize(physics.raycast(o, d, 50.0f));
@@ -65,8 +65,8 @@ void bareCasts(benchmark::State& state) {
 BENCHMARK(bareCasts)->Unit(benchmark::kMicrosecond);
 
 // An occupancy grid observed free over a square of 100 units round its reference point.
-std::shared_ptr<navigation::Data> openSquare() {
-    auto data = std::make_shared<navigation::Data>(1000, 500.0f, Vec3{}, navigation::indx(500, 500));
+std::shared_ptr<lab::navigation::Data> openSquare() {
+    auto data = std::make_shared<lab::navigation::Data>(1000, 500.0f, Vec3{}, lab::navigation::indx(500, 500));
     for (int i = 400; i <= 600; ++i)
         for (int j = 400; j <= 600; ++j)
             data->dataArray[static_cast<std::size_t>(i * 1000 + j)] = 0;
@@ -87,17 +87,17 @@ struct OpenGraph {
         for (std::size_t k = graph.allNodes.size() / 2; k < graph.allNodes.size(); k += 10)
             graph.activeNodes.push_back(graph.allNodes[k]);
     }
-    platform::World world;
-    platform::World::Current current;
-    std::shared_ptr<navigation::Data> data;
-    navigation::Graph graph;
+    engine::World world;
+    engine::World::Current current;
+    std::shared_ptr<lab::navigation::Data> data;
+    lab::navigation::Graph graph;
 };
 
 void plan(benchmark::State& state) {
     OpenGraph g;
     for (auto _ : state) {
-        navigation::Node* goal = g.graph.getNearestDestination(*g.graph.getRoot());
-        benchmark::DoNotOptimize(navigation::Graph::getPathTo(goal));
+        lab::navigation::Node* goal = g.graph.getNearestDestination(*g.graph.getRoot());
+        benchmark::DoNotOptimize(lab::navigation::Graph::getPathTo(goal));
     }
     state.counters["nodes"] = static_cast<double>(g.graph.allNodes.size());
 }
@@ -106,10 +106,10 @@ BENCHMARK(plan)->Unit(benchmark::kMicrosecond);
 void exploration4x4(benchmark::State& state) {
     double simulated = 0.0;
     for (auto _ : state) {
-        scenes::LabMazeOptions options;
-        options.maze = scenes::MazeLayout(4, 4, 10.0f, 1);
+        lab::scenes::LabMazeOptions options;
+        options.maze = lab::scenes::MazeLayout(4, 4, 10.0f, 1);
         options.seed = 1;
-        const scenes::LabMazeResult r = scenes::exploreMaze(options);
+        const lab::scenes::LabMazeResult r = lab::scenes::exploreMaze(options);
         simulated += r.finishedAt;
     }
     state.counters["simSecondsPerWallSecond"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);

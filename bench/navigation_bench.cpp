@@ -7,20 +7,20 @@
 #include <cmath>
 #include <vector>
 
-#include "flight/droneMovementController.hpp"
-#include "navigation/WaypointCircuit.hpp"
-#include "navigation/WaypointProgressTracker.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/DroneTemplate.hpp"
-#include "scenes/RouteTemplates.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/flight/droneMovementController.hpp"
+#include "lab/navigation/WaypointCircuit.hpp"
+#include "lab/navigation/WaypointProgressTracker.hpp"
+#include "lab/scenes/DroneTemplate.hpp"
+#include "lab/scenes/RouteTemplates.hpp"
 
 namespace {
 
 using namespace outpost;
-using platform::GameObject;
-using platform::Vec3;
+using engine::GameObject;
+using engine::Vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 // One physics step a frame, as the flight benchmarks step a drone.
@@ -30,7 +30,7 @@ constexpr float kSpeed = 5.0f;
 
 // The default circuit for 8 markers, else a circle of the given markers 2 m apart.
 std::vector<Vec3> circuitMarkers(int count) {
-    if (count == 8) return scenes::defaultCircuitMarkers();
+    if (count == 8) return lab::scenes::defaultCircuitMarkers();
     std::vector<Vec3> markers;
     const float radius = 2.0f * static_cast<float>(count) / (2.0f * 3.14159265f);
     for (int k = 0; k < count; ++k) {
@@ -40,29 +40,29 @@ std::vector<Vec3> circuitMarkers(int count) {
     return markers;
 }
 
-void addGround(platform::World& world) {
+void addGround(engine::World& world) {
     GameObject& ground = world.createObject("Ground");
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
-    ground.addComponent<platform::BoxCollider>().size = {1000.0f, 1.0f, 1000.0f};
+    ground.addComponent<engine::BoxCollider>().size = {1000.0f, 1.0f, 1000.0f};
 }
 
 // A drone at the circuit's first marker with a tracker following the circuit.
 struct CircuitFlight {
     explicit CircuitFlight(int markers)
         : current(world),
-          circuit(*world.instantiate(scenes::circuitTemplate(circuitMarkers(markers)))
-                       .getComponent<navigation::WaypointCircuit>()),
-          drone(world.instantiate(scenes::droneTemplate({}), circuit.GetRoutePosition(0.0f))),
-          tracker(drone.addComponent<navigation::WaypointProgressTracker>()) {
+          circuit(*world.instantiate(lab::scenes::circuitTemplate(circuitMarkers(markers)))
+                       .getComponent<lab::navigation::WaypointCircuit>()),
+          drone(world.instantiate(lab::scenes::droneTemplate({}), circuit.GetRoutePosition(0.0f))),
+          tracker(drone.addComponent<lab::navigation::WaypointProgressTracker>()) {
         addGround(world);
-        tracker.target = drone.getComponent<flight::droneMovementController>()->target;
+        tracker.target = drone.getComponent<lab::flight::droneMovementController>()->target;
         tracker.setWaypoint(circuit);
     }
-    platform::World world;
-    platform::World::Current current;
-    navigation::WaypointCircuit& circuit;
+    engine::World world;
+    engine::World::Current current;
+    lab::navigation::WaypointCircuit& circuit;
     GameObject& drone;
-    navigation::WaypointProgressTracker& tracker;
+    lab::navigation::WaypointProgressTracker& tracker;
 };
 
 // The tracker's update alone, on a drone carried along the route at flying speed; the carrying
@@ -113,11 +113,11 @@ BENCHMARK(droneStepFollowingCircuit)->Arg(8)->Arg(200)->Unit(benchmark::kMicrose
 
 // The same drone with no tracker, its controller told once to hold where it starts.
 void droneStepWithoutTracker(benchmark::State& state) {
-    platform::World world;
+    engine::World world;
     addGround(world);
     const Vec3 at{0.0f, 6.0f, 0.0f};
-    GameObject& drone = world.instantiate(scenes::droneTemplate({}), at);
-    auto& controller = *drone.getComponent<flight::droneMovementController>();
+    GameObject& drone = world.instantiate(lab::scenes::droneTemplate({}), at);
+    auto& controller = *drone.getComponent<lab::flight::droneMovementController>();
     controller.setRoutePos(at);
     controller.setLookingPoint(at + Vec3{1000.0f, 0.0f, 0.0f});
     controller.followTarget(true);

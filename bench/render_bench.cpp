@@ -8,67 +8,67 @@
 #include <memory>
 #include <string>
 
-#include "platform/kit/KitNpcDamage.hpp"
-#include "platform/media/Camera.hpp"
-#include "platform/render/OffscreenRenderer.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/LabCircuit.hpp"
-#include "scenes/LabFlight.hpp"
-#include "scenes/PlayScene.hpp"
-#include "shell/LevelStart.hpp"
-#include "shell/ropeOff.hpp"
+#include "engine/media/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "game/kit/KitNpcDamage.hpp"
+#include "game/scenes/PlayScene.hpp"
+#include "game/shell/LevelStart.hpp"
+#include "game/shell/ropeOff.hpp"
+#include "lab/scenes/LabCircuit.hpp"
+#include "lab/scenes/LabFlight.hpp"
+#include "render/OffscreenRenderer.hpp"
 
 namespace {
 
 using namespace outpost;
-using platform::Vec3;
+using engine::Vec3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
 // A world to draw and where to draw it from.
 struct Subject {
-    std::unique_ptr<platform::World> world;
-    platform::View view;
+    std::unique_ptr<engine::World> world;
+    render::View view;
 };
 
 // The flight scene after two simulated seconds, its drone hovering, seen from beside it.
 Subject hoveringFlight() {
-    Subject s{std::make_unique<platform::World>(scenes::labWorldOptions(0, {}, false)), {}};
-    platform::GameObject& drone = scenes::buildLabFlightScene(*s.world, {});
+    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, {}, false)), {}};
+    engine::GameObject& drone = lab::scenes::buildLabFlightScene(*s.world, {});
     s.world->runFor(2.0);
     const Vec3 at = drone.transform().position();
-    s.view = platform::View::lookingAt(at + Vec3{-4.0f, 1.5f, -2.0f}, at);
+    s.view = render::View::lookingAt(at + Vec3{-4.0f, 1.5f, -2.0f}, at);
     return s;
 }
 
 // The circuit scene twenty seconds into the flight, seen from high above the circuit's side.
 Subject circuitFlight() {
-    Subject s{std::make_unique<platform::World>(scenes::labWorldOptions(0, {}, false)), {}};
-    scenes::buildLabCircuitScene(*s.world, {});
+    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, {}, false)), {}};
+    lab::scenes::buildLabCircuitScene(*s.world, {});
     s.world->runFor(20.0);
-    s.view = platform::View::lookingAt({-40.0f, 30.0f, -40.0f}, {0.0f, 5.0f, 0.0f});
+    s.view = render::View::lookingAt({-40.0f, 30.0f, -40.0f}, {0.0f, 5.0f, 0.0f});
     return s;
 }
 
 // Level 40 started as the menu starts it, after the player has taken over and the level's NPCs
 // have come, seen through the player's camera.
 Subject levelForty() {
-    Subject s{std::make_unique<platform::World>(platform::WorldOptions{.seed = 11}), {}};
-    platform::World& world = *s.world;
-    scenes::registerPlayScene(world);
-    shell::startLevel(world, 40);
+    Subject s{std::make_unique<engine::World>(engine::WorldOptions{.seed = 11}), {}};
+    engine::World& world = *s.world;
+    game::scenes::registerPlayScene(world);
+    game::shell::startLevel(world, 40);
     auto handedOver = [&world] {
-        const auto* handOver = world.findObjectOfType<shell::ropeOff>();
+        const auto* handOver = world.findObjectOfType<game::shell::ropeOff>();
         return handOver && handOver->Isstart;
     };
     for (int i = 0; i < 60 * 12 && !handedOver(); ++i)
         world.runFrame(kFrame);
-    for (int i = 0; i < 60 * 20 && world.findObjectsOfType<platform::KitNpcDamage>().size() < 12; ++i)
+    for (int i = 0; i < 60 * 20 && world.findObjectsOfType<game::kit::KitNpcDamage>().size() < 12; ++i)
         world.runFrame(kFrame);
-    const platform::Camera* camera = platform::Camera::main(world);
-    const auto view = camera ? platform::View::of(*camera) : std::nullopt;
-    s.view = view ? *view : platform::View::lookingAt({0.0f, 1.6f, -5.0f}, {});
+    const engine::Camera* camera = engine::Camera::main(world);
+    const auto view = camera ? render::View::of(*camera) : std::nullopt;
+    s.view = view ? *view : render::View::lookingAt({0.0f, 1.6f, -5.0f}, {});
     return s;
 }
 
@@ -77,8 +77,8 @@ using Build = Subject (*)();
 void readShapes(benchmark::State& state, Build build) {
     const Subject s = build();
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::SceneShapes::of(*s.world));
-    const platform::SceneShapes scene = platform::SceneShapes::of(*s.world);
+        benchmark::DoNotOptimize(render::SceneShapes::of(*s.world));
+    const render::SceneShapes scene = render::SceneShapes::of(*s.world);
     state.counters["shapes"] = static_cast<double>(scene.shapes.size());
     state.counters["lines"] = static_cast<double>(scene.lines.size());
 }
@@ -86,10 +86,10 @@ BENCHMARK_CAPTURE(readShapes, flight, hoveringFlight);
 BENCHMARK_CAPTURE(readShapes, circuit, circuitFlight);
 BENCHMARK_CAPTURE(readShapes, level40, levelForty);
 
-std::unique_ptr<platform::OffscreenRenderer> rendererFor(benchmark::State& state) {
+std::unique_ptr<render::OffscreenRenderer> rendererFor(benchmark::State& state) {
     std::string reason;
     auto renderer =
-        platform::OffscreenRenderer::create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), reason);
+        render::OffscreenRenderer::create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), reason);
     if (!renderer) state.SkipWithError(("no offscreen OpenGL context: " + reason).c_str());
     return renderer;
 }
@@ -100,7 +100,7 @@ void wholeFrame(benchmark::State& state, Build build) {
     if (!renderer) return;
     const Subject s = build();
     for (auto _ : state) {
-        platform::SceneShapes scene = platform::SceneShapes::of(*s.world);
+        render::SceneShapes scene = render::SceneShapes::of(*s.world);
         scene.addSunWhenUnlit();
         benchmark::DoNotOptimize(renderer->render(scene, s.view));
     }
@@ -120,7 +120,7 @@ void drawnFrame(benchmark::State& state, Build build) {
     if (!renderer) return;
     const Subject s = build();
     for (auto _ : state) {
-        platform::SceneShapes scene = platform::SceneShapes::of(*s.world);
+        render::SceneShapes scene = render::SceneShapes::of(*s.world);
         scene.addSunWhenUnlit();
         renderer->draw(scene, s.view);
     }

@@ -10,12 +10,12 @@
 #include <functional>
 #include <vector>
 
-#include "apps/LabTuning.hpp"
-#include "apps/ParallelRuns.hpp"
-#include "apps/TurnedRun.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/GeneticScene.hpp"
-#include "tuning/GAmanager.hpp"
+#include "apps/commands/LabTuning.hpp"
+#include "engine/jobs/ParallelRuns.hpp"
+#include "engine/jobs/TurnedRun.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/scenes/GeneticScene.hpp"
+#include "lab/tuning/GAmanager.hpp"
 
 namespace {
 
@@ -27,14 +27,14 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // Simulated seconds of a run of the given generations from the given seed, stepped in the
 // tuning commands' frames and turns.
-apps::TurnedRun<double> simulateGenerations(std::uint32_t seed, std::size_t generations) {
-    platform::World world(platform::WorldOptions{.seed = seed});
-    scenes::GeneticSceneOptions options;
+engine::TurnedRun<double> simulateGenerations(std::uint32_t seed, std::size_t generations) {
+    engine::World world(engine::WorldOptions{.seed = seed});
+    lab::scenes::GeneticSceneOptions options;
     options.autoSave = false;
-    tuning::GAmanager& manager = scenes::buildGeneticScene(world, options);
+    lab::tuning::GAmanager& manager = lab::scenes::buildGeneticScene(world, options);
     while (manager.generations().size() < generations) {
         world.runFrame(apps::kTuningFrame);
-        if (world.time().frameCount % apps::kTurnFrames == 0) co_await apps::endOfTurn();
+        if (world.time().frameCount % apps::kTurnFrames == 0) co_await engine::endOfTurn();
     }
     co_return world.time().time;
 }
@@ -43,7 +43,7 @@ void geneticGeneration(benchmark::State& state) {
     double simulated = 0.0;
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        apps::TurnedRun<double> run = simulateGenerations(seed++, 1);
+        engine::TurnedRun<double> run = simulateGenerations(seed++, 1);
         while (run.turn()) {
         }
         simulated += std::move(run).result();
@@ -61,14 +61,14 @@ struct Timed {
 };
 
 // The run, its turns timed.
-apps::TurnedRun<Timed> timed(apps::TurnedRun<double> run) {
+engine::TurnedRun<Timed> timed(engine::TurnedRun<double> run) {
     double wall = 0.0;
     for (;;) {
         const auto begin = std::chrono::steady_clock::now();
         const bool more = run.turn();
         wall += secondsSince(begin);
         if (!more) break;
-        co_await apps::endOfTurn();
+        co_await engine::endOfTurn();
     }
     co_return Timed{std::move(run).result(), wall};
 }
@@ -78,7 +78,7 @@ apps::TurnedRun<Timed> timed(apps::TurnedRun<double> run) {
 // split the speed-up: "run_ms", a run's mean time in its turns (against the one-job row it shows
 // how much each run slowed beside the others), and "packing", the share of the J threads' wall
 // time spent in turns (below 1 when threads sit idle for the last turns).
-double timeRuns(benchmark::State& state, const std::function<apps::TurnedRun<double>(int run)>& start) {
+double timeRuns(benchmark::State& state, const std::function<engine::TurnedRun<double>(int run)>& start) {
     const auto jobs = static_cast<int>(state.range(0));
     double simulated = 0.0;
     double inRuns = 0.0;
@@ -86,7 +86,7 @@ double timeRuns(benchmark::State& state, const std::function<apps::TurnedRun<dou
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         const std::vector<Timed> runs =
-            apps::runParallel<Timed>(kRuns, jobs, [&](int run) { return timed(start(run)); });
+            engine::runParallel<Timed>(kRuns, jobs, [&](int run) { return timed(start(run)); });
         elapsed += secondsSince(begin);
         for (const Timed& run : runs) {
             simulated += run.simulated;
@@ -95,7 +95,7 @@ double timeRuns(benchmark::State& state, const std::function<apps::TurnedRun<dou
     }
     const double runCount = static_cast<double>(state.iterations()) * kRuns;
     state.counters["run_ms"] = 1000.0 * inRuns / runCount;
-    state.counters["packing"] = inRuns / (apps::runsAtOnce(kRuns, jobs) * elapsed);
+    state.counters["packing"] = inRuns / (engine::runsAtOnce(kRuns, jobs) * elapsed);
     return simulated;
 }
 
@@ -140,10 +140,10 @@ void geneticRuns(benchmark::State& state) {
 constexpr auto kRegisterTurns = static_cast<int>(2L * 20 * 60 / apps::kTurnFrames);
 
 // steps of register-only work, about a genetic run's length, in as many turns as one.
-apps::TurnedRun<double> registerRun(void (*work)(int steps), int steps) {
+engine::TurnedRun<double> registerRun(void (*work)(int steps), int steps) {
     for (int turn = 0; turn < kRegisterTurns; ++turn) {
         work(steps / kRegisterTurns);
-        co_await apps::endOfTurn();
+        co_await engine::endOfTurn();
     }
     co_return 0.0;
 }
@@ -168,7 +168,7 @@ void jobCounts(benchmark::internal::Benchmark* runs) {
         ->Arg(2)
         ->Arg(4)
         ->Arg(8)
-        ->Arg(apps::defaultJobs())
+        ->Arg(engine::defaultJobs())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(3.0);

@@ -10,15 +10,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "scenes/LabFlight.hpp"
+#include "lab/scenes/LabFlight.hpp"
 
 namespace {
 
-using outpost::platform::Vec3;
-using outpost::scenes::DroneConfig;
-using outpost::scenes::flyLab;
-using outpost::scenes::LabFlightOptions;
-using outpost::scenes::LabFlightResult;
+using outpost::engine::Vec3;
+using outpost::lab::scenes::DroneConfig;
+using outpost::lab::scenes::flyLab;
+using outpost::lab::scenes::LabFlightOptions;
+using outpost::lab::scenes::LabFlightResult;
 
 // The targets the defaults must meet.
 constexpr float kHoverRadius = 0.2f;

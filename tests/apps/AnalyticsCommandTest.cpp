@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.hpp"
-#include "platform/services/AnalyticsEventFile.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/services/AnalyticsEventFile.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using outpost::platform::AnalyticsEventFile;
+using outpost::engine::AnalyticsEventFile;
 
 using Outcome = outpost::testing::ProcessOutcome;
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AnalyticsList, PrintsTheStoredEventsOldestFirstTabSeparated) {
     {
-        outpost::platform::Log log;
+        outpost::engine::Log log;
         AnalyticsEventFile file(root / AnalyticsEventFile::kFileName, log);
         file.append({"2024-05-01T09:30:00.250Z", 1, "player-1", "store_screen"});
         file.append({"2024-05-01T09:29:00.000Z", 2, "", "level_3_completed"});
@@ -51,7 +51,7 @@ TEST_F(AnalyticsList, PrintsTheStoredEventsOldestFirstTabSeparated) {
 TEST_F(AnalyticsList, AFileThatCannotBeReadWhollyFailsWithAMessage) {
     const fs::path file = root / AnalyticsEventFile::kFileName;
     auto writeEvents = [&](int count) {
-        outpost::platform::Log log;
+        outpost::engine::Log log;
         AnalyticsEventFile events(file, log);
         for (int i = 0; i < count; ++i)
             events.append({"2024-05-01T09:30:00.250Z", 1, "player-1", "event_" + std::to_string(i)});

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.hpp"
-#include "platform/store/DataFolder.hpp"
-#include "platform/store/SqliteSettingsStore.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/store/DataFolder.hpp"
+#include "engine/store/SqliteSettingsStore.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 
@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 class Bot : public outpost::testing::ScratchFolderTest {
 protected:
     [[nodiscard]] int stored(const std::string& key) const {
-        outpost::platform::Log log;
-        const auto folder = outpost::platform::DataFolder::resolve(root / "data");
-        return outpost::platform::SqliteSettingsStore(folder.settingsFile(), log).getInt(key);
+        outpost::engine::Log log;
+        const auto folder = outpost::engine::DataFolder::resolve(root / "data");
+        return outpost::engine::SqliteSettingsStore(folder.settingsFile(), log).getInt(key);
     }
 };
 

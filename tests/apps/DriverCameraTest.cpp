@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "apps/Driver.hpp"
-#include "scenes/PlayScene.hpp"
-#include "shell/LevelStart.hpp"
-#include "shell/ropeOff.hpp"
+#include "apps/driver/Driver.hpp"
+#include "game/scenes/PlayScene.hpp"
+#include "game/shell/LevelStart.hpp"
+#include "game/shell/ropeOff.hpp"
 #include "support/TestWorld.hpp"
 
 namespace {
@@ -20,14 +20,14 @@ using Json = nlohmann::json;
 class DriverCamera : public ::testing::Test {
 protected:
     void SetUp() override {
-        outpost::scenes::registerPlayScene(world);
-        ASSERT_TRUE(outpost::shell::startLevel(world, 1));
+        outpost::game::scenes::registerPlayScene(world);
+        ASSERT_TRUE(outpost::game::shell::startLevel(world, 1));
         for (int i = 0; i < 60 * 12 && !handedOver(); ++i)
             ask(R"({"cmd":"frames"})");
         ASSERT_TRUE(handedOver());
     }
     [[nodiscard]] static bool handedOver() {
-        const auto* handOver = outpost::shell::ropeOff::instance().get();
+        const auto* handOver = outpost::game::shell::ropeOff::instance().get();
         return handOver && handOver->Isstart;
     }
     Json ask(const std::string& line) { return driver.answer(line); }
@@ -50,7 +50,7 @@ protected:
     }
     float speed() { return ask(R"({"cmd":"get","field":"actionBulletScript.speed"})")["value"].get<float>(); }
 
-    outpost::testing::TestWorld world{outpost::platform::WorldOptions{.seed = 5}};
+    outpost::testing::TestWorld world{outpost::engine::WorldOptions{.seed = 5}};
     std::istringstream in;
     std::ostringstream out;
     outpost::apps::Driver driver{world, nullptr, in, out};

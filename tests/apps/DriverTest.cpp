@@ -12,18 +12,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "apps/Driver.hpp"
-#include "platform/media/Animator.hpp"
-#include "platform/media/AudioSource.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Scrollbar.hpp"
-#include "shell/MenuLinks.hpp"
-#include "shell/QuitDialog.hpp"
-#include "shell/SettingsPanel.hpp"
-#include "shell/SharedState.hpp"
-#include "shell/gamePlayManager.hpp"
-#include "shell/loading.hpp"
-#include "shell/menuManager.hpp"
+#include "apps/driver/Driver.hpp"
+#include "engine/media/Animator.hpp"
+#include "engine/media/AudioSource.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Scrollbar.hpp"
+#include "game/shell/MenuLinks.hpp"
+#include "game/shell/QuitDialog.hpp"
+#include "game/shell/SettingsPanel.hpp"
+#include "game/shell/SharedState.hpp"
+#include "game/shell/gamePlayManager.hpp"
+#include "game/shell/loading.hpp"
+#include "game/shell/menuManager.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 #include "support/TestWorld.hpp"
@@ -126,7 +126,7 @@ TEST_F(Driver, LinesAtTheLimitsAreAnswered) {
 }
 
 // Notes the frames in which a key went down and came up ("down 1", "up 2").
-class KeyWatch : public outpost::platform::Component {
+class KeyWatch : public outpost::engine::Component {
 public:
     std::string key;
     std::vector<std::string> seen;
@@ -143,7 +143,7 @@ private:
 };
 
 // Asks to end the application in its given frame, as a quit button would.
-class QuitTimer : public outpost::platform::Component {
+class QuitTimer : public outpost::engine::Component {
 public:
     long quitInFrame = -1;
 
@@ -154,8 +154,8 @@ public:
 
 // A scene of menu parts: buttons, a scroll bar, an animator, a speaker, the settings panel,
 // the quit dialog and the links; no mission and no player.
-void buildMenuParts(outpost::platform::World& world) {
-    using namespace outpost::platform;
+void buildMenuParts(outpost::engine::World& world) {
+    using namespace outpost::engine;
     world.createObject("play").addComponent<Button>();
     world.createObject("locked").addComponent<Button>().interactable = false;
     world.createObject("title");
@@ -165,15 +165,15 @@ void buildMenuParts(outpost::platform::World& world) {
     speaker.clip = AudioClip{"click", 0.1f};
     speaker.volume = 0.5f;
     speaker.playOnAwake = false;
-    world.createObject("keys").addComponent<KeyWatch>().key = outpost::shell::menuManager::kBackKey;
+    world.createObject("keys").addComponent<KeyWatch>().key = outpost::game::shell::menuManager::kBackKey;
     world.createObject("timer").addComponent<QuitTimer>();
 
     GameObject& menu = world.createObject("menu");
     GameObject& panel = world.createObject("settingsPanel");
     panel.setActive(false);
-    menu.addComponent<outpost::shell::SettingsPanel>().settingPanel = panel.ref();
-    auto& quit = menu.addComponent<outpost::shell::QuitDialog>();
-    menu.addComponent<outpost::shell::MenuLinks>();
+    menu.addComponent<outpost::game::shell::SettingsPanel>().settingPanel = panel.ref();
+    auto& quit = menu.addComponent<outpost::game::shell::QuitDialog>();
+    menu.addComponent<outpost::game::shell::MenuLinks>();
     world.createObject("quitYes").addComponent<Button>().onClick.addListener([&quit] { quit.quitYes(); });
 }
 
@@ -251,7 +251,7 @@ TEST_F(DriverInAScene, RefusalsSayWhatIsMissing) {
 }
 
 TEST_F(DriverInAScene, AnimatorAudioAndLinksAnswerOnlyWhatIsNewSinceTheirPreviousCall) {
-    auto& door = partOf<outpost::platform::Animator>("door");
+    auto& door = partOf<outpost::engine::Animator>("door");
     door.play("open");
     door.play("close");
     const std::string animator = R"({"cmd":"animator","object":"door"})";
@@ -262,7 +262,7 @@ TEST_F(DriverInAScene, AnimatorAudioAndLinksAnswerOnlyWhatIsNewSinceTheirPreviou
     EXPECT_EQ(ask(animator), (Json{{"ok", true}, {"enabled", false}, {"current", "idle"}, {"played", {"idle"}}}));
     EXPECT_EQ(ask(animator)["played"], Json::array());
 
-    partOf<outpost::platform::AudioSource>("speaker").play();
+    partOf<outpost::engine::AudioSource>("speaker").play();
     EXPECT_EQ(ask(R"({"cmd":"call","name":"SettingsPanel.soundOnofff"})"), (Json{{"ok", true}}));
     const Json click = {{"clip", "click"}, {"volume", 0.5}, {"source", "speaker"}};
     EXPECT_EQ(ask(R"({"cmd":"audio"})"), (Json{{"ok", true}, {"listenerVolume", 0.0}, {"played", {click}}}));
@@ -271,20 +271,20 @@ TEST_F(DriverInAScene, AnimatorAudioAndLinksAnswerOnlyWhatIsNewSinceTheirPreviou
     ask(R"({"cmd":"call","target":"MenuLinks.rateUs"})");
     ask(R"({"cmd":"call","target":"MenuLinks.policyLink"})");
     const std::string links = R"({"cmd":"links"})";
-    const Json firstLinks = {outpost::shell::gamePlayManager::kDefaultStoreLink,
-                             outpost::shell::loading::kDefaultPolicyLink};
+    const Json firstLinks = {outpost::game::shell::gamePlayManager::kDefaultStoreLink,
+                             outpost::game::shell::loading::kDefaultPolicyLink};
     EXPECT_EQ(ask(links), (Json{{"ok", true}, {"links", firstLinks}}));
     ask(R"({"cmd":"call","target":"MenuLinks.moreGames"})");
-    EXPECT_EQ(ask(links)["links"], Json::array({outpost::shell::MenuLinks::kDefaultDeveloperLink}));
+    EXPECT_EQ(ask(links)["links"], Json::array({outpost::game::shell::MenuLinks::kDefaultDeveloperLink}));
     EXPECT_EQ(ask(links)["links"], Json::array());
 }
 
 TEST_F(DriverInAScene, AnAnimatorOfANewSceneStartsItsOwnRecord) {
-    partOf<outpost::platform::Animator>("door").play("open");
+    partOf<outpost::engine::Animator>("door").play("open");
     const std::string animator = R"({"cmd":"animator","object":"door"})";
     ask(animator);
     world.scenes().loadSceneNow(0);
-    partOf<outpost::platform::Animator>("door").play("shut");
+    partOf<outpost::engine::Animator>("door").play("shut");
     EXPECT_EQ(ask(animator)["played"], Json::array({"shut"}));
 }
 
@@ -332,7 +332,7 @@ TEST_F(DriverInAScene, StateAndTheFrameCommandsReportTheSceneWithoutMissionField
             EXPECT_FALSE(answer.contains(missing)) << line << " -> " << answer.dump();
     }
     EXPECT_EQ(ask(R"({"cmd":"enemies"})"), (Json{{"ok", true}, {"enemies", Json::array()}}));
-    EXPECT_EQ(world.findObjectOfType<outpost::shell::SharedState>(), nullptr);
+    EXPECT_EQ(world.findObjectOfType<outpost::game::shell::SharedState>(), nullptr);
 }
 
 TEST(DriverWithoutAScene, ReportsNoScene) {

@@ -1,6 +1,6 @@
 // The game's own controls on the screen: held through ImGui's input as a finger holds them.
 
-#include "apps/GameWidgets.hpp"
+#include "apps/window/GameWidgets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,37 +9,37 @@
 #include <string>
 #include <vector>
 
-#include "platform/kit/OnScreenStick.hpp"
-#include "platform/render/OffscreenRenderer.hpp"
-#include "platform/render/ScreenWidgets.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "scenes/HoldButton.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/HoldButton.hpp"
+#include "game/kit/OnScreenStick.hpp"
+#include "render/OffscreenRenderer.hpp"
+#include "render/ScreenWidgets.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::apps {
 namespace {
 
-using platform::ScreenWidgets;
+using render::ScreenWidgets;
 
 // A machine without EGL's surfaceless platform cannot draw; that is not a fault of the code.
 class GameWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string reason;
-        renderer_ = platform::OffscreenRenderer::create(320, 240, reason);
+        renderer_ = render::OffscreenRenderer::create(320, 240, reason);
         if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
         canvas_ = &world_.createObject("canvas");
-        canvas_->addComponent<platform::Canvas>();
+        canvas_->addComponent<engine::Canvas>();
         GameWidgets::addTo(screen_);
     }
 
     void frame() {
-        (void)renderer_->render(platform::SceneShapes::of(world_), platform::View::lookingAt({0.0f, 0.0f, -5.0f}, {}),
+        (void)renderer_->render(render::SceneShapes::of(world_), render::View::lookingAt({0.0f, 0.0f, -5.0f}, {}),
                                 screen_.widgets());
     }
 
-    ImVec2 centreOf(const platform::GameObject& object) const {
+    ImVec2 centreOf(const engine::GameObject& object) const {
         const std::optional<ScreenWidgets::Box> box = screen_.boxOf(object);
         EXPECT_TRUE(box) << object.name << " was not laid out";
         if (!box) return {};
@@ -48,13 +48,13 @@ protected:
 
     testing::TestWorld world_;
     ScreenWidgets screen_{world_};
-    std::unique_ptr<platform::OffscreenRenderer> renderer_;
-    platform::GameObject* canvas_ = nullptr;
+    std::unique_ptr<render::OffscreenRenderer> renderer_;
+    engine::GameObject* canvas_ = nullptr;
 };
 
 TEST_F(GameWidgetsTest, AHoldButtonIsPressedWhileThePointerHoldsItAndReleasedWhenItLifts) {
-    platform::GameObject& fire = world_.createObject("fire", canvas_);
-    auto& control = fire.addComponent<scenes::HoldButton>();
+    engine::GameObject& fire = world_.createObject("fire", canvas_);
+    auto& control = fire.addComponent<engine::HoldButton>();
     std::vector<std::string> heard;
     control.onPress.addListener([&heard] { heard.emplace_back("press"); });
     control.onRelease.addListener([&heard] { heard.emplace_back("release"); });
@@ -71,8 +71,8 @@ TEST_F(GameWidgetsTest, AHoldButtonIsPressedWhileThePointerHoldsItAndReleasedWhe
 }
 
 TEST_F(GameWidgetsTest, TheStickFollowsADragFromItsCentreAndComesBackWhenLetGo) {
-    platform::GameObject& joystick = world_.createObject("joystick", canvas_);
-    auto& stick = joystick.addComponent<platform::OnScreenStick>();
+    engine::GameObject& joystick = world_.createObject("joystick", canvas_);
+    auto& stick = joystick.addComponent<game::kit::OnScreenStick>();
     frame();
     const ImVec2 centre = centreOf(joystick);
     screen_.point({centre.x, centre.y, true});

@@ -1,7 +1,7 @@
 // The laboratory window's orbit camera steered by the window's keys: keypad 4, 6, 8 and 2 as
 // cameraBehaviour reads them, and the arrows in their place.
 
-#include "apps/LabCamera.hpp"
+#include "apps/window/LabCamera.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "navigation/cameraBehaviour.hpp"
-#include "platform/scene/Transform.hpp"
+#include "engine/scene/Transform.hpp"
+#include "lab/navigation/cameraBehaviour.hpp"
 #include "support/CaseNames.hpp"
 
 namespace outpost::apps {
 namespace {
 
-using platform::Vec3;
-using platform::WindowEvent;
+using engine::Vec3;
+using render::WindowEvent;
 
 WindowEvent key(std::string name, bool down) {
     WindowEvent e;
@@ -49,7 +49,7 @@ TEST_P(LabCameraKeys, TurnAndZoomTheOrbitRoundTheDrone) {
     camera.hear(key(GetParam().key, false));
     camera.follow(drone, 0.1f);
 
-    const navigation::cameraBehaviour& orbit = camera.orbit();
+    const lab::navigation::cameraBehaviour& orbit = camera.orbit();
     const float speed = 5.0f;  // cameraBehaviour's turning and zooming speeds
     EXPECT_NEAR(orbit.angle - angle, GetParam().turn * speed, 1e-4f);
     EXPECT_NEAR(orbit.radius - radius, GetParam().zoom * speed, 1e-4f);

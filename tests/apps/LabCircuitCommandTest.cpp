@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.hpp"
-#include "platform/store/DesktopFolder.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/store/DesktopFolder.hpp"
+#include "lab/tuning/GainVector.hpp"
+#include "lab/tuning/dataSaver.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 #include "support/TestWorld.hpp"
-#include "tuning/GainVector.hpp"
-#include "tuning/dataSaver.hpp"
 
 namespace outpost::testing {
 namespace {
@@ -119,12 +119,12 @@ TEST_F(LabCircuitCommand, AGainsFileThatIsNotThereStopsTheFlightWithTheReadersLi
 TEST_F(LabCircuitCommand, AStoredCopyOfTheDefaultGainsFliesAsTheDefaultsDo) {
     {
         TestWorld world;
-        platform::Log log;
-        const platform::DesktopFolder desktop(root, log);
-        tuning::dataSaver saver(desktop, "runs\\defaults", {});
+        engine::Log log;
+        const engine::DesktopFolder desktop(root, log);
+        lab::tuning::dataSaver saver(desktop, "runs\\defaults", {});
         for (int k = 1; k <= 24; ++k)
             saver.attributes.push_back("Attr" + std::to_string(k));
-        const std::vector<float> gains = tuning::defaultGains();
+        const std::vector<float> gains = lab::tuning::defaultGains();
         saver.addLine(gains);
         saver.addLine(std::vector<float>(gains.size(), 0.1f));
         ASSERT_TRUE(saver.saveOnFile());

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/LabMazeCommand.hpp"
+#include "apps/commands/LabMazeCommand.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 

@@ -1,7 +1,7 @@
 // The laboratory's overlay drawn from small scenes: what it adds beside the colliders, counted by
 // the colours it draws each kind in.
 
-#include "apps/LabOverlay.hpp"
+#include "apps/window/LabOverlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "navigation/Data.hpp"
-#include "navigation/dataCollector.hpp"
-#include "platform/scene/GameObject.hpp"
-#include "platform/scene/World.hpp"
-#include "scenes/LabCircuit.hpp"
-#include "scenes/LabFlight.hpp"
-#include "scenes/LabMaze.hpp"
-#include "scenes/RouteTemplates.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/navigation/Data.hpp"
+#include "lab/navigation/dataCollector.hpp"
+#include "lab/scenes/LabCircuit.hpp"
+#include "lab/scenes/LabFlight.hpp"
+#include "lab/scenes/LabMaze.hpp"
+#include "lab/scenes/RouteTemplates.hpp"
 #include "support/CaseNames.hpp"
 
 namespace outpost::apps {
 namespace {
 
-using platform::Color;
-using platform::SceneShapes;
-using platform::Vec3;
-using platform::World;
+using engine::Color;
+using engine::Vec3;
+using engine::World;
+using render::SceneShapes;
 
 long shapesOf(const SceneShapes& scene, Color color) {
     return std::count_if(scene.shapes.begin(), scene.shapes.end(), [color](const auto& s) { return s.color == color; });
@@ -57,7 +57,7 @@ const std::vector<Vec3> kTriangle{{0.0f, 6.0f, 0.0f}, {20.0f, 6.0f, 0.0f}, {10.0
 class LabOverlayOfAFlight : public ::testing::TestWithParam<FlightCase> {};
 
 TEST_P(LabOverlayOfAFlight, AddsTheRotorsThePointsTheMarkersAndTheRouteThroughThem) {
-    World world(scenes::labWorldOptions(0, std::nullopt, false));
+    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
     GetParam().build(world);
     world.runFrame(1.0f / 60.0f);
     const SceneShapes scene = overlayOf(world);
@@ -69,7 +69,7 @@ TEST_P(LabOverlayOfAFlight, AddsTheRotorsThePointsTheMarkersAndTheRouteThroughTh
     EXPECT_EQ(shapesOf(scene, LabOverlay::kHeldPointColor), GetParam().heldPoints);
     EXPECT_EQ(shapesOf(scene, LabOverlay::kMarkerColor), static_cast<long>(markers.size()));
 
-    std::vector<platform::Line> route;
+    std::vector<render::Line> route;
     std::copy_if(scene.lines.begin(), scene.lines.end(), std::back_inserter(route),
                  [](const auto& l) { return l.color == LabOverlay::kRouteColor; });
     ASSERT_EQ(route.size(), markers.size() * LabOverlay::kRouteStepsPerMarker);
@@ -84,26 +84,26 @@ TEST_P(LabOverlayOfAFlight, AddsTheRotorsThePointsTheMarkersAndTheRouteThroughTh
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, LabOverlayOfAFlight,
-    ::testing::Values(FlightCase{"HeldPoint", [](World& w) { scenes::buildLabFlightScene(w, {}); }, {}, 1},
+    ::testing::Values(FlightCase{"HeldPoint", [](World& w) { lab::scenes::buildLabFlightScene(w, {}); }, {}, 1},
                       FlightCase{"TriangleCircuit",
                                  [](World& w) {
-                                     scenes::LabCircuitOptions o;
+                                     lab::scenes::LabCircuitOptions o;
                                      o.markers = kTriangle;
-                                     scenes::buildLabCircuitScene(w, o);
+                                     lab::scenes::buildLabCircuitScene(w, o);
                                  },
                                  kTriangle, 0},
-                      FlightCase{"DefaultCircuit", [](World& w) { scenes::buildLabCircuitScene(w, {}); },
-                                 scenes::defaultCircuitMarkers(), 0}),
+                      FlightCase{"DefaultCircuit", [](World& w) { lab::scenes::buildLabCircuitScene(w, {}); },
+                                 lab::scenes::defaultCircuitMarkers(), 0}),
     outpost::testing::caseName);
 
 // Every rotor's disc lies on the level body's top face, right above its rotor.
 TEST(LabOverlay, PutsTheRotorsOnTheBodysTopFace) {
-    World world(scenes::labWorldOptions(0, std::nullopt, false));
-    const scenes::LabFlightOptions options;
-    scenes::buildLabFlightScene(world, options);
+    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
+    const lab::scenes::LabFlightOptions options;
+    lab::scenes::buildLabFlightScene(world, options);
     const SceneShapes scene = overlayOf(world);
     std::vector<Vec3> centres;
-    for (const platform::Shape& s : scene.shapes) {
+    for (const render::Shape& s : scene.shapes) {
         if (s.color == LabOverlay::kRotorColor) centres.push_back(s.center - options.start);
     }
     const float s = options.drone.rotorSpacing;
@@ -125,32 +125,32 @@ float cellArea(const std::pair<Vec3, Vec3>& bounds) {
 // The grid's known cells are drawn as flat boxes covering exactly their area, each kind in its
 // colour, and the graph as one sphere per node and one line per connection.
 TEST(LabOverlay, LaysTheMazesGridOnTheFloorUnderItsGraph) {
-    World world(scenes::labWorldOptions(0, std::nullopt, false));
-    const scenes::LabMazeOptions options;
-    platform::GameObject& drone = scenes::buildLabMazeScene(world, options);
+    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
+    const lab::scenes::LabMazeOptions options;
+    engine::GameObject& drone = lab::scenes::buildLabMazeScene(world, options);
     world.runFor(40.0, 1.0f / 60.0f);
-    scenes::LabMazeResult found;
-    found.maze = scenes::mazeOf(options);
-    scenes::readMazeFindings(world, drone, found);
+    lab::scenes::LabMazeResult found;
+    found.maze = lab::scenes::mazeOf(options);
+    lab::scenes::readMazeFindings(world, drone, found);
     ASSERT_GT(found.connections, 0);
 
     const SceneShapes scene = overlayOf(world);
     EXPECT_EQ(shapesOf(scene, LabOverlay::kNodeColor) + shapesOf(scene, LabOverlay::kDeadNodeColor), found.nodes);
     EXPECT_EQ(linesOf(scene, LabOverlay::kEdgeColor), found.connections);
 
-    const navigation::Data& grid = *world.findObjectOfType<navigation::dataCollector>()->data;
+    const lab::navigation::Data& grid = *world.findObjectOfType<lab::navigation::dataCollector>()->data;
     double free = 0.0;
     double blocked = 0.0;
     for (int x = 0; x < grid.arraySize; ++x) {
         for (int z = 0; z < grid.arraySize; ++z) {
             const std::uint8_t value = grid.getValue(x, z);
-            if (value == navigation::Data::kFree) free += cellArea(grid.cellBounds({x, z}));
-            if (value == navigation::Data::kBlocked) blocked += cellArea(grid.cellBounds({x, z}));
+            if (value == lab::navigation::Data::kFree) free += cellArea(grid.cellBounds({x, z}));
+            if (value == lab::navigation::Data::kBlocked) blocked += cellArea(grid.cellBounds({x, z}));
         }
     }
     double freeDrawn = 0.0;
     double blockedDrawn = 0.0;
-    for (const platform::Shape& s : scene.shapes) {
+    for (const render::Shape& s : scene.shapes) {
         const double area = 4.0 * s.halfExtents.x * s.halfExtents.z;
         if (s.color == LabOverlay::kFreeCellColor) freeDrawn += area;
         if (s.color == LabOverlay::kBlockedCellColor) blockedDrawn += area;

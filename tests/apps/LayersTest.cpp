@@ -173,30 +173,41 @@ TEST_P(LayerEdge, IsAllowedExactlyAsTheArchitectureHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LayerEdge,
-    testing::Values(Edge{"EngineUsesEngine", "platform/scene/World.cpp", "platform/physics/Physics.hpp", true},
-                    Edge{"EngineUsesNoKit", "platform/scene/World.cpp", "platform/kit/KitPlayer.hpp", false},
-                    Edge{"KitUsesEngine", "platform/kit/KitPlayer.cpp", "platform/scene/World.hpp", true},
-                    Edge{"KitUsesNoGame", "platform/kit/KitPlayer.cpp", "shell/StoredKeys.hpp", false},
-                    Edge{"GameUsesKit", "combat/InputControl.cpp", "platform/kit/KitInput.hpp", true},
-                    Edge{"CombatUsesShell", "combat/InputControl.cpp", "shell/StoredKeys.hpp", true},
-                    Edge{"ShellUsesNoCombat", "shell/gamePlayManager.cpp", "combat/InputControl.hpp", false},
-                    Edge{"ShellUsesNoArsenal", "shell/gamePlayManager.cpp", "arsenal/Store.hpp", false},
-                    Edge{"GameUsesNoLab", "combat/InputControl.cpp", "flight/PID.hpp", false},
-                    Edge{"LabUsesEngine", "flight/PID.cpp", "platform/core/Mathf.hpp", true},
-                    Edge{"LabUsesNoKit", "flight/rotor.cpp", "platform/kit/KitPlayer.hpp", false},
-                    Edge{"LabUsesNoGame", "flight/PID.cpp", "shell/SharedState.hpp", false},
-                    Edge{"TuningUsesFlight", "tuning/Genetic.cpp", "flight/PID.hpp", true},
-                    Edge{"FlightUsesNoTuning", "flight/PID.cpp", "tuning/Genetic.hpp", false},
-                    Edge{"ScenesUseGameAndLab", "scenes/PlayScene.cpp", "combat/InputControl.hpp", true},
-                    Edge{"ScenesUseNoApps", "scenes/PlayScene.cpp", "apps/Bot.hpp", false},
-                    Edge{"AppsUseKit", "apps/Bot.cpp", "platform/kit/KitCamera.hpp", true},
-                    Edge{"NothingOutsideTheLayers", "extras/Tool.cpp", "platform/core/Vec3.hpp", false}),
+    testing::Values(Edge{"EngineUsesEngine", "engine/scene/World.cpp", "engine/physics/Physics.hpp", true},
+                    Edge{"EngineUsesNoKit", "engine/scene/World.cpp", "game/kit/KitPlayer.hpp", false},
+                    Edge{"EngineUsesNoRenderer", "engine/scene/World.cpp", "render/View.hpp", false},
+                    Edge{"KitUsesEngine", "game/kit/KitPlayer.cpp", "engine/scene/World.hpp", true},
+                    Edge{"KitUsesNoShell", "game/kit/KitPlayer.cpp", "game/shell/StoredKeys.hpp", false},
+                    Edge{"GameUsesKit", "game/combat/InputControl.cpp", "game/kit/KitInput.hpp", true},
+                    Edge{"CombatUsesShell", "game/combat/InputControl.cpp", "game/shell/StoredKeys.hpp", true},
+                    Edge{"ShellUsesNoCombat", "game/shell/gamePlayManager.cpp", "game/combat/InputControl.hpp", false},
+                    Edge{"ShellUsesNoArsenal", "game/shell/gamePlayManager.cpp", "game/arsenal/weaponStore.hpp", false},
+                    Edge{"GameUsesNoLab", "game/combat/InputControl.cpp", "lab/flight/PID.hpp", false},
+                    Edge{"GameUsesNoRenderer", "game/scenes/PlayScene.cpp", "render/View.hpp", false},
+                    Edge{"LabUsesEngine", "lab/flight/PID.cpp", "engine/core/Mathf.hpp", true},
+                    Edge{"LabUsesNoKit", "lab/flight/rotor.cpp", "game/kit/KitPlayer.hpp", false},
+                    Edge{"LabUsesNoGame", "lab/flight/PID.cpp", "game/shell/SharedState.hpp", false},
+                    Edge{"TuningUsesFlight", "lab/tuning/GAmanager.cpp", "lab/flight/PID.hpp", true},
+                    Edge{"FlightUsesNoTuning", "lab/flight/PID.cpp", "lab/tuning/GAmanager.hpp", false},
+                    Edge{"GameScenesUseTheGame", "game/scenes/PlayScene.cpp", "game/combat/InputControl.hpp", true},
+                    Edge{"GameScenesUseNoLab", "game/scenes/PlayScene.cpp", "lab/scenes/LabWorld.hpp", false},
+                    Edge{"LabScenesUseTheLab", "lab/scenes/LabMaze.cpp", "lab/navigation/mazeExplorer.hpp", true},
+                    Edge{"LabScenesUseNoGame", "lab/scenes/LabMaze.cpp", "game/scenes/SceneParts.hpp", false},
+                    Edge{"ScenesUseNoApps", "game/scenes/PlayScene.cpp", "apps/bots/Bot.hpp", false},
+                    Edge{"PlotsUseTheLab", "plot/MazeMap.cpp", "lab/scenes/LabMaze.hpp", true},
+                    Edge{"PlotsUseNoGame", "plot/LinePlot.cpp", "game/shell/SharedState.hpp", false},
+                    Edge{"BotsUseTheGame", "apps/bots/Bot.cpp", "game/kit/KitCamera.hpp", true},
+                    Edge{"BotsUseNoWindow", "apps/bots/Bot.cpp", "apps/window/PlayWindow.hpp", false},
+                    Edge{"DriverUsesNoCommands", "apps/driver/Driver.cpp", "apps/commands/PlayCommand.hpp", false},
+                    Edge{"WindowUsesTheRenderer", "apps/window/PlayWindow.cpp", "render/DesktopWindow.hpp", true},
+                    Edge{"CommandsUseEveryPart", "apps/commands/PlayCommand.cpp", "apps/driver/Driver.hpp", true},
+                    Edge{"NothingOutsideTheLayers", "extras/Tool.cpp", "engine/core/Vec3.hpp", false}),
     outpost::testing::caseName);
 
 TEST(Layers, ABrokenRuleNamesTheFileTheIncludeAndTheRule) {
-    EXPECT_EQ(brokenRule(projectLayers(), "flight/PID.cpp", "shell/SharedState.hpp"),
-              "src/flight/PID.cpp includes \"shell/SharedState.hpp\" of layer shell, but layer flight may include "
-              "only platform, flight (table Layers in CONTRIBUTING.md)");
+    EXPECT_EQ(brokenRule(projectLayers(), "lab/flight/PID.cpp", "game/shell/SharedState.hpp"),
+              "src/lab/flight/PID.cpp includes \"game/shell/SharedState.hpp\" of layer shell, but layer flight may "
+              "include only engine, flight (table Layers in CONTRIBUTING.md)");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "apps/PlaySession.hpp"
-#include "platform/core/DateText.hpp"
+#include "apps/play/PlaySession.hpp"
+#include "engine/core/DateText.hpp"
 #include "support/ScratchFolderTest.hpp"
 
 namespace outpost::apps {
@@ -18,12 +18,12 @@ class PlaySessionClock : public testing::ScratchFolderTest {};
 TEST_F(PlaySessionClock, StartsWhereTheOptionsSayAndMovesWithTheFrames) {
     PlayOptions options;
     options.dataDir = root;
-    options.clockStart = platform::parseIsoInstant("2026-12-23T10:00:00Z");
+    options.clockStart = engine::parseIsoInstant("2026-12-23T10:00:00Z");
     PlaySession session(options);
     ASSERT_TRUE(session.ready());
-    EXPECT_EQ(platform::formatIsoInstant(session.world().clock().now()), "2026-12-23T10:00:00Z");
+    EXPECT_EQ(engine::formatIsoInstant(session.world().clock().now()), "2026-12-23T10:00:00Z");
     session.world().runFor(2.0, 0.25f);
-    EXPECT_EQ(platform::formatIsoInstant(session.world().clock().now()), "2026-12-23T10:00:02Z");
+    EXPECT_EQ(engine::formatIsoInstant(session.world().clock().now()), "2026-12-23T10:00:02Z");
 }
 
 TEST_F(PlaySessionClock, WithoutAStartFollowsTheMachine) {

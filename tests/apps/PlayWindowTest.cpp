@@ -13,22 +13,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "apps/Bot.hpp"
-#include "apps/PlayWindow.hpp"
-#include "combat/InputControl.hpp"
-#include "platform/kit/KitCamera.hpp"
-#include "platform/scene/SceneObjects.hpp"
-#include "scenes/GameSceneSet.hpp"
-#include "shell/GameScenes.hpp"
-#include "shell/LevelStart.hpp"
-#include "shell/StoredKeys.hpp"
-#include "shell/gamePlayManager.hpp"
-#include "shell/loading.hpp"
+#include "apps/bots/Bot.hpp"
+#include "apps/window/PlayWindow.hpp"
+#include "engine/scene/SceneObjects.hpp"
+#include "game/combat/InputControl.hpp"
+#include "game/kit/KitCamera.hpp"
+#include "game/scenes/GameSceneSet.hpp"
+#include "game/shell/GameScenes.hpp"
+#include "game/shell/LevelStart.hpp"
+#include "game/shell/StoredKeys.hpp"
+#include "game/shell/gamePlayManager.hpp"
+#include "game/shell/loading.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
-#include "support/StateHash.hpp"
 #include "support/TestWorld.hpp"
 #include "support/VirtualDisplay.hpp"
+#include "support/game/StateHash.hpp"
 
 namespace outpost::apps {
 namespace {
@@ -70,7 +70,7 @@ protected:
 
     // The centre of the object's widget, in the window's pixels, once a drawn frame has laid
     // it out; the frames run meanwhile, up to seconds of them.
-    static std::optional<std::array<int, 2>> centreOf(PlayWindow& window, const platform::GameObject& object,
+    static std::optional<std::array<int, 2>> centreOf(PlayWindow& window, const engine::GameObject& object,
                                                       double seconds) {
         for (double t = 0.0; t < seconds; t += kFrame) {
             window.advance(kFrame);
@@ -98,10 +98,10 @@ struct Playthrough {
 };
 
 Playthrough playLevel(int level, int frames, bool inWindow) {
-    TestWorld world(platform::WorldOptions{.seed = 7});
-    scenes::registerGameScenes(world);
-    EXPECT_TRUE(shell::startLevel(world, level));
-    world.store().setInt(shell::kCutsceneKey, 0);
+    TestWorld world(engine::WorldOptions{.seed = 7});
+    game::scenes::registerGameScenes(world);
+    EXPECT_TRUE(game::shell::startLevel(world, level));
+    world.store().setInt(game::shell::kCutsceneKey, 0);
     Bot bot(world);
     std::unique_ptr<PlayWindow> window;
     if (inWindow) {
@@ -124,7 +124,7 @@ Playthrough playLevel(int level, int frames, bool inWindow) {
         }
         run.hashes.push_back(testing::stateHash(world));
     }
-    if (const auto* mission = shell::gamePlayManager::instance().get())
+    if (const auto* mission = game::shell::gamePlayManager::instance().get())
         run.kills = mission->totalEnemies - mission->remainingEnemies;
     return run;
 }
@@ -143,37 +143,37 @@ TEST_F(PlayWindowTest, ALevelTheBotPlaysGoesTheSameWayWhetherOrNotEachFrameIsDra
 
 TEST_F(PlayWindowTest, AClickOnTheConsentButtonAcceptsAndTheMenuFollows) {
     TestWorld world;
-    scenes::registerGameScenes(world);
+    game::scenes::registerGameScenes(world);
     const std::unique_ptr<PlayWindow> window = open(world);
     ASSERT_TRUE(window);
-    world.scenes().loadSceneNow(shell::kStartupSceneIndex);
-    platform::GameObject* accept = platform::findAnyObject(world, "accept");
+    world.scenes().loadSceneNow(game::shell::kStartupSceneIndex);
+    engine::GameObject* accept = engine::findAnyObject(world, "accept");
     ASSERT_NE(accept, nullptr);
     const auto at = centreOf(*window, *accept, 10.0);
     ASSERT_TRUE(at) << "the consent button was never shown";
-    EXPECT_EQ(world.store().getInt(shell::kPolicyIsKey), 0);
+    EXPECT_EQ(world.store().getInt(game::shell::kPolicyIsKey), 0);
     for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
         pushPointer(type, (*at)[0], (*at)[1]);
     run(*window, 3 * kFrame);
-    EXPECT_EQ(world.store().getInt(shell::kPolicyIsKey), 1);
+    EXPECT_EQ(world.store().getInt(game::shell::kPolicyIsKey), 1);
     EXPECT_FALSE(accept->activeInHierarchy());
-    run(*window, shell::loading::kMenuDelayAfterConsent + 0.25);
-    EXPECT_EQ(world.scenes().activeScene().index, shell::kMenuSceneIndex);
+    run(*window, game::shell::loading::kMenuDelayAfterConsent + 0.25);
+    EXPECT_EQ(world.scenes().activeScene().index, game::shell::kMenuSceneIndex);
 }
 
 TEST_F(PlayWindowTest, APressOnATouchButtonIsTheButtonsAndAPressBesideItFiresWhileTheRightButtonLooks) {
-    TestWorld world(platform::WorldOptions{.seed = 1});
-    scenes::registerGameScenes(world);
-    ASSERT_TRUE(shell::startLevel(world, 1));
-    world.store().setInt(shell::kCutsceneKey, 0);
+    TestWorld world(engine::WorldOptions{.seed = 1});
+    game::scenes::registerGameScenes(world);
+    ASSERT_TRUE(game::shell::startLevel(world, 1));
+    world.store().setInt(game::shell::kCutsceneKey, 0);
     const std::unique_ptr<PlayWindow> window = open(world);
     ASSERT_TRUE(window);
     run(*window, 2 * kFrame);
-    platform::GameObject* jump = platform::findAnyObject(world, "jump");
+    engine::GameObject* jump = engine::findAnyObject(world, "jump");
     ASSERT_NE(jump, nullptr);
     const auto onButton = centreOf(*window, *jump, 1.0);
     ASSERT_TRUE(onButton);
-    const combat::InputControl& input = *combat::InputControl::instance();
+    const game::combat::InputControl& input = *game::combat::InputControl::instance();
     // The pointer rests on the button for a frame, as a hand moves it there before pressing.
     pushPointer(SDL_MOUSEMOTION, (*onButton)[0], (*onButton)[1]);
     run(*window, kFrame);
@@ -189,7 +189,7 @@ TEST_F(PlayWindowTest, APressOnATouchButtonIsTheButtonsAndAPressBesideItFiresWhi
     run(*window, kFrame);
     EXPECT_TRUE(input.fireHold);
     // Firing, the player still turns the view with the right button.
-    const auto& camera = *input.gameObject().getComponentInChildren<platform::KitCamera>();
+    const auto& camera = *input.gameObject().getComponentInChildren<game::kit::KitCamera>();
     const float yaw = camera.yaw();
     pushPointer(SDL_MOUSEBUTTONDOWN, besideX, besideY, SDL_BUTTON_RIGHT);
     pushPointer(SDL_MOUSEMOTION, besideX + 10, besideY);

@@ -1,7 +1,7 @@
 // The screen capture that draws: the laboratory's `screen` asking for a picture every quarter
 // second gets real PNG files, of supersize times the screen's size, under the names it gives.
 
-#include "apps/RenderedScreenCapture.hpp"
+#include "apps/window/RenderedScreenCapture.hpp"
 
 #include <cairo.h>
 
@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "navigation/screen.hpp"
-#include "platform/media/MeshRenderer.hpp"
-#include "platform/physics/BoxCollider.hpp"
-#include "platform/render/OffscreenRenderer.hpp"
-#include "platform/scene/GameObject.hpp"
+#include "engine/media/MeshRenderer.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "lab/navigation/screen.hpp"
+#include "render/OffscreenRenderer.hpp"
 #include "support/ScratchFolderTest.hpp"
 #include "support/TestWorld.hpp"
 
@@ -37,19 +37,19 @@ protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
         std::string reason;
-        if (!platform::OffscreenRenderer::create(1, 1, reason))
+        if (!render::OffscreenRenderer::create(1, 1, reason))
             GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
     }
 };
 
 // A red box at the origin, which a world without a camera is drawn looking at.
 TEST_F(RenderedScreenCaptureTest, ScreenWritesAPictureEveryTicAtSupersizeTimesTheScreen) {
-    TestWorld world(platform::WorldOptions{.desktopFolder = root});
-    platform::GameObject& box = world.createObject("box");
-    box.addComponent<platform::BoxCollider>().size = {2.0f, 2.0f, 2.0f};
-    box.addComponent<platform::MeshRenderer>().material.color = platform::Color::red();
+    TestWorld world(engine::WorldOptions{.desktopFolder = root});
+    engine::GameObject& box = world.createObject("box");
+    box.addComponent<engine::BoxCollider>().size = {2.0f, 2.0f, 2.0f};
+    box.addComponent<engine::MeshRenderer>().material.color = engine::Color::red();
     world.setScreenCapture(std::make_unique<apps::RenderedScreenCapture>(world, kWidth, kHeight));
-    world.createObject("camera").addComponent<navigation::screen>().supersize = 2;
+    world.createObject("camera").addComponent<lab::navigation::screen>().supersize = 2;
     world.frames(64, kFrame);
 
     for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "apps/RunProgress.hpp"
+#include "apps/cli/RunProgress.hpp"
 
 namespace outpost::apps {
 namespace {

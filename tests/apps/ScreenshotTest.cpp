@@ -1,7 +1,7 @@
 // --screenshot on the laboratory's flights and on a played level, run as a user would run it: the
 // picture it writes and the run it leaves as it was.
 
-#include "apps/Screenshot.hpp"
+#include "apps/window/Screenshot.hpp"
 
 #include <cairo.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/OffscreenRenderer.hpp"
+#include "render/OffscreenRenderer.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 
@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
         std::string reason;
-        if (!platform::OffscreenRenderer::create(1, 1, reason))
+        if (!render::OffscreenRenderer::create(1, 1, reason))
             GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
     }
 

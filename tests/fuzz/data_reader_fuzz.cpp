@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/Log.hpp"
-#include "platform/store/DesktopFolder.hpp"
-#include "tuning/dataReader.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/store/DesktopFolder.hpp"
+#include "lab/tuning/dataReader.hpp"
 
 namespace {
 
@@ -39,13 +39,13 @@ struct ScratchDesktop {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const ScratchDesktop scratch;
-    static outpost::platform::Log log;
-    static const outpost::platform::DesktopFolder desktop(scratch.root, log);
+    static outpost::engine::Log log;
+    static const outpost::engine::DesktopFolder desktop(scratch.root, log);
     {
         std::ofstream out(scratch.root / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const auto rows = outpost::tuning::dataReader::readFile(desktop, R"(runs\Stat0)", log);
+    const auto rows = outpost::lab::tuning::dataReader::readFile(desktop, R"(runs\Stat0)", log);
     const std::size_t logged = log.takeNew().size();
     if (rows) {
         const std::size_t n = (*rows)[0].size();

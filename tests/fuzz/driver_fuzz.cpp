@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/Driver.hpp"
-#include "apps/PlaySession.hpp"
+#include "apps/driver/Driver.hpp"
+#include "apps/play/PlaySession.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/core/Log.hpp"
-#include "scenes/DroneConfig.hpp"
+#include "engine/core/Log.hpp"
+#include "lab/scenes/DroneConfig.hpp"
 
 namespace {
 
@@ -25,7 +25,7 @@ const fs::path& configFile() {
     return file;
 }
 
-bool flyable(const outpost::scenes::DroneConfig& c) {
+bool flyable(const outpost::lab::scenes::DroneConfig& c) {
     const float values[] = {c.mass, c.drag, c.angularDrag, c.rotorSpacing, c.bodySize.x, c.bodySize.y, c.bodySize.z};
     for (const float v : values) {
         if (!std::isfinite(v)) return false;
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(configFile(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    outpost::platform::Log log;
-    const auto config = outpost::scenes::loadDroneConfig(configFile(), {}, log);
+    outpost::engine::Log log;
+    const auto config = outpost::lab::scenes::loadDroneConfig(configFile(), {}, log);
     if (config && !flyable(*config)) std::abort();
     return 0;
 }

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/store/SettingsStore.hpp"
+#include "engine/store/SettingsStore.hpp"
 
-using namespace outpost::platform;
+using namespace outpost::engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,19 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/AnalyticsService.hpp"
+#include "engine/services/AnalyticsService.hpp"
 
 namespace outpost::testing {
 
-class FakeAnalytics : public platform::AnalyticsService {
+class FakeAnalytics : public engine::AnalyticsService {
 public:
-    platform::DependencyStatus status = platform::DependencyStatus::Available;
+    engine::DependencyStatus status = engine::DependencyStatus::Available;
     std::vector<std::string> events;
     std::vector<std::string> calls;
 
-    void checkAndFixDependencies(std::function<void(platform::DependencyStatus)> onStatus) override {
-        onStatus(status);
-    }
+    void checkAndFixDependencies(std::function<void(engine::DependencyStatus)> onStatus) override { onStatus(status); }
     void setCollectionEnabled(bool enabled) override { calls.emplace_back(enabled ? "collect" : "no collect"); }
     void setUserProperty(std::string_view name, std::string_view value) override {
         calls.push_back(std::string(name) + "=" + std::string(value));

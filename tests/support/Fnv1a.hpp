@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/core/Quat.hpp"
-#include "platform/core/Vec3.hpp"
+#include "engine/core/Quat.hpp"
+#include "engine/core/Vec3.hpp"
 
 namespace outpost::testing {
 
@@ -27,12 +27,12 @@ public:
     void number(int n) { word(static_cast<std::uint32_t>(n)); }
     void flag(bool b) { word(b ? 1u : 0u); }
     void bits(float f) { word(std::bit_cast<std::uint32_t>(f)); }
-    void bits(platform::Vec3 v) {
+    void bits(engine::Vec3 v) {
         bits(v.x);
         bits(v.y);
         bits(v.z);
     }
-    void bits(platform::Quat q) {
+    void bits(engine::Quat q) {
         bits(q.x);
         bits(q.y);
         bits(q.z);

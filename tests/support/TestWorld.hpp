@@ -5,18 +5,18 @@
 #include <chrono>
 #include <string_view>
 
-#include "platform/scene/World.hpp"
-#include "platform/store/SettingsStore.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/SettingsStore.hpp"
 
 namespace outpost::testing {
 
-class TestWorld : public platform::World {
+class TestWorld : public engine::World {
 public:
     // Where every test world's wall clock starts, so that a test's course never depends on
     // when it runs: 2026-12-23T10:00:00Z.
     static constexpr std::chrono::sys_seconds kClockStart{std::chrono::seconds{1'798'020'000}};
 
-    explicit TestWorld(platform::WorldOptions options = {}) : World(options), current_(*this) {
+    explicit TestWorld(engine::WorldOptions options = {}) : World(options), current_(*this) {
         clock().set(kClockStart);
     }
 

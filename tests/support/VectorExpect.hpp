@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Vec3.hpp"
+#include "engine/core/Vec3.hpp"
 
 namespace outpost::testing {
 
-inline void expectNear(platform::Vec3 actual, platform::Vec3 expected, float tolerance = 1e-5f) {
+inline void expectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);

@@ -1,0 +1,21 @@
+#include "apps/commands/FlightWatchers.hpp"
+
+#include "apps/window/LabOverlay.hpp"
+
+namespace outpost::apps {
+
+int FlightWatchers::open(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
+                         double seconds, float orbitRadius, lab::scenes::FlightSnapshot& snapshot) {
+    Screenshot::Setup setup{};
+    shot_ = Screenshot::prepare(command, picture, seconds, setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
+    if (shot_) {
+        shot_->overlay = LabOverlay::add;
+        snapshot = shot_->snapshot();
+    }
+    bool failed = false;
+    window_ = LabWindow::open(command, window, orbitRadius, failed);
+    return failed ? kLabFailed : 0;
+}
+
+}  // namespace outpost::apps

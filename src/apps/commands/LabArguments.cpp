@@ -1,0 +1,132 @@
+#include "apps/commands/LabArguments.hpp"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/cli/DecimalInteger.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/NumberText.hpp"
+
+namespace outpost::apps {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr double kDefaultSettle = 10.0;
+// Ten simulated days: far longer than any flight worth watching, and a bound that keeps a
+// mistyped exponent from running until the machine is switched off.
+constexpr double kMaxSeconds = 864000.0;
+
+}  // namespace
+
+std::optional<Vec3> parsePoint(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::string part;
+    float xyz[3]{};
+    int count = 0;
+    while (std::getline(in, part, ',')) {
+        const std::optional<float> v = engine::parseFloat(part);
+        if (!v || !std::isfinite(*v) || count == 3) return std::nullopt;
+        xyz[count++] = *v;
+    }
+    if (count != 3) return std::nullopt;
+    return Vec3{xyz[0], xyz[1], xyz[2]};
+}
+
+std::optional<std::vector<Vec3>> parsePoints(std::string_view text) {
+    std::vector<Vec3> points;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::optional<Vec3> point = parsePoint(text.substr(start, end - start));
+        if (!point) return std::nullopt;
+        points.push_back(*point);
+        start = end + 1;
+    }
+    return points;
+}
+
+std::string formatPoint(Vec3 v) {
+    return engine::formatFloat(v.x) + "," + engine::formatFloat(v.y) + "," + engine::formatFloat(v.z);
+}
+
+double defaultSettle(double seconds) { return seconds > kDefaultSettle ? kDefaultSettle : seconds / 2.0; }
+
+// The values are not echoed, since a refused 1e300 would print in full.
+bool timesFlyable(std::string_view command, double seconds, double settle) {
+    if (!(seconds > 0.0 && seconds <= kMaxSeconds)) {
+        std::cerr << command << ": --seconds must be a number above 0 and at most 864000 (ten simulated days)\n";
+        return false;
+    }
+    if (!(settle >= 0.0 && settle < seconds)) {
+        std::cerr << command << ": --settle must be a number from 0 up to, but not including, --seconds\n";
+        return false;
+    }
+    return true;
+}
+
+void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::string_view settles,
+                        std::string_view traces, std::function<int()> run, int& exitCode) {
+    command.add_option("--seconds", arguments.seconds, "Simulated seconds to fly, at most 864000 (ten days)")
+        ->capture_default_str();
+    CLI::Option* settle = command.add_option(
+        "--settle", arguments.settle,
+        std::string(settles) +
+            " from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
+    command.add_option("--seed", arguments.seed, "Seed of the shared random generator")
+        ->transform(DecimalInteger())
+        ->capture_default_str();
+    command.add_option("--config", arguments.config, "TOML file whose [drone] table overrides the drone settings")
+        ->type_name("FILE");
+    command.add_option("--gains", arguments.gains, "Lab file of 24 gains to fly with instead of the default gains")
+        ->type_name("FILE.csv");
+    command.add_option("--trace", arguments.trace, std::string(traces))->type_name("FILE.csv");
+    command.add_flag("--json", arguments.json, "Print the summary as one JSON object");
+    command.callback([&arguments, settle, run = std::move(run), &exitCode] {
+        if (settle->count() == 0) arguments.settle = defaultSettle(arguments.seconds);
+        exitCode = run();
+    });
+}
+
+std::optional<lab::scenes::DroneConfig> droneSettings(const std::string& configFile) {
+    if (configFile.empty()) return lab::scenes::DroneConfig{};
+    engine::Log log(true);
+    return lab::scenes::loadDroneConfig(configFile, lab::scenes::DroneConfig{}, log);
+}
+
+void writeFlightColumns(std::ostream& out, const lab::navigation::FlightSample& s) {
+    out << engine::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << engine::formatFloat(s.heading);
+    for (float c : s.commands)
+        out << ',' << engine::formatFloat(c);
+    out << ',' << formatPoint(s.heldPoint);
+}
+
+bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header) {
+    out.open(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        std::cerr << command << ": cannot write the trace to " << file << "\n";
+        return false;
+    }
+    out << header << '\n';
+    return true;
+}
+
+bool closeTrace(std::string_view command, const std::string& file, std::ofstream& out) {
+    if (out.flush()) return true;
+    std::cerr << command << ": the trace to " << file << " could not be written in full\n";
+    return false;
+}
+
+nlohmann::json jsonNumber(float value) {
+    return std::isfinite(value) ? nlohmann::json::parse(engine::formatFloat(value)) : nlohmann::json(nullptr);
+}
+
+nlohmann::json jsonNumber(double value) {
+    return std::isfinite(value) ? nlohmann::json::parse(engine::formatDouble(value)) : nlohmann::json(nullptr);
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,142 @@
+#include "apps/commands/LabCircuitCommand.hpp"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "apps/commands/FlightWatchers.hpp"
+#include "apps/commands/LabArguments.hpp"
+#include "apps/window/LabWindow.hpp"
+#include "apps/window/Screenshot.hpp"
+#include "engine/core/NumberText.hpp"
+#include "lab/scenes/LabCircuit.hpp"
+#include "lab/tuning/CircuitRecorder.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using engine::formatDouble;
+using engine::formatFloat;
+
+constexpr std::string_view kCommand = "lab circuit";
+
+struct CircuitOptions {
+    std::string markers;
+    FlightArguments flight;
+    ScreenshotArguments screenshot;
+    WindowArguments window;
+};
+
+// The flight as the options ask for it, or nullopt with the reason on standard error.
+std::optional<lab::scenes::LabCircuitOptions> circuitOptions(const CircuitOptions& options) {
+    const FlightArguments& arguments = options.flight;
+    if (!timesFlyable(kCommand, arguments.seconds, arguments.settle)) return std::nullopt;
+    lab::scenes::LabCircuitOptions flight;
+    if (!options.markers.empty()) {
+        const auto markers = parsePoints(options.markers);
+        if (!markers || markers->size() < 2) {
+            std::cerr << kCommand << ": --markers takes two or more points X,Y,Z of three finite numbers, "
+                      << "separated by ';', such as \"0,6,0;20,6,0;20,6,20\"\n";
+            return std::nullopt;
+        }
+        flight.markers = *markers;
+    }
+    if (!applyFlightArguments(arguments, flight)) return std::nullopt;
+    return flight;
+}
+
+void writeTraceRow(std::ostream& out, const lab::navigation::FlightSample& s) {
+    writeFlightColumns(out, s);
+    out << ',' << formatPoint(s.lookingPoint) << ',' << formatFloat(s.lookAhead) << '\n';
+}
+
+std::string killedText(const lab::scenes::LabCircuitResult& r) {
+    return r.killed ? "yes, at " + formatDouble(r.killedAt) + " s" : "no";
+}
+
+std::string summaryText(const lab::scenes::LabCircuitResult& r, double settle) {
+    const std::string window = "from " + formatFloat(static_cast<float>(settle)) + " s";
+    std::ostringstream out;
+    out << "circuit length: " << formatFloat(r.length) << " m\n"
+        << "distance made along the route: " << formatFloat(r.routeDistance) << " m\n"
+        << "mean distance to the route " << window << ": " << formatFloat(r.meanDeviation) << " m\n"
+        << "largest distance to the route " << window << ": " << formatFloat(r.maxDeviation) << " m\n"
+        << "speed along the route: " << formatFloat(r.speedAlongRoute) << " m/s\n"
+        << "laps: " << r.laps << "\n"
+        << "strayed over " << formatFloat(lab::tuning::CircuitRecorder::kKillDistance)
+        << " m from its route point or fell below " << formatFloat(lab::tuning::CircuitRecorder::kKillHeight)
+        << " m: " << killedText(r) << "\n"
+        << "fitness: " << formatFloat(r.fitness) << "\n"
+        << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
+        << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+    return out.str();
+}
+
+std::string jsonText(const lab::scenes::LabCircuitResult& r) {
+    const nlohmann::json summary = {
+        {"length", jsonNumber(r.length)},
+        {"route_distance", jsonNumber(r.routeDistance)},
+        {"mean_deviation", jsonNumber(r.meanDeviation)},
+        {"max_deviation", jsonNumber(r.maxDeviation)},
+        {"speed_along_route", jsonNumber(r.speedAlongRoute)},
+        {"laps", r.laps},
+        {"killed", r.killed},
+        {"fitness", jsonNumber(r.fitness)},
+        {"all_finite", r.allFinite},
+        {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
+    };
+    return summary.dump() + "\n";
+}
+
+int flyCircuit(const CircuitOptions& options) {
+    std::optional<lab::scenes::LabCircuitOptions> flight = circuitOptions(options);
+    if (!flight) return kLabRefused;
+    const auto text = [&options](const lab::scenes::LabCircuitResult& r) {
+        return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
+    };
+    FlightWatchers watchers;
+    if (const int refused = watchers.prepare(kCommand, options.screenshot, options.window, *flight,
+                                             lab::scenes::labCircuitResult, text))
+        return refused;
+    std::string summary;
+    const int status = flyTraced<lab::scenes::LabCircuitResult>(
+        kCommand, options.flight,
+        "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
+        writeTraceRow,
+        [&flight](const TraceRow& row, const FlightProgress& shown) {
+            return lab::scenes::flyCircuit(*flight, row, shown);
+        },
+        [&text, &summary](const lab::scenes::LabCircuitResult& r) { std::cout << (summary = text(r)) << std::flush; });
+    if (LabWindow* window = watchers.window()) window->showEnd(summary);
+    return Screenshot::statusOf(watchers.shot(), status, kLabFailed);
+}
+
+}  // namespace
+
+void addLabCircuitCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<CircuitOptions>();
+    options->flight.seconds = 120.0;  // a lap of the default circuit and some
+    CLI::App* command = lab.add_subcommand(
+        "circuit",
+        "Fly one drone round a circuit, created at rest 3 m below its first marker, headless, and summarise how "
+        "well it followed the route");
+    command
+        ->add_option("--markers", options->markers,
+                     "The circuit's markers in route order (default: eight markers round 44 by 24 m at height 6)")
+        ->type_name("\"X,Y,Z;X,Y,Z;...\"");
+    addScreenshotArguments(*command, options->screenshot);
+    addWindowArguments(*command, options->window);
+    addFlightArguments(
+        *command, options->flight, "Distances to the route count",
+        "CSV file receiving one row per physics step, with the route point, the looking point and the "
+        "look-ahead",
+        [options] { return flyCircuit(*options); }, exitCode);
+}
+
+}  // namespace outpost::apps

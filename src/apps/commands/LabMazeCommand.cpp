@@ -1,0 +1,217 @@
+#include "apps/commands/LabMazeCommand.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "apps/cli/DecimalInteger.hpp"
+#include "apps/cli/RunProgress.hpp"
+#include "apps/commands/FlightWatchers.hpp"
+#include "apps/commands/LabArguments.hpp"
+#include "apps/window/LabWindow.hpp"
+#include "apps/window/Screenshot.hpp"
+#include "engine/core/NumberText.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "lab/scenes/LabMaze.hpp"
+#include "plot/MazeMap.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+using engine::formatDouble;
+using engine::formatFloat;
+
+constexpr std::string_view kCommand = "lab maze";
+constexpr int kMaxCells = 100;
+constexpr float kMinCorridor = 3.0f;
+// The grid reaches 250 units from the entrance; the maze keeps a margin inside that.
+constexpr float kMaxExtent = 240.0f;
+
+struct MazeOptions {
+    std::string maze;
+    double seconds = 600.0;
+    std::uint32_t seed = 0;
+    std::string map;
+    std::string trace;
+    bool json = false;
+    ScreenshotArguments screenshot;
+    WindowArguments window;
+};
+
+std::optional<int> parseCount(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > kMaxCells) return std::nullopt;
+    return value;
+}
+
+std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& options) {
+    if (!timesFlyable(kCommand, options.seconds, 0.0)) return std::nullopt;
+    lab::scenes::LabMazeOptions run;
+    if (!options.maze.empty()) {
+        const std::optional<MazeSize> size = parseMazeSize(options.maze);
+        if (!size) {
+            std::cerr << kCommand << ": --maze takes WxH:C, W and H cells from 1 to " << kMaxCells
+                      << " and corridors C at least " << formatFloat(kMinCorridor) << " units wide, the maze at most "
+                      << formatFloat(kMaxExtent) << " units a side with its walls, such as 4x4:10\n";
+            return std::nullopt;
+        }
+        run.maze = lab::scenes::MazeLayout(size->width, size->height, size->corridor, options.seed);
+    }
+    run.seconds = options.seconds;
+    run.seed = options.seed;
+    run.echoLog = true;
+    return run;
+}
+
+std::string finishedText(const lab::scenes::LabMazeResult& r) {
+    return r.finished ? "yes, at " + formatDouble(r.finishedAt) + " s" : "no";
+}
+
+std::string summaryText(const lab::scenes::LabMazeResult& r) {
+    std::ostringstream out;
+    out << "finished: " << finishedText(r) << "\n"
+        << "coverage of the maze's free cells: " << formatFloat(r.coverage) << "\n"
+        << "cells over the maze free / blocked / unobserved: " << r.freeCells << " / " << r.blockedCells << " / "
+        << r.unobservedCells << "\n"
+        << "nodes: " << r.nodes << "\n"
+        << "connections: " << r.connections << "\n"
+        << "sweeps: " << r.sweeps << "\n"
+        << "distance flown: " << formatFloat(r.distanceFlown) << " m\n"
+        << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
+    return out.str();
+}
+
+std::string jsonText(const lab::scenes::LabMazeResult& r) {
+    const nlohmann::json summary = {
+        {"finished", r.finished},
+        {"finished_at", r.finished ? jsonNumber(r.finishedAt) : nlohmann::json()},
+        {"coverage", jsonNumber(r.coverage)},
+        {"free_cells", r.freeCells},
+        {"blocked_cells", r.blockedCells},
+        {"unobserved_cells", r.unobservedCells},
+        {"nodes", r.nodes},
+        {"connections", r.connections},
+        {"sweeps", r.sweeps},
+        {"distance_flown", jsonNumber(r.distanceFlown)},
+        {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
+    };
+    return summary.dump() + "\n";
+}
+
+std::string summaryText(const MazeOptions& options, const lab::scenes::LabMazeResult& r) {
+    return options.json ? jsonText(r) : summaryText(r);
+}
+
+// The window's summary so far; the distance flown is summed here, as the exploration sums it.
+lab::scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& options,
+                                       const lab::scenes::MazeLayout& maze) {
+    auto flown = std::make_shared<float>(0.0f);
+    auto last = std::make_shared<std::optional<engine::Vec3>>();
+    lab::scenes::FlightWatch seen =
+        window.watch([&options, maze, flown](engine::World& world, const engine::GameObject& drone, double speed) {
+            lab::scenes::LabMazeResult r;
+            r.maze = maze;
+            r.distanceFlown = *flown;
+            lab::scenes::readMazeFindings(world, drone, r);
+            r.simSecondsPerWallSecond = speed;
+            return summaryText(options, r);
+        });
+    return [seen = std::move(seen), flown, last](engine::World& world, const engine::GameObject& drone) {
+        const engine::Vec3 now = drone.transform().position();
+        *flown += engine::Vec3::distance(last->value_or(now), now);
+        *last = now;
+        seen(world, drone);
+    };
+}
+
+int explore(const MazeOptions& options) {
+    std::optional<lab::scenes::LabMazeOptions> run = mazeOptions(options);
+    if (!run) return kLabRefused;
+    FlightWatchers watchers;
+    if (const int refused = watchers.open(kCommand, options.screenshot, options.window, run->seconds,
+                                          LabCamera::kMazeRadius, run->snapshot))
+        return refused;
+    LabWindow* window = watchers.window();
+    if (window) run->watch = watchInWindow(*window, options, lab::scenes::mazeOf(*run));
+    std::ofstream trace;
+    if (!options.trace.empty() &&
+        !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
+        return kLabFailed;
+    }
+    TraceRow row;
+    if (trace.is_open()) {
+        row = [&trace](const lab::navigation::FlightSample& s) {
+            writeFlightColumns(trace, s);
+            trace << '\n';
+        };
+    }
+    RunProgress progress;
+    const lab::scenes::LabMazeResult result = lab::scenes::exploreMaze(*run, row, [&](double simulated) {
+        progress.bar("explored " + formatDouble(simulated) + " s of at most " + formatDouble(options.seconds) + " s");
+    });
+    progress.finish();
+    if (!result.gainsLoaded) return kLabFailed;
+    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
+    std::string error;
+    if (!options.map.empty() && !plot::MazeMap(result).writePng(options.map, &error)) {
+        std::cerr << kCommand << ": " << error << "\n";
+        return kLabFailed;
+    }
+    const std::string summary = summaryText(options, result);
+    std::cout << summary << std::flush;
+    if (window) window->showEnd(summary);
+    if (!result.allFinite) return kLabFailed;
+    return Screenshot::statusOf(watchers.shot(), result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
+}
+
+}  // namespace
+
+std::optional<MazeSize> parseMazeSize(std::string_view text) {
+    const std::size_t by = text.find('x');
+    const std::size_t colon = text.find(':');
+    if (by == std::string_view::npos || colon == std::string_view::npos || colon < by) return std::nullopt;
+    const std::optional<int> width = parseCount(text.substr(0, by));
+    const std::optional<int> height = parseCount(text.substr(by + 1, colon - by - 1));
+    const std::optional<float> corridor = engine::parseFloat(text.substr(colon + 1));
+    if (!width || !height || !corridor || !(*corridor >= kMinCorridor)) return std::nullopt;
+    const float pitch = *corridor + lab::scenes::MazeLayout::kWallThickness;
+    if (!(static_cast<float>(std::max(*width, *height)) * pitch <= kMaxExtent)) return std::nullopt;
+    return MazeSize{*width, *height, *corridor};
+}
+
+void addLabMazeCommand(CLI::App& lab, int& exitCode) {
+    auto options = std::make_shared<MazeOptions>();
+    CLI::App* command = lab.add_subcommand(
+        "maze",
+        "Let one drone, created at rest in a maze's entrance cell, explore the maze headless until its explorer "
+        "finishes or the time runs out, and summarise what it saw (exit status 3 when the time ran out)");
+    command
+        ->add_option("--maze", options->maze,
+                     "A perfect maze of W x H cells with C-unit corridors carved from --seed (default: a fixed maze "
+                     "of 4 x 4 cells of 10-unit corridors)")
+        ->type_name("WxH:C");
+    command->add_option("--seconds", options->seconds, "Simulated seconds at most, up to 864000")
+        ->capture_default_str();
+    command->add_option("--seed", options->seed, "Seed of the maze and of the shared random generator")
+        ->transform(DecimalInteger())
+        ->capture_default_str();
+    command->add_option("--map", options->map, "PNG file receiving the map of the grid, the graph and the path")
+        ->type_name("FILE.png");
+    command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
+        ->type_name("FILE.csv");
+    command->add_flag("--json", options->json, "Print the summary as one JSON object");
+    addScreenshotArguments(*command, options->screenshot);
+    addWindowArguments(*command, options->window);
+    command->callback([options, &exitCode] { exitCode = explore(*options); });
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,29 @@
+#pragma once
+// `outpost lab maze`: one drone explores a maze headless until its explorer finishes or the
+// time runs out, then a summary of what the grid and the graph hold, and optionally the map.
+
+#include <optional>
+#include <string_view>
+
+#include "lab/scenes/MazeLayout.hpp"
+
+namespace CLI {
+class App;
+}  // namespace CLI
+
+namespace outpost::apps {
+
+// Exit status when the time ran out before the explorer finished.
+inline constexpr int kLabMazeUnfinished = 3;
+
+// "WxH:C": W x H cells of C-unit corridors, within the occupancy grid's reach from the entrance.
+struct MazeSize {
+    int width = 0;
+    int height = 0;
+    float corridor = 0.0f;
+};
+std::optional<MazeSize> parseMazeSize(std::string_view text);
+
+void addLabMazeCommand(CLI::App& lab, int& exitCode);
+
+}  // namespace outpost::apps

@@ -1,0 +1,146 @@
+#include "apps/commands/LabTuning.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/cli/DecimalInteger.hpp"
+#include "apps/cli/RunProgress.hpp"
+#include "apps/cli/StopSignal.hpp"
+#include "apps/commands/LabArguments.hpp"
+#include "engine/jobs/ParallelRuns.hpp"
+#include "engine/store/DataFolder.hpp"
+#include "engine/store/DesktopFolder.hpp"
+#include "plot/LinePlot.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where run i keeps its files: the desktop folder itself for a single run.
+fs::path runFolder(const fs::path& desktop, const TuningOptions& options, int run) {
+    return options.runs == 1 ? desktop : desktop / ("run-" + std::to_string(run));
+}
+
+// The seed file goes into the run's own folder as from.csv, so that the folder holds what the
+// run started from; false (said on standard error) when it cannot be copied there.
+bool placeSeedFile(std::string_view command, const TuningOptions& options, const fs::path& folder) {
+    const fs::path target = folder / options.folder / "from.csv";
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!ec) fs::copy_file(options.from, target, fs::copy_options::overwrite_existing, ec);
+    if (!ec) return true;
+    std::cerr << command << ": cannot copy the seed file " << options.from << " to " << target.string() << ": "
+              << ec.message() << "\n";
+    return false;
+}
+
+std::vector<double> valuesOf(const std::vector<TuningStep>& steps, std::optional<float> TuningStep::*value) {
+    std::vector<double> values;
+    for (const TuningStep& step : steps) {
+        const std::optional<float>& v = step.*value;
+        values.push_back(v ? static_cast<double>(*v) : std::numeric_limits<double>::quiet_NaN());
+    }
+    return values;
+}
+
+// The best (and mean, where the runs have one) fitness of every step, a curve per run each.
+bool plotTuning(const TuningCommand& tuning, const TuningOptions& options, const std::vector<TuningRun>& runs) {
+    plot::LinePlot plot(std::string(tuning.plotTitle), std::string(tuning.words.step), "fitness");
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string prefix = runs.size() > 1 ? "run " + std::to_string(r) + " " : "";
+        std::vector<double> steps;
+        for (std::size_t k = 1; k <= runs[r].steps.size(); ++k)
+            steps.push_back(static_cast<double>(k));
+        plot.add({prefix + std::string(tuning.words.best), steps, valuesOf(runs[r].steps, &TuningStep::best), true});
+        const bool anyMean = std::any_of(runs[r].steps.begin(), runs[r].steps.end(),
+                                         [](const TuningStep& step) { return step.mean.has_value(); });
+        if (anyMean) plot.add({prefix + "mean", steps, valuesOf(runs[r].steps, &TuningStep::mean), false});
+    }
+    std::string error;
+    if (plot.writePng(options.plot, 960, 600, &error)) return true;
+    std::cerr << tuning.name << ": " << error << "\n";
+    return false;
+}
+
+int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    if (!options.seed) std::cerr << tuning.name << ": seed " << seed << " (give --seed " << seed << " to repeat)\n";
+    const fs::path desktop = options.desktop.empty() ? engine::DesktopFolder::resolve(
+                                                           std::nullopt, engine::DataFolder::resolve(std::nullopt))
+                                                     : fs::path(options.desktop);
+    for (int run = 0; run < options.runs; ++run) {
+        if (!options.from.empty() && !placeSeedFile(tuning.name, options, runFolder(desktop, options, run))) {
+            return kLabFailed;
+        }
+    }
+    RunProgress progress;
+    const StopSignal stop;
+    const std::vector<std::optional<TuningRun>> runs =
+        engine::runParallel<std::optional<TuningRun>>(options.runs, options.jobs, [&](int run) {
+            return tuning.run(options, seed + static_cast<std::uint32_t>(run), runFolder(desktop, options, run), run,
+                              progress);
+        });
+    progress.finish();
+    std::vector<TuningRun> finished;
+    for (const auto& run : runs) {
+        if (!run) return kLabFailed;
+        finished.push_back(*run);
+    }
+    if (options.json) {
+        std::cout << tuningJson(finished, tuning.words).dump() << "\n";
+    } else {
+        printTuning(std::cout, finished, tuning.words);
+    }
+    return options.plot.empty() || plotTuning(tuning, options, finished) ? kLabOk : kLabFailed;
+}
+
+}  // namespace
+
+std::string runPrefix(const TuningOptions& options, int run) {
+    return options.runs > 1 ? "run " + std::to_string(run) + " " : "";
+}
+
+void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<TuningOptions> shared, int& exitCode) {
+    TuningOptions& options = *shared;
+    options.jobs = engine::defaultJobs();
+    command
+        .add_option(std::string(tuning.limitOption), options.limit,
+                    "How many " + std::string(tuning.words.steps) + " to run (default: until interrupted)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 100000000));
+    command.add_option("--seed", options.seed, "Seed of the run (default: drawn and printed)")
+        ->transform(DecimalInteger());
+    command.add_option("--desktop", options.desktop, "Folder for the laboratory's files (default: the desktop)")
+        ->type_name("DIR");
+    command.add_option("--folder", options.folder, "Sub-folder of the snapshot files")->capture_default_str();
+    command.add_flag("--autosave", options.autosave, "Write snapshot files of the best gains as they are found");
+    command
+        .add_option("--from", options.from,
+                    "Lab file whose two rows seed the search, genes then spreads; copied into the run's folder as "
+                    "<folder>/from.csv")
+        ->type_name("FILE.csv");
+    command.add_flag("--json", options.json, "Print the summary as one JSON object");
+    command
+        .add_option("--plot", options.plot,
+                    "PNG file with the fitness of every " + std::string(tuning.words.step) + ", a curve per run")
+        ->type_name("FILE.png");
+    command.add_option("--runs", options.runs, "Independent runs, with seeds seed, seed+1, ..., in folders run-<i>")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 10000))
+        ->capture_default_str();
+    command.add_option("--jobs", options.jobs, "Runs at a time, on as many threads, taking turns (default: the cores)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 4096));
+    command.callback(
+        [tuning = std::move(tuning), shared = std::move(shared), &exitCode] { exitCode = runTuning(tuning, *shared); });
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,268 @@
+#include "apps/commands/PlayCommand.hpp"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/bots/Bot.hpp"
+#include "apps/bots/SessionBot.hpp"
+#include "apps/cli/DecimalInteger.hpp"
+#include "apps/driver/Driver.hpp"
+#include "apps/play/AdsOption.hpp"
+#include "apps/play/PlaySession.hpp"
+#include "apps/window/PlayWindow.hpp"
+#include "apps/window/Screenshot.hpp"
+#include "engine/core/DateText.hpp"
+#include "engine/scene/SceneObjects.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/store/SettingsStore.hpp"
+#include "game/shell/GameScenes.hpp"
+#include "game/shell/LevelCatalogue.hpp"
+#include "game/shell/StoredKeys.hpp"
+#include "game/shell/gamePlayManager.hpp"
+#include "game/shell/selectLevel.hpp"
+
+namespace outpost::apps {
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Real seconds beyond the level's time limit after which a headless run gives up: the arrival
+// scene, the end screens and a kit restart after the player's death all fit well inside.
+constexpr double kSpareSeconds = 120.0;
+// Simulated seconds a headless session may stay on one menu screen before it counts as stuck.
+constexpr double kMenuScreenSeconds = 60.0;
+// How long a run without controls watches the start-up before it reports where it stands.
+constexpr double kIdleStartSeconds = 10.0;
+
+struct PlayRun {
+    int cashBefore = 0;
+    int unlockedBefore = 0;
+
+    // What the summary compares with, as the level starts.
+    static PlayRun of(engine::World& world, int level) {
+        return {world.store().getInt(game::shell::kCashKey),
+                world.store().getInt(game::shell::modeLevelsKey(game::shell::modeOfLevel(level)))};
+    }
+};
+
+void printLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+bool missionOver(const game::shell::gamePlayManager* mission) {
+    return mission && (engine::isShown(mission->levelComplete) || engine::isShown(mission->levelFail));
+}
+
+std::string outcome(const game::shell::gamePlayManager* mission) {
+    if (!mission) return "no mission";
+    if (engine::isShown(mission->levelComplete)) return "won";
+    if (engine::isShown(mission->levelFail)) return "lost";
+    return "unfinished";
+}
+
+void printSummary(engine::World& world, int level, const PlayRun& before) {
+    const auto* mission = game::shell::gamePlayManager::instance().get();
+    const int kills = mission ? mission->totalEnemies - mission->remainingEnemies : 0;
+    const int total = mission ? mission->totalEnemies : 0;
+    const std::string_view counter = game::shell::modeLevelsKey(game::shell::modeOfLevel(level));
+    printLine("level " + std::to_string(level) + ": " + outcome(mission) + ", kills " + std::to_string(kills) + "/" +
+              std::to_string(total) + ", cash " + std::to_string(before.cashBefore) + " -> " +
+              std::to_string(world.store().getInt(game::shell::kCashKey)) + ", " + std::string(counter) + " " +
+              std::to_string(before.unlockedBefore) + " -> " + std::to_string(world.store().getInt(counter)));
+}
+
+double levelSeconds(int level) { return game::shell::levelRow(level)->TimeofLevel + kSpareSeconds; }
+
+// Plays with no one at the controls, or the bot when there is one, until the mission ends,
+// the menu is asked for, or time runs out well past the level's limit; the picture, when one
+// is asked for, is taken from the play scene's camera.
+int playHeadless(PlaySession& session, int level, Bot* bot, Screenshot* shot) {
+    engine::World& world = session.world();
+    const PlayRun before = PlayRun::of(world, level);
+    const double limit = levelSeconds(level);
+    if (shot) shot->takeWhenDue(world, {}, kFrameSeconds);
+    for (double elapsed = 0.0; elapsed < limit; elapsed += kFrameSeconds) {
+        if (bot) bot->act();
+        world.runFrame(kFrameSeconds);
+        if (shot) shot->takeWhenDue(world, {}, kFrameSeconds);
+        if (world.scenes().activeScene().index != game::shell::kPlaySceneIndex) break;
+        if (missionOver(game::shell::gamePlayManager::instance().get())) break;
+    }
+    printSummary(world, level, before);
+    if (bot) {
+        printLine("bot: head shots " + std::to_string(bot->headShots()) +
+                  (bot->bulletCameraHeadShot() ? ", the last through the bullet camera" : ""));
+    }
+    return kOk;
+}
+
+// How long the current screen may last: a mission its time limit and more, a menu screen a
+// minute.
+double screenLimit(const std::string& screen) {
+    if (!screen.starts_with("mission")) return kMenuScreenSeconds;
+    const auto* record = game::shell::selectLevel::instance().get();
+    return (record ? record->TimeofLevel : 0) + kSpareSeconds;
+}
+
+// A whole session from the start-up scene; it ends when the game asks to quit.
+int playSession(PlaySession& session, int missions) {
+    engine::World& world = session.world();
+    SessionBot bot(world, missions, printLine);
+    std::string screen;
+    double onScreen = 0.0;
+    while (!world.quitter().requested()) {
+        world.runFrame(kFrameSeconds);
+        bot.act();
+        const std::string now = bot.screen();
+        onScreen = now == screen ? onScreen + kFrameSeconds : 0.0;
+        screen = now;
+        if (onScreen > screenLimit(screen)) {
+            std::cerr << "play: the session is stuck on \"" << screen << "\"\n";
+            return kFailed;
+        }
+    }
+    printLine("quit after " + std::to_string(bot.missionsPlayed()) + " missions");
+    return kOk;
+}
+
+// No one at the controls and no window: the start-up runs until it waits for the player.
+int watchStartup(PlaySession& session) {
+    engine::World& world = session.world();
+    world.runFor(kIdleStartSeconds, kFrameSeconds);
+    printLine(world.scenes().activeScene().name + " / " + SessionBot::screenOf(world));
+    std::cerr << "play: no one is at the controls; give --bot to play a session or --driver to drive it\n";
+    return kOk;
+}
+
+int playFromStart(const PlayOptions& options, PlaySession& session) {
+    session.startAtStartup();
+    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    if (options.bot) return playSession(session, options.missions);
+    return watchStartup(session);
+}
+
+// The game at real time in a desktop window, from the start-up scene or the level, until the
+// window is closed or the game quits; the bot, when asked for, plays the level in it.
+int playInWindow(const PlayOptions& options, PlaySession& session) {
+    if (options.bot && !options.level) {
+        std::cerr << "play: the bot plays a level in the window; give --level with --bot --window\n";
+        return kRefused;
+    }
+    std::string reason;
+    std::unique_ptr<PlayWindow> window = PlayWindow::open(session.world(), kFrameSeconds, reason);
+    if (!window) {
+        std::cerr << "play: cannot open the game's window (" << reason
+                  << "); without --window the game plays headless\n";
+        return kFailed;
+    }
+    Bot bot(session.world());
+    if (options.bot) window->beforeFrame = [&bot] { bot.act(); };
+    if (!options.level) {
+        session.startAtStartup();
+        window->run();
+        return kOk;
+    }
+    engine::World& world = session.world();
+    session.startLevel(*options.level);
+    const PlayRun before = PlayRun::of(world, *options.level);
+    window->run();
+    printSummary(world, *options.level, before);
+    return kOk;
+}
+
+int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot) {
+    PlaySession session(options);
+    if (!session.ready()) return kFailed;
+    if (inWindow) return playInWindow(options, session);
+    if (!options.level) return playFromStart(options, session);
+    if (!session.startLevel(*options.level)) {
+        std::cerr << "play: there is no level " << *options.level << "; levels run from 1 to "
+                  << game::shell::kLevelCount << "\n";
+        return kFailed;
+    }
+    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    Screenshot::Setup setup{};
+    std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), setup);
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kRefused : kFailed;
+    if (shot) session.world().setScreenCapture(shot->screenCapture(session.world()));
+    Bot bot(session.world());
+    const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
+    return Screenshot::statusOf(shot, status, kFailed);
+}
+
+}  // namespace
+
+void addPlayCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* command = app.add_subcommand(
+        "play",
+        "Play from the start-up scene, or start a level without the menu with --level; headless, or in a "
+        "window with --window");
+    CLI::Option* level = command
+                             ->add_option("--level", options->level,
+                                          "Level to start without the menu, 1 to 60: mode 1, 2 and 3 hold 20 each")
+                             ->transform(DecimalInteger())
+                             ->check(CLI::Range(1, game::shell::kLevelCount));
+    command
+        ->add_option_function<std::string>(
+            "--data", [options](const std::string& dir) { options->dataDir = dir; },
+            "Data folder holding settings.sqlite3 (default: $OUTPOST_DATA, else $XDG_DATA_HOME/outpost, else "
+            "~/.local/share/outpost)")
+        ->type_name("DIR");
+    command->add_option("--seed", options->seed, "Seed of the shared random generator")->transform(DecimalInteger());
+    command
+        ->add_option_function<std::string>(
+            "--ads",
+            [options](const std::string& text) {
+                if (std::string error = parseAdsOption(text, options->ads); !error.empty())
+                    throw CLI::ValidationError("--ads", error);
+            },
+            "How both simulated video networks behave, e.g. \"fill=1,load=1,video=30,viewer=watch\" (viewer: "
+            "watch, skip or leave)")
+        ->type_name("SETTINGS");
+    command->add_flag("--driver", options->driver,
+                      "Read one JSON command per line on standard input and answer each with one JSON line");
+    auto inWindow = std::make_shared<bool>(false);
+    command
+        ->add_flag("--window", *inWindow,
+                   "Play at real time in a desktop window, with the mouse, the keyboard or a game pad")
+        ->excludes("--driver");
+    command->add_flag("--bot", options->bot, "Let a simple bot play: the mission, or a whole session from the start")
+        ->excludes("--driver");
+    command
+        ->add_option("--levels", options->missions,
+                     "Missions the bot plays in a session before it quits (default 3; without --level)")
+        ->transform(DecimalInteger())
+        ->check(CLI::Range(1, 1000))
+        ->needs("--bot")
+        ->excludes(level);
+    command
+        ->add_option_function<std::string>(
+            "--clock", [options](const std::string& text) { options->clockStart = engine::parseIsoInstant(text); },
+            "Where the game's wall clock starts (default: the machine's time); it then moves with the frames")
+        ->type_name("ISO-8601")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return engine::parseIsoInstant(text) ? std::string{}
+                                                     : "\"" + text +
+                                                           "\" is no ISO 8601 moment with its zone, such as "
+                                                           "2026-12-23T10:00:00Z or 2026-12-23T11:00:00+01:00";
+            },
+            ""));
+    auto screenshot = std::make_shared<ScreenshotArguments>();
+    addScreenshotArguments(*command, *screenshot);
+    command->get_option("--screenshot")->needs(level)->excludes("--driver")->excludes("--window");
+    command->callback(
+        [options, inWindow, screenshot, &exitCode] { exitCode = play(*options, *inWindow, *screenshot); });
+}
+
+}  // namespace outpost::apps

@@ -1,0 +1,70 @@
+#pragma once
+// The game played in a desktop window at real time: each drawn frame hands the window's
+// events to the controls, runs as many logic frames of the headless session's fixed length as
+// the real time since the last drawn frame asks for (a few at most, so a stalled window slows
+// the game instead of racing it), and draws the world from its main camera with the screen's
+// widgets over it, where the mouse works them as a touch does. Drawing only reads the world,
+// so the logic goes exactly as it does headless.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "apps/window/WindowControls.hpp"
+#include "render/DesktopWindow.hpp"
+#include "render/ScreenWidgets.hpp"
+#include "render/View.hpp"
+
+namespace outpost::engine {
+class World;
+}  // namespace outpost::engine
+
+namespace outpost::apps {
+
+class PlayWindow {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    // Logic frames one drawn frame may catch up on.
+    static constexpr int kMostFramesPerDraw = 4;
+
+    // Null, with the reason, when there is no display to open the window on.
+    static std::unique_ptr<PlayWindow> open(engine::World& world, float frameSeconds, std::string& reason);
+    ~PlayWindow();
+    PlayWindow(const PlayWindow&) = delete;
+    PlayWindow& operator=(const PlayWindow&) = delete;
+
+    // Called before every logic frame, as a player at the controls acts (the bot, say).
+    std::function<void()> beforeFrame;
+
+    // One drawn frame, realSeconds after the last; false once the window is closed or the game
+    // has asked to quit.
+    bool advance(double realSeconds);
+    // Drawn frames at the display's pace until advance says stop, or a stop signal comes.
+    void run();
+
+    // The screen's widgets, as the last drawn frame laid them out.
+    [[nodiscard]] const render::ScreenWidgets& screen() const { return screen_; }
+
+    // The window that open found; frameSeconds is the length of a logic frame.
+    PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr<render::DesktopWindow> window);
+
+private:
+    void handEvents();
+    void runLogic(double realSeconds);
+    void draw(float seconds);
+
+    engine::World& world_;
+    float frameSeconds_;
+    std::unique_ptr<render::DesktopWindow> window_;
+    WindowControls controls_;
+    // The touch controls and menus, which the window's own pointer operates.
+    render::ScreenWidgets screen_;
+    // Real time not yet run as logic frames.
+    double owed_ = 0.0;
+    // Where the last main camera looked from, for the frames a scene shows none.
+    render::View view_;
+    bool closed_ = false;
+};
+
+}  // namespace outpost::apps

@@ -1,0 +1,20 @@
+#pragma once
+// A capsule collider: height is the full length, caps included, along axis direction
+// (0 = x, 1 = y, 2 = z).
+
+#include "engine/physics/Collider.hpp"
+
+namespace outpost::engine {
+
+class CapsuleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;
+
+    [[nodiscard]] ShapeSize shapeSize() const override {
+        return {ShapeKind::Capsule, {radius, height, 0.0f}, direction};
+    }
+};
+
+}  // namespace outpost::engine

@@ -1,0 +1,88 @@
+#include "engine/store/AtomicFile.hpp"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace outpost::engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool fail(std::string* error, std::string what) {
+    if (error != nullptr) *error = std::move(what) + " (" + std::strerror(errno) + ")";
+    return false;
+}
+
+// Opens a fresh file with a name no one else holds, beside the target.
+int createTemporary(const fs::path& target, fs::path& temporary) {
+    auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (unsigned long long attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(getpid()) +
+                                            "-" + std::to_string(stamp + attempt));
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool AtomicFile::replace(const fs::path& target, std::string_view content, std::string* error) {
+    if (target.filename().empty()) {
+        errno = EINVAL;
+        return fail(error, "no file name in " + target.string());
+    }
+    fs::path temporary;
+    int fd = createTemporary(target, temporary);
+    if (fd < 0) return fail(error, "could not create a temporary file beside " + target.string());
+
+    auto abandon = [&](const std::string& what) {
+        int saved = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = saved;
+        return fail(error, what);
+    };
+    if (!writeAll(fd, content)) return abandon("could not write " + temporary.string());
+    if (::fsync(fd) != 0) return abandon("could not flush " + temporary.string());
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return abandon("could not close " + temporary.string());
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return abandon("could not rename " + temporary.string() + " over " + target.string());
+    }
+
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return fail(error, "replaced " + target.string() + " but could not open its folder to flush it");
+    // Some file systems cannot flush a folder (EINVAL); the rename is as durable as they allow.
+    bool synced = ::fsync(dir) == 0 || errno == EINVAL;
+    int saved = errno;
+    ::close(dir);
+    errno = saved;
+    if (!synced) return fail(error, "replaced " + target.string() + " but could not flush its folder");
+    return true;
+}
+
+}  // namespace outpost::engine

@@ -1,0 +1,17 @@
+#pragma once
+// Fills the image on its object from empty to full over a number of real seconds each time
+// the object is shown, so a countdown ring keeps running while the game is frozen.
+
+#include "engine/scene/Component.hpp"
+
+namespace outpost::engine {
+
+class RealTimeFill : public engine::Component {
+public:
+    float seconds = 5.0f;
+
+    void onEnable() override;
+    void update() override;
+};
+
+}  // namespace outpost::engine

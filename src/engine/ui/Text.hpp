@@ -1,0 +1,18 @@
+#pragma once
+// A text label on the screen.
+
+#include <string>
+
+#include "engine/scene/Component.hpp"
+#include "engine/ui/Color.hpp"
+
+namespace outpost::engine {
+
+class Text : public Component {
+public:
+    std::string text;
+    Color color;
+    int fontSize = 14;
+};
+
+}  // namespace outpost::engine

@@ -1,0 +1,25 @@
+#pragma once
+// The level buttons of a mode's page, in five page groups of four. A tap on a button fills
+// the level record with that level's configuration and opens the weapon store; the mode's
+// next button opens the store again for the level already picked.
+
+#include <string>
+
+namespace outpost::engine {
+class GameObject;
+class World;
+}  // namespace outpost::engine
+
+namespace outpost::game::shell {
+class menuManager;
+}  // namespace outpost::game::shell
+
+namespace outpost::game::scenes {
+
+// The name of a mode's level button by its index: "mode1Levels[4]".
+[[nodiscard]] std::string levelButtonName(int mode, int index);
+// Builds the page groups under groups and wires the buttons into the menu's list of the mode.
+void buildLevelButtons(engine::World& world, engine::GameObject& groups, int mode, shell::menuManager& menu);
+engine::GameObject& levelToStoreButton(engine::World& world, const std::string& name, engine::GameObject& parent);
+
+}  // namespace outpost::game::scenes

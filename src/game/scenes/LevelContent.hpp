@@ -1,0 +1,31 @@
+#pragma once
+// The enemies of one mode-2 level, placed on the content's first frame, which comes only once
+// the set-up has shown it: each takes the level's enemy power and hunting, and the first ones
+// carry the level's health and gun pickups. Placing them late keeps the nineteen levels that
+// are not played from costing a play-scene load anything.
+
+#include <vector>
+
+#include "engine/core/Quat.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Template.hpp"
+
+namespace outpost::game::scenes {
+
+class LevelContent : public engine::Component {
+public:
+    struct Placement {
+        engine::Template npc;
+        engine::Vec3 position;
+        engine::Quat rotation;
+    };
+
+    std::vector<Placement> enemies;
+    engine::Template healthDrop;
+    std::vector<engine::Template> gunDrops;
+
+    void start() override;
+};
+
+}  // namespace outpost::game::scenes

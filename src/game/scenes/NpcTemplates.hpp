@@ -1,0 +1,54 @@
+#pragma once
+// The NPC enemies of the play scene and what they drop. An NPC is a root with the kit's AI,
+// damage receiver and voice; under it the model (its rig, then its body mesh), its x-ray
+// overlay, one child per body part (a "Flesh" collider on a kinematic body with the
+// hit-location component; the head carries the head-shot clip and the highest multiplier)
+// and a health bar.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Template.hpp"
+
+namespace outpost::game::scenes {
+
+struct BodyPartDef {
+    std::string name;
+    engine::Vec3 position;
+    float radius;
+    // Full length along the part's axis; 0 makes a sphere.
+    float length;
+    // 0 = x, 1 = y (upright), 2 = z (along the body).
+    int axis;
+    float damageMultiplier;
+    bool head;
+};
+
+struct NpcDef {
+    std::string name;
+    float hitPoints = 100.0f;
+    float walkSpeed = 1.5f;
+    float runSpeed = 3.5f;
+    float attackRange = 2.5f;
+    float attackDamage = 6.0f;
+    float attackInterval = 1.5f;
+    std::string dieSound;
+    std::vector<BodyPartDef> parts;
+
+    static NpcDef soldier();
+    static NpcDef commando();
+    static NpcDef wolf();
+    static NpcDef dog();
+};
+
+engine::Template makeNpcTemplate(const NpcDef& def);
+
+// What a killed NPC may leave: a health pack, one of three guns (the store's carbine, shotgun
+// and SC rifle: kit slots 3, 6 and 4, weapons the player does not carry from the start), or
+// the small health pack that stands in when the drawn kind has run out.
+engine::Template makeHealthDrop();
+std::vector<engine::Template> makeGunDrops();
+engine::Template makeFallbackDrop();
+
+}  // namespace outpost::game::scenes

@@ -1,0 +1,249 @@
+#include "game/scenes/PlayHud.hpp"
+
+#include <functional>
+#include <string>
+
+#include "engine/media/Animator.hpp"
+#include "engine/media/AudioSource.hpp"
+#include "engine/media/Camera.hpp"
+#include "engine/media/ParticleSystem.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/HoldButton.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RawImage.hpp"
+#include "engine/ui/RealTimeFill.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/arsenal/SpinGift.hpp"
+#include "game/combat/InputControl.hpp"
+#include "game/kit/KitWeaponSet.hpp"
+#include "game/kit/OnScreenStick.hpp"
+#include "game/scenes/SceneParts.hpp"
+#include "game/shell/gamePlayManager.hpp"
+#include "game/shell/ropeOff.hpp"
+
+namespace outpost::game::scenes {
+
+namespace {
+
+using combat::InputControl;
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+using shell::gamePlayManager;
+
+constexpr float kReviveSeconds = 5.0f;
+
+void holdControl(World& world, const std::string& name, GameObject& parent, InputControl& input,
+                 void (InputControl::*press)(), void (InputControl::*release)()) {
+    auto& control = node(world, name, parent).addComponent<engine::HoldButton>();
+    const Ref<InputControl> target = engine::makeRef(input);
+    control.onPress.addListener([target, press] {
+        if (InputControl* t = target.get()) (t->*press)();
+    });
+    control.onRelease.addListener([target, release] {
+        if (InputControl* t = target.get()) (t->*release)();
+    });
+}
+
+Ref<engine::AudioSource> sound(World& world, const std::string& name, GameObject& parent, bool loop,
+                               bool playWhenShown = false) {
+    auto& source = node(world, name, parent).addComponent<engine::AudioSource>();
+    source.clip = engine::AudioClip{name, loop ? 8.0f : 3.0f};
+    source.loop = loop;
+    source.playOnAwake = playWhenShown;
+    return engine::makeRef(source);
+}
+
+void buildStatus(World& world, GameObject& gamePlayUi, gamePlayManager& mission) {
+    mission.timerText = label(world, "timerText", gamePlayUi, "TIME");
+    mission.timeTxt = label(world, "timeTxt", gamePlayUi, "");
+    mission.totalEnemiesText = label(world, "totalEnemiesText", gamePlayUi, "0");
+    mission.remainingEnemiesText = label(world, "remainingEnemiesText", gamePlayUi, "0");
+    mission.healthImage = filledImage(world, "healthImage", gamePlayUi);
+    mission.bodyScore = node(world, "bodyScore", gamePlayUi, false).ref();
+    mission.headScore = node(world, "headScore", gamePlayUi, false).ref();
+    mission.headshotText = label(world, "headshotText", gamePlayUi, "HEADSHOT", false);
+}
+
+// The mission shows the button on the levels that offer the gift; the gift greys it out and
+// shows the countdown beside it while it waits. The object keeps the mission's name for it.
+void buildGiftButton(World& world, GameObject& gamePlayUi, gamePlayManager& mission, arsenal::SpinGift& gift) {
+    GameObject& giftButton = button(world, "airDropBtn", gamePlayUi, gift, &arsenal::SpinGift::OnBtnRewardClick);
+    mission.airDropBtn = giftButton.ref();
+    gift.GiftBtn = engine::makeRef(*giftButton.getComponent<engine::Button>());
+    gift.timerIntervalText = label(world, "timerIntervalText", giftButton, "00:00:00", false);
+}
+
+void buildGamePlayUi(World& world, GameObject& canvas, const PlayHudTargets& t) {
+    gamePlayManager& mission = t.mission;
+    GameObject& gamePlayUi = node(world, "gamePlayUi", canvas);
+    mission.gamePlayUi = gamePlayUi.ref();
+    buildStatus(world, gamePlayUi, mission);
+    button(world, "pause_game", gamePlayUi, mission, &gamePlayManager::pause_game);
+    buildGiftButton(world, gamePlayUi, mission, t.gift);
+    mission.extralive =
+        button(world, "extralive", gamePlayUi, mission, &gamePlayManager::extraLiveswatchVideo, false).ref();
+}
+
+void buildStick(World& world, GameObject& hoskUi, InputControl& input) {
+    GameObject& stick = node(world, "joystick", hoskUi);
+    input.joystick = engine::makeRef(stick.addComponent<kit::OnScreenStick>());
+    node(world, "handle", stick);
+    auto& slider = node(world, "sliderSenstivity", hoskUi).addComponent<engine::Slider>();
+    slider.setMinValue(0.05f);
+    slider.setMaxValue(1.0f);
+    slider.setValueWithoutNotify(0.2f);
+    input.sliderSenstivity = engine::makeRef(slider);
+}
+
+void buildHoskUi(World& world, GameObject& canvas, gamePlayManager& mission, InputControl& input) {
+    GameObject& hoskUi = node(world, "HoskUi", canvas);
+    mission.HoskUi = hoskUi.ref();
+    buildStick(world, hoskUi, input);
+    mission.zoombtn = button(world, "zoombtn", hoskUi, input, &InputControl::zoom).ref();
+    button(world, "use", hoskUi, input, &InputControl::use);
+    holdControl(world, "fire", hoskUi, input, &InputControl::fire, &InputControl::stop_fire);
+    holdControl(world, "reload", hoskUi, input, &InputControl::reload, &InputControl::stop_reload);
+    holdControl(world, "run", hoskUi, input, &InputControl::run, &InputControl::stop_run);
+    holdControl(world, "jump", hoskUi, input, &InputControl::jump, &InputControl::jump_stop);
+    holdControl(world, "crounch", hoskUi, input, &InputControl::crounch, &InputControl::stop_crounch);
+    holdControl(world, "nextWeapon", hoskUi, input, &InputControl::nextWeapon, &InputControl::stop_nextWeapon);
+}
+
+void buildHud(World& world, GameObject& root, const PlayHudTargets& t) {
+    GameObject& canvas = node(world, "canvasUi", root, false);
+    canvas.addComponent<engine::Canvas>();
+    t.handOver.canvasUi = canvas.ref();
+    buildGamePlayUi(world, canvas, t);
+    buildHoskUi(world, canvas, t.mission, t.input);
+
+    GameObject& cross = node(world, "crossOver", root, false);
+    t.handOver.crossOver = cross.ref();
+    if (auto* weapons = t.eye.getComponentInChildren<kit::KitWeaponSet>(true)) {
+        weapons->crosshair = node(world, "aimingCrosshair", cross).ref();
+    }
+    t.handOver.hitmarker = node(world, "hitmarker", root, false).ref();
+
+    GameObject& map = node(world, "canvasMap", root);
+    map.addComponent<engine::Canvas>().setEnabled(false);
+    t.handOver.canvasMap = map.ref();
+    GameObject& minimap = node(world, "minimapUi", map);
+    minimap.addComponent<engine::RawImage>().texture = "minimapCamera";
+    t.mission.minimapUi = minimap.ref();
+
+    t.mission.timerSound = sound(world, "timerSound", root, true, true)->gameObject().ref();
+    t.mission.timerSound->setActive(false);
+    t.mission.healthlowSound = sound(world, "healthlowSound", root, true, true)->gameObject().ref();
+    t.mission.healthlowSound->setActive(false);
+}
+
+void buildRewardPanel(World& world, GameObject& panels, const std::string& name, gamePlayManager& mission,
+                      std::array<Ref<engine::Text>, 3>& texts, bool won) {
+    GameObject& panel = node(world, name, panels, false);
+    (won ? mission.levelComplete : mission.levelFail) = panel.ref();
+    const std::string prefix = won ? "CompletedRewardTexts" : "FailedRewardTexts";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = label(world, element(prefix, i), panel, "0");
+    button(world, "Home", panel, mission, &gamePlayManager::Home);
+    if (won) {
+        button(world, "NextLevel", panel, mission, &gamePlayManager::NextLevel);
+        button(world, "RetryCompleted", panel, mission, &gamePlayManager::RetryCompleted);
+    } else {
+        button(world, "Retry", panel, mission, &gamePlayManager::Retry);
+    }
+}
+
+void buildEndScreens(World& world, GameObject& panels, gamePlayManager& mission) {
+    GameObject& won = node(world, "endscreenUi", panels, false);
+    label(world, "missionComplete", won, "MISSION COMPLETE");
+    mission.endscreenUi = won.ref();
+    GameObject& lost = node(world, "failedendscreenUi", panels, false);
+    mission.failtext = label(world, "failtext", lost, "LEVEL FAILED!");
+    mission.failedendscreenUi = lost.ref();
+    buildRewardPanel(world, panels, "levelComplete", mission, mission.CompletedRewardTexts, true);
+    buildRewardPanel(world, panels, "levelFail", mission, mission.FailedRewardTexts, false);
+}
+
+void buildModalPanels(World& world, GameObject& panels, gamePlayManager& mission) {
+    GameObject& pause = node(world, "levelPause", panels, false);
+    mission.levelPause = pause.ref();
+    mission.totalcash = label(world, "totalcash", pause, "0");
+    button(world, "resume_game", pause, mission, &gamePlayManager::resume_game);
+    button(world, "PauseHome", pause, mission, &gamePlayManager::PauseHome);
+
+    GameObject& revive = node(world, "rewardedpanel", panels, false);
+    mission.rewardedpanel = revive.ref();
+    mission.continueImg = filledImage(world, "continueImg", revive);
+    mission.continueImg->gameObject().addComponent<engine::RealTimeFill>().seconds = kReviveSeconds;
+    button(world, "watchVideo", revive, mission, &gamePlayManager::watchVideo);
+
+    GameObject& rating = node(world, "rateusPanel", panels, false);
+    rating.addComponent<engine::Animator>().play("showRate");
+    mission.rateusPanel = rating.ref();
+    button(world, "closeRateusPanel", rating, mission, &gamePlayManager::closeRateusPanel);
+    button(world, "rateusLink", rating, mission, &gamePlayManager::rateusLink);
+    button(world, "rateus", rating, mission, &gamePlayManager::rateus);
+}
+
+void buildPanels(World& world, GameObject& root, gamePlayManager& mission) {
+    GameObject& panels = node(world, "panels", root);
+    panels.addComponent<engine::Canvas>().sortingOrder = 1;
+    buildEndScreens(world, panels, mission);
+    buildModalPanels(world, panels, mission);
+}
+
+Ref<GameObject> effect(World& world, const std::string& name, GameObject& parent) {
+    GameObject& object = node(world, name, parent);
+    object.addComponent<engine::ParticleSystem>();
+    object.setActive(false);
+    return object.ref();
+}
+
+void buildStage(World& world, GameObject& root, const PlayHudTargets& t) {
+    t.mission.healthParticle = effect(world, "healthParticle", root);
+    t.mission.imapctBlood = effect(world, "imapctBlood", root);
+    t.handOver.rope = node(world, "rope", root).ref();
+    GameObject& hands = node(world, "handsCam", root);
+    hands.addComponent<engine::Camera>().depth = 1.0f;
+    t.handOver.handsCam = hands.ref();
+    GameObject& weaponCam = node(world, "weaponCam", t.eye);
+    weaponCam.addComponent<engine::Camera>().setEnabled(false);
+    t.handOver.weaponCam = weaponCam.ref();
+
+    GameObject& arrival = node(world, "comingSoldier", root, false);
+    arrival.addComponent<engine::Animator>().play("arrive");
+    t.mission.comingSoldier = arrival.ref();
+    GameObject& soldier = node(world, "soldier", root);
+    t.mission.winloseAnimator = engine::makeRef(soldier.addComponent<engine::Animator>());
+    t.mission.soldier = soldier.ref();
+    GameObject& mark = node(world, "pos", root);
+    mark.transform().setPosition({0.0f, 0.0f, 3.0f});
+    t.mission.pos = mark.ref();
+}
+
+void buildAudio(World& world, GameObject& root, const PlayHudTargets& t) {
+    GameObject& audio = node(world, "audio", root);
+    for (std::size_t i = 0; i < t.mission.Musics.size(); ++i) {
+        t.mission.Musics[i] = sound(world, element("Musics", i), audio, i == 0);
+    }
+    t.mission.dog_bark = sound(world, "dog_bark", audio, false);
+    t.mission.wolf_sound = sound(world, "wolf_sound", audio, false);
+    t.mission.wind_sound = sound(world, "wind_sound", audio, false);
+    t.handOver.letsGo = sound(world, "letsGo", audio, false);
+}
+
+}  // namespace
+
+void buildPlayHud(World& world, const PlayHudTargets& targets) {
+    GameObject& root = world.createObject("screens");
+    buildHud(world, root, targets);
+    buildPanels(world, root, targets.mission);
+    buildStage(world, root, targets);
+    buildAudio(world, root, targets);
+    targets.mission.gameSkyboxes = {"NightSky", "DaySky", "BrightDaySky", "SnowSky"};
+}
+
+}  // namespace outpost::game::scenes

@@ -1,0 +1,31 @@
+#pragma once
+// The drone's barometer: world height, vertical speed and vertical acceleration, each read
+// with its own noise.
+
+#include <optional>
+
+#include "engine/scene/Component.hpp"
+#include "lab/flight/noiseAdder.hpp"
+
+namespace outpost::lab::flight {
+
+class Barometer : public engine::Component {
+public:
+    float height = 0.0f;
+    float lastHeight = 0.0f;
+    float verticalSpeed = 0.0f;
+    float lastSpeed = 0.0f;
+    float verticalAcc = 0.0f;
+    std::optional<noiseAdder> nHeight;
+    std::optional<noiseAdder> nSpeed;
+    std::optional<noiseAdder> nAcc;
+
+    void awake() override;
+    void fixedUpdate() override;
+
+    float getHeight() { return nHeight->getNoise(height); }
+    float getverticalSpeed() { return nSpeed->getNoise(verticalSpeed); }
+    float getverticalAcc() { return nAcc->getNoise(verticalAcc); }
+};
+
+}  // namespace outpost::lab::flight

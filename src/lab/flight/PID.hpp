@@ -1,0 +1,39 @@
+#pragma once
+// A discrete PID controller with its own fixed sample period: between samples it returns
+// its last output unchanged, so callers may run it at any step length.
+
+#include <array>
+#include <span>
+
+#include "engine/scene/WorldStatic.hpp"
+
+namespace outpost::lab::flight {
+
+class PID {
+public:
+    PID(float kP, float kI, float kD, float kU);
+
+    // Counts every PID created in the world; a new world counts from 0 again.
+    static inline const engine::WorldStatic<int> id{0};
+
+    int myId;
+    float kP;
+    float kI;
+    float kD;
+    float kU;
+    float lastErr = 0.0f;
+    float totErr = 0.0f;
+    float absError = 0.0f;
+    std::array<float, 4> trashBuffer{};
+    float SampleTime = 0.05f;
+    float accDTime = 0.0f;
+    float lastU = 0.0f;
+
+    float getU(float Err, float deltaTime) { return getU(Err, deltaTime, trashBuffer); }
+    // On a sample, values receives the proportional, integral and derivative terms and the
+    // output scaled by kU once more.
+    float getU(float Err, float deltaTime, std::span<float, 4> values);
+    [[nodiscard]] float getTotError() const { return absError; }
+};
+
+}  // namespace outpost::lab::flight

@@ -1,0 +1,98 @@
+#include "lab/navigation/FlightRecorder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/physics/Collision.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/time/Time.hpp"
+#include "lab/flight/Accelerometer.hpp"
+#include "lab/flight/Barometer.hpp"
+#include "lab/flight/Gyro.hpp"
+#include "lab/flight/Magnetometer.hpp"
+#include "lab/flight/droneMovementController.hpp"
+#include "lab/navigation/WaypointProgressTracker.hpp"
+
+namespace outpost::lab::navigation {
+
+using engine::Vec3;
+
+namespace {
+
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+bool finite(Vec3 v) { return finite({v.x, v.y, v.z}); }
+
+// The larger of the two, where a NaN counts as the largest and stays, so that a flight whose
+// numbers broke down never reads as one that held its point to the millimetre.
+float worse(float held, float next) { return std::isnan(held) || next <= held ? held : next; }
+
+}  // namespace
+
+float FlightRecorder::rmsError() const {
+    return samples_ > 0 ? static_cast<float>(std::sqrt(squaredErrors_ / static_cast<double>(samples_))) : 0.0f;
+}
+
+void FlightRecorder::start() {
+    controller_ = require<flight::droneMovementController>();
+    if (auto* tracker = getComponent<navigation::WaypointProgressTracker>()) tracker_ = engine::makeRef(*tracker);
+}
+
+void FlightRecorder::fixedUpdate() {
+    // Counted before anything can skip the step, so that the times stay the world's.
+    const double stepTime = static_cast<double>(steps_++) * time().fixedDeltaTime;
+    if (!controller_) return;
+    const flight::droneMovementController& c = *controller_;
+    if (!(c.gyro && c.acc && c.bar && c.mag)) return;
+    FlightSample sample;
+    sample.time = stepTime;
+    sample.position = transform().position();
+    sample.heading = c.mag->getYawINT();
+    sample.commands = {c.pV1, c.pV2, c.pO1, c.pO2};
+    sample.heldPoint = c.routePosition;
+    sample.lookingPoint = c.lookingAtPoint;
+    if (tracker_) sample.lookAhead = tracker_->lookAheadForTargetOffset;
+
+    const float error = Vec3::distance(sample.position, sample.heldPoint);
+    if (!(error <= kReachRadius)) {  // a NaN distance is not close either
+        reachedAt = -1.0;
+    } else if (reachedAt < 0.0) {
+        reachedAt = sample.time;
+    }
+    if (sample.time >= settle) {
+        squaredErrors_ += static_cast<double>(error) * error;
+        ++samples_;
+        maxError = worse(maxError, error);
+        maxHeadingError = worse(maxHeadingError, headingError(sample.heading));
+    }
+    const auto& k = sample.commands;
+    // The distance too: a held point so far out that it overflows leaves every error meaningless.
+    allFinite = allFinite && std::isfinite(error) && finite(sample.position) && finite({k[0], k[1], k[2], k[3]}) &&
+                sensorsFinite();
+    if (trace) trace(sample);
+}
+
+float FlightRecorder::headingError(float heading) const {
+    float e = std::abs(heading - controller_->mag->getYawToCenterOn(controller_->lookingAtPoint));
+    return e > 1.0f ? 2.0f - e : e;
+}
+
+bool FlightRecorder::sensorsFinite() const {
+    // A noisy read is finite exactly when the raw values in its window are.
+    const flight::droneMovementController& c = *controller_;
+    const flight::Gyro& g = *c.gyro;
+    const flight::Barometer& b = *c.bar;
+    const flight::Magnetometer& m = *c.mag;
+    return finite({g.pitch, g.pitchVel, g.pitchAcc, g.roll, g.rollVel, g.rollAcc, b.height, b.verticalSpeed,
+                   b.verticalAcc, m.yaw, m.yawVel}) &&
+           finite(c.acc->LocalLinearVelocity) && finite(c.acc->LocalLinearAcceleration);
+}
+
+void FlightRecorder::onCollisionEnter(const engine::Collision& collision) {
+    if (collision.gameObject == ground.get()) touchedGround = true;
+}
+
+}  // namespace outpost::lab::navigation

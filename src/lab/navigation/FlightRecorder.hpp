@@ -1,0 +1,75 @@
+#pragma once
+// Watches a drone fly, once per physics step: its distance to the point it is told to hold and
+// its heading error from some settling time on, whether it touched the ground, whether every
+// sensed value, command, position and distance stayed finite; optionally hands each step to a trace.
+
+#include <array>
+#include <functional>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace outpost::engine {
+class GameObject;
+}  // namespace outpost::engine
+
+namespace outpost::lab::flight {
+class droneMovementController;
+}  // namespace outpost::lab::flight
+
+namespace outpost::lab::navigation {
+class WaypointProgressTracker;
+}  // namespace outpost::lab::navigation
+
+namespace outpost::lab::navigation {
+
+// The drone's state at the start of a physics step and the rotor commands it flies with
+// during that step.
+struct FlightSample {
+    // The step's count from 0 times the step length, so that step 5 of 0.02 s reads 0.1 s
+    // and not a sum carrying each step's rounding.
+    double time = 0.0;
+    engine::Vec3 position;
+    float heading = 0.0f;
+    std::array<float, 4> commands{};  // V1, V2, O1, O2
+    engine::Vec3 heldPoint;           // the route position the controller is told to hold or pass
+    engine::Vec3 lookingPoint;
+    float lookAhead = 0.0f;  // the route tracker's look-ahead distance
+};
+
+class FlightRecorder : public engine::Component {
+public:
+    // reachedAt keeps the time of the step from which the drone stays this close to its held
+    // point in every later step; negative while it is farther away.
+    static constexpr float kReachRadius = 0.5f;
+
+    // Errors count from this time on.
+    double settle = 10.0;
+    engine::Ref<engine::GameObject> ground;
+    std::function<void(const FlightSample&)> trace;
+
+    double reachedAt = -1.0;
+    float maxError = 0.0f;
+    float maxHeadingError = 0.0f;
+    bool touchedGround = false;
+    bool allFinite = true;
+
+    [[nodiscard]] float rmsError() const;
+
+    void start() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+
+private:
+    [[nodiscard]] bool sensorsFinite() const;
+    [[nodiscard]] float headingError(float heading) const;
+
+    engine::Ref<flight::droneMovementController> controller_;
+    engine::Ref<navigation::WaypointProgressTracker> tracker_;
+    double squaredErrors_ = 0.0;
+    long samples_ = 0;
+    long steps_ = 0;
+};
+
+}  // namespace outpost::lab::navigation

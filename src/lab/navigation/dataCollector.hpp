@@ -1,0 +1,44 @@
+#pragma once
+// The shared owner of a maze's occupancy grid and of the cells its exploring drones stand on.
+// The first drone to register fixes the grid, centred on itself; each drone gets a ticket, its
+// slot among the ten the map has pins for.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+#include "lab/navigation/Data.hpp"
+#include "lab/navigation/indx.hpp"
+
+namespace outpost::lab::navigation {
+
+class dataDrawer;
+
+class dataCollector : public engine::Component {
+public:
+    using indx = navigation::indx;
+    using Data = navigation::Data;
+
+    static constexpr int dataMaxSize = 1000;
+    static constexpr float maxExplorableDistance = 500.0f;
+    static constexpr int kMaxDrones = 10;
+    // The ticket of a registration that was refused.
+    static constexpr int kNoTicket = -1;
+
+    // Shared with the map and the drones' graphs, which keep reading it.
+    std::shared_ptr<Data> data;
+    engine::Ref<dataDrawer> dW;
+    int ticket = 0;
+    std::vector<indx> dronesPositions;
+    bool initialized = false;
+
+    int initialize(engine::Vec3 dronePosition);
+    void updatePosition(int ticket, engine::Vec3 pos);
+    void addDataToTheMatrix(engine::Vec3 v, std::uint8_t b);
+    [[nodiscard]] bool sameIndx(engine::Vec3 a, engine::Vec3 b) const;
+};
+
+}  // namespace outpost::lab::navigation

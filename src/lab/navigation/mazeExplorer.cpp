@@ -1,0 +1,241 @@
+#include "lab/navigation/mazeExplorer.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/physics/RaycastHit.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
+#include "lab/navigation/Data.hpp"
+#include "lab/navigation/dataCollector.hpp"
+
+namespace outpost::lab::navigation {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr float kFullTurn = 6.2831855f;
+constexpr float kRayAngleStep = 0.02f;
+constexpr float kProbeStep = 1.0f;
+constexpr float kArrivedWithin = 1.0f;
+constexpr float kLostBeyond = 5.0f;
+constexpr float kPointSpeed = 2.0f;
+constexpr float kWaitAfterPath = 1.0f;
+constexpr float kWaitAfterEmptyPlan = 0.2f;
+constexpr float kViewDistance = 1000.0f;
+const Vec3 kWaitingOffset{0.25f, 0.0f, 0.0f};
+// How far past a drone or a trigger a ray goes on, so that it does not meet the same one again.
+constexpr float kPastIgnored = 0.01f;
+// Drones and triggers a ray may pass before it gives up on them.
+constexpr int kIgnoredPerRay = 8;
+
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Only the maze's static colliders are walls: a drone's body or a trigger is passed through.
+std::optional<engine::RaycastHit> wallAlong(const engine::Physics& physics, Vec3 origin, Vec3 direction, float length) {
+    Vec3 from = origin;
+    float left = length;
+    for (int k = 0; k <= kIgnoredPerRay; ++k) {
+        auto hit = physics.raycast(from, direction, left);
+        if (!hit || (!hit->collider->isTrigger && !hit->rigidbody())) return hit;
+        left -= hit->distance + kPastIgnored;
+        if (!(left > 0.0f)) return std::nullopt;
+        from = hit->point + direction * kPastIgnored;
+    }
+    return std::nullopt;
+}
+
+std::string nodeText(const Node& n, const Data& grid) {
+    return "node " + std::to_string(n.ID) + " at " + grid.v3ToIndx(n.center).ToString();
+}
+
+}  // namespace
+
+void mazeExplorer::start() {
+    engine::GameObject* owner = world().findWithTag("dataCollector");
+    auto* collector = owner ? owner->getComponent<dataCollector>() : nullptr;
+    if (!collector) {
+        reportMissing("dataCollector");
+        return;
+    }
+    dC = engine::makeRef(*collector);
+    const Vec3 here = transform().position();
+    ticket = dC->initialize(here);
+    if (ticket == dataCollector::kNoTicket) return;
+    setSinglePointcommandResponsive(false);
+    lockSinglePoint();
+    setDistanceOfPointToLookAt(kViewDistance);
+    myGraph = std::make_unique<Graph>(here, dC->data, NodeObject, deadNodeMaterial, doNotSpawnAnything);
+}
+
+void mazeExplorer::update() {
+    if (FINISHED || !myGraph) return;
+    actualTime -= time().deltaTime;
+    if (actualTime < 0.0f) {
+        actualTime += interval;
+        sweep();
+    }
+    pathManager();
+}
+
+void mazeExplorer::sweep() {
+    for (float angle = 0.0f; angle < kFullTurn; angle += kRayAngleStep) {
+        raycast({std::cos(angle), 0.0f, std::sin(angle)});
+    }
+    dC->updatePosition(ticket, transform().position());
+    myGraph->expandGraph();
+    if (++connectionCounter % kSweepsPerReconnection == 0) myGraph->recreateConnections();
+}
+
+void mazeExplorer::raycast(Vec3 direction) {
+    const Vec3 o = transform().position();
+    if (!finite(o)) return;
+    const auto hit = wallAlong(world().physics(), o, direction, raycastDistance);
+    record(o, hit ? hit->point : o + direction * raycastDistance, hit.has_value());
+}
+
+// A probe walks from the drone in 1-unit steps, marking free cells, up to the end's cell,
+// which is blocked when the ray hit something there and left alone when it did not.
+void mazeExplorer::record(Vec3 from, Vec3 to, bool hit) {
+    const int steps = static_cast<int>(Vec3::distance(from, to) / kProbeStep) + 2;
+    Vec3 p = from;
+    for (int k = 0; k < steps; ++k) {
+        if (dC->sameIndx(p, to)) {
+            if (hit) dC->addDataToTheMatrix(p, Data::kBlocked);
+            return;
+        }
+        dC->addDataToTheMatrix(p, Data::kFree);
+        p = Vec3::moveTowards(p, to, kProbeStep);
+    }
+}
+
+bool mazeExplorer::isArrived(Vec3 destination) const {
+    return Vec3::distance(transform().position(), destination) < kArrivedWithin;
+}
+
+void mazeExplorer::pathManager() {
+    const float dt = time().deltaTime;
+    const Vec3 here = transform().position();
+    initialInterval -= dt;
+    if (initialInterval > 0.0f) {
+        setSinglePointcommandResponsive(false);
+        setSinglePointPosition(here - kWaitingOffset);
+        return;
+    }
+    if (!pathInitialized) {
+        plan(here);
+    } else {
+        travel(dt);
+    }
+}
+
+void mazeExplorer::plan(Vec3 here) {
+    actualNode = myGraph->nearestTo(here, myGraph->getCloseNeighbors(here));
+    finalDestination = myGraph->getNearestDestination(*actualNode);
+    std::optional<std::list<Node*>> found = Graph::getPathTo(finalDestination);
+    if (!found) {
+        finish("the frontier is empty");
+        return;
+    }
+    if (found->empty()) {
+        onEmptyPlan(here);
+        return;
+    }
+    emptyPlans_ = 0;
+    follow(std::move(*found), here);
+}
+
+void mazeExplorer::follow(std::list<Node*> nodes, Vec3 here) {
+    path = std::move(nodes);
+    actualDestination = path.front();
+    path.pop_front();
+    setSinglePointPosition(here);
+    pathInitialized = true;
+}
+
+// A node whose square keeps unobserved cells that no sweep from beside it can see would be
+// planned to for ever. While the graph does not grow, the drone flies to another frontier node
+// every few seconds of empty plans (twice at most for one stuck node, so that it does not shuttle
+// between two), and after a minute it gives the stuck node up. The drone's drift while it waits
+// often settles such a node on its own, so the minute is long.
+void mazeExplorer::onEmptyPlan(Vec3 here) {
+    if (actualNode == emptyPlansNode_ && myGraph->allNodes.size() == emptyPlansGraphSize_) {
+        ++emptyPlans_;
+    } else {
+        emptyPlansNode_ = actualNode;
+        emptyPlansGraphSize_ = myGraph->allNodes.size();
+        emptyPlans_ = 1;
+    }
+    Node* stuck = finalDestination;
+    if (stuck != detoursNode_) {
+        detoursNode_ = stuck;
+        detours_ = 0;
+    }
+    if (emptyPlans_ % kEmptyPlansBeforeDetour == 0 && detours_ < kDetoursPerStuckNode) {
+        if (Node* elsewhere = nearestReachableFrontier()) {
+            ++detours_;
+            log("mazeExplorer: " + std::to_string(emptyPlans_) + " empty plans in a row from " +
+                nodeText(*actualNode, *dC->data) + "; flying to " + nodeText(*elsewhere, *dC->data));
+            finalDestination = elsewhere;
+            follow(*Graph::getPathTo(elsewhere), here);
+            return;
+        }
+    }
+    if (emptyPlans_ >= kEmptyPlansBeforeGivingUp) {
+        emptyPlans_ = 0;
+        stuck->deactivateNode();
+        log("mazeExplorer: deactivated " + nodeText(*stuck, *dC->data) + " after " +
+            std::to_string(kEmptyPlansBeforeGivingUp) + " empty plans in a row");
+        if (!nearestReachableFrontier()) {
+            finish("no reachable frontier node is left");
+            return;
+        }
+    }
+    initialInterval += kWaitAfterEmptyPlan;
+}
+
+Node* mazeExplorer::nearestReachableFrontier() const {
+    Node* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Node* n : myGraph->activeNodes) {
+        if (n->isActive() && n->predecessor && n->estimation < best) {
+            best = n->estimation;
+            nearest = n;
+        }
+    }
+    return nearest;
+}
+
+void mazeExplorer::travel(float dt) {
+    if (isArrived(actualDestination->center)) {
+        if (!path.empty()) {
+            actualNode = actualDestination;
+            actualDestination = path.front();
+            path.pop_front();
+        } else {
+            initialInterval = kWaitAfterPath;
+            pathInitialized = false;
+        }
+        return;
+    }
+    if (!finalDestination->isActive()) {
+        initialInterval = kWaitAfterPath;
+        pathInitialized = false;
+        return;
+    }
+    if (getDistanceFromRoutePoint() >= kLostBeyond) return;
+    setSinglePointPosition(Vec3::moveTowards(getSinglePointPosition(), actualDestination->center, kPointSpeed * dt));
+}
+
+void mazeExplorer::finish(const std::string& why) {
+    FINISHED = true;
+    log("FINISHED: " + why + " after " + std::to_string(connectionCounter) + " sweeps, " +
+        std::to_string(myGraph->allNodes.size()) + " nodes");
+}
+
+}  // namespace outpost::lab::navigation

@@ -1,0 +1,82 @@
+#pragma once
+// A route commander that explores a maze on its own: twice a second it sweeps 315 horizontal
+// rays around its drone into the shared occupancy grid and grows its exploration graph by one
+// step; every frame it flies the graph path to the nearest frontier node by placing the
+// drone's single point. When the frontier is empty, or no frontier node can be reached, it
+// holds its place for good.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/media/Material.hpp"
+#include "engine/scene/Template.hpp"
+#include "lab/navigation/Graph.hpp"
+#include "lab/navigation/IA.hpp"
+#include "lab/navigation/Node.hpp"
+
+namespace outpost::lab::navigation {
+
+class dataCollector;
+
+class mazeExplorer : public IA {
+public:
+    using Graph = navigation::Graph;
+    using Node = navigation::Node;
+
+    static constexpr int kRaysPerSweep = 315;
+    static constexpr int kSweepsPerReconnection = 100;
+    // Empty plans from one node, the graph not growing, before the explorer flies to another
+    // frontier node (five seconds of retrying), and before it gives the node up (a minute).
+    static constexpr int kEmptyPlansBeforeDetour = 25;
+    static constexpr int kEmptyPlansBeforeGivingUp = 300;
+    // Detours away from one stuck node before the explorer only waits for it.
+    static constexpr int kDetoursPerStuckNode = 2;
+
+    std::unique_ptr<Graph> myGraph;
+    engine::Ref<dataCollector> dC;
+    int ticket = -1;
+    bool doNotSpawnAnything = false;
+    engine::Template NodeObject;
+    engine::Material deadNodeMaterial;
+    float interval = 0.5f;
+    float actualTime = 0.25f;
+    int connectionCounter = 0;
+    float raycastDistance = 50.0f;
+    bool FINISHED = false;
+    bool pathInitialized = false;
+    std::list<Node*> path;
+    Node* actualNode = nullptr;
+    Node* actualDestination = nullptr;
+    Node* finalDestination = nullptr;
+    float initialInterval = 5.0f;
+
+    void start() override;
+    void update() override;
+
+    void raycast(engine::Vec3 direction);
+    [[nodiscard]] bool isArrived(engine::Vec3 destination) const;
+    void pathManager();
+    // One sweep of rays, the grid's drone cell and one growth step of the graph.
+    void sweep();
+
+private:
+    void plan(engine::Vec3 here);
+    void travel(float dt);
+    void follow(std::list<Node*> nodes, engine::Vec3 here);
+    void onEmptyPlan(engine::Vec3 here);
+    // The frontier node nearest by path of those the last search reached, the source aside.
+    [[nodiscard]] Node* nearestReachableFrontier() const;
+    void finish(const std::string& why);
+    void record(engine::Vec3 from, engine::Vec3 to, bool hit);
+
+    Node* emptyPlansNode_ = nullptr;
+    std::size_t emptyPlansGraphSize_ = 0;
+    int emptyPlans_ = 0;
+    Node* detoursNode_ = nullptr;
+    int detours_ = 0;
+};
+
+}  // namespace outpost::lab::navigation

@@ -1,0 +1,68 @@
+#pragma once
+// The laboratory's circuit scene: a ground, a circuit through its markers and one drone
+// created at rest 3 m below the first marker, its route tracker on the circuit. flyCircuit runs
+// it headless at a fixed frame time, as fast as the machine allows.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Vec3.hpp"
+#include "lab/navigation/FlightRecorder.hpp"
+#include "lab/scenes/DroneConfig.hpp"
+#include "lab/scenes/LabWorld.hpp"
+
+namespace outpost::engine {
+class GameObject;
+class World;
+}  // namespace outpost::engine
+
+namespace outpost::lab::scenes {
+
+struct LabCircuitOptions {
+    DroneConfig drone;
+    // Marker positions in route order; the default circuit when left out.
+    std::vector<engine::Vec3> markers;
+    double seconds = 120.0;
+    double settle = 10.0;
+    std::uint32_t seed = 0;
+    float frameSeconds = 1.0f / 60.0f;
+    // A gain vector file the drone flies with instead of the default gains.
+    std::optional<std::filesystem::path> gains;
+    bool echoLog = false;
+    FlightSnapshot snapshot;
+    FlightWatch watch;
+};
+
+struct LabCircuitResult {
+    // False when the gains file could not be read: the drone was not flown.
+    bool gainsLoaded = true;
+    float length = 0.0f;
+    float routeDistance = 0.0f;
+    float meanDeviation = 0.0f;
+    float maxDeviation = 0.0f;
+    float speedAlongRoute = 0.0f;
+    int laps = 0;
+    bool killed = false;
+    double killedAt = -1.0;
+    float fitness = 0.0f;
+    bool allFinite = true;
+    double simSecondsPerWallSecond = 0.0;
+};
+
+// The markers of the circuit these options fly.
+std::vector<engine::Vec3> circuitMarkers(const LabCircuitOptions& options);
+
+// Builds the scene in world and returns the drone's body.
+engine::GameObject& buildLabCircuitScene(engine::World& world, const LabCircuitOptions& options);
+
+// The circuit's figures as they stand after the frames flown so far, its speed aside.
+LabCircuitResult labCircuitResult(engine::World& world, const engine::GameObject& drone);
+
+LabCircuitResult flyCircuit(const LabCircuitOptions& options,
+                            std::function<void(const navigation::FlightSample&)> trace = {},
+                            const FlightProgress& progress = {});
+
+}  // namespace outpost::lab::scenes

@@ -1,0 +1,64 @@
+#pragma once
+// The laboratory's flight scene: a ground, one drone created at rest and told to hold a point
+// while facing another, and a recorder of how well it holds. flyLab runs it headless at a
+// fixed frame time, as fast as the machine allows.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Vec3.hpp"
+#include "lab/navigation/FlightRecorder.hpp"
+#include "lab/scenes/DroneConfig.hpp"
+#include "lab/scenes/LabWorld.hpp"
+
+namespace outpost::engine {
+class GameObject;
+class World;
+}  // namespace outpost::engine
+
+namespace outpost::lab::scenes {
+
+struct LabFlightOptions {
+    DroneConfig drone;
+    engine::Vec3 start{0.0f, 5.0f, 0.0f};
+    engine::Vec3 point{0.0f, 5.0f, 0.0f};
+    // The point to face; 1000 units along +x from the held point when left out.
+    std::optional<engine::Vec3> lookingPoint;
+    double seconds = 40.0;
+    double settle = 10.0;
+    std::uint32_t seed = 0;
+    float frameSeconds = 1.0f / 60.0f;
+    // A gain vector file the drone flies with instead of the default gains.
+    std::optional<std::filesystem::path> gains;
+    bool echoLog = false;
+    FlightSnapshot snapshot;
+    FlightWatch watch;
+};
+
+struct LabFlightResult {
+    // False when the gains file could not be read: the drone was not flown.
+    bool gainsLoaded = true;
+    engine::Vec3 finalPosition;
+    float rmsError = 0.0f;
+    float maxError = 0.0f;
+    float maxHeadingError = 0.0f;
+    bool touchedGround = false;
+    bool allFinite = true;
+    // The time from which the drone stayed within FlightRecorder::kReachRadius of the point to
+    // the end of the flight; negative if it was farther away at the end.
+    double reachedAt = -1.0;
+    double simSecondsPerWallSecond = 0.0;
+};
+
+// Builds the scene in world and returns the drone's body.
+engine::GameObject& buildLabFlightScene(engine::World& world, const LabFlightOptions& options);
+
+// The flight's figures as they stand after the frames flown so far, its speed aside.
+LabFlightResult labFlightResult(const engine::GameObject& drone);
+
+LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const navigation::FlightSample&)> trace = {},
+                       const FlightProgress& progress = {});
+
+}  // namespace outpost::lab::scenes

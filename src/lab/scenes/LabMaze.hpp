@@ -1,0 +1,106 @@
+#pragma once
+// The laboratory's maze scene: a ground, a maze of static walls, the object tagged
+// "dataCollector" that owns the occupancy grid and its map, and one drone created at rest in
+// the entrance cell with a maze explorer on it. exploreMaze runs it headless at a fixed frame
+// time, as fast as the machine allows, until the explorer finishes or the time runs out.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Vec3.hpp"
+#include "lab/navigation/FlightRecorder.hpp"
+#include "lab/scenes/DroneConfig.hpp"
+#include "lab/scenes/LabWorld.hpp"
+#include "lab/scenes/MazeLayout.hpp"
+
+namespace outpost::engine {
+class GameObject;
+class World;
+}  // namespace outpost::engine
+
+namespace outpost::lab::navigation {
+class Data;
+class dataCollector;
+}  // namespace outpost::lab::navigation
+
+namespace outpost::lab::scenes {
+
+struct LabMazeOptions {
+    DroneConfig drone;
+    // The default maze when left out.
+    std::optional<MazeLayout> maze;
+    double seconds = 600.0;
+    std::uint32_t seed = 0;
+    float frameSeconds = 1.0f / 60.0f;
+    std::optional<std::filesystem::path> gains;
+    bool echoLog = false;
+    FlightSnapshot snapshot;
+    FlightWatch watch;
+};
+
+// What the map of an exploration draws besides the grid.
+struct MazeGraphPicture {
+    std::vector<engine::Vec3> nodes;
+    std::vector<bool> active;
+    std::vector<std::pair<int, int>> connections;  // indices into nodes, each pair once
+};
+
+struct LabMazeResult {
+    bool gainsLoaded = true;
+    bool finished = false;
+    double finishedAt = -1.0;
+    // Of the maze's free cells, the share the grid holds as observed free.
+    float coverage = 0.0f;
+    // Cells of the grid over the maze's square, outer walls included.
+    long freeCells = 0;
+    long blockedCells = 0;
+    long unobservedCells = 0;
+    int nodes = 0;
+    int connections = 0;
+    int sweeps = 0;
+    float distanceFlown = 0.0f;
+    bool allFinite = true;
+    double simSecondsPerWallSecond = 0.0;
+
+    std::optional<MazeLayout> maze;
+    std::shared_ptr<const navigation::Data> grid;
+    MazeGraphPicture graph;
+    std::vector<engine::Vec3> path;  // the drone's positions, a few a second
+};
+
+// The height the drone is created at and explores in.
+inline constexpr float kMazeFlightHeight = 2.0f;
+
+MazeLayout mazeOf(const LabMazeOptions& options);
+
+// The object tagged "dataCollector" with the grid's owner and its map, the map's corner at
+// mapCorner.
+navigation::dataCollector& buildMazeCollector(engine::World& world, engine::Vec3 mapCorner);
+// A drone created at rest at `at`, its route tracker on its single point and a maze explorer on
+// it, marking nodes in the scene.
+engine::GameObject& buildExplorerDrone(engine::World& world, const DroneConfig& config, engine::Vec3 at);
+
+// Builds the scene in world and returns the drone's body.
+engine::GameObject& buildLabMazeScene(engine::World& world, const LabMazeOptions& options);
+
+// Of the grid cells whose centre lies in a corridor of the maze, the share observed free.
+float mazeCoverage(const navigation::Data& grid, const MazeLayout& maze);
+
+// What the exploration has found so far, read into result (whose maze is set): whether it
+// finished, its sweeps, the grid's cells and coverage and the graph.
+void readMazeFindings(engine::World& world, const engine::GameObject& drone, LabMazeResult& result);
+
+LabMazeResult exploreMaze(const LabMazeOptions& options,
+                          std::function<void(const navigation::FlightSample&)> trace = {},
+                          const FlightProgress& progress = {});
+// The same in a world made with labWorldOptions, whose log a caller may read afterwards.
+LabMazeResult exploreMazeIn(engine::World& world, const LabMazeOptions& options,
+                            std::function<void(const navigation::FlightSample&)> trace = {},
+                            const FlightProgress& progress = {});
+
+}  // namespace outpost::lab::scenes

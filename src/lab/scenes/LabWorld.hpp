@@ -1,0 +1,60 @@
+#pragma once
+// What the laboratory's flight scenes share: a world whose desktop folder holds the gains file
+// when one is given, the ground, and a headless run that stops after the first frame when the
+// drone found no gains to fly with.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/scene/World.hpp"
+
+namespace outpost::lab::scenes {
+
+engine::WorldOptions labWorldOptions(std::uint32_t seed, const std::optional<std::filesystem::path>& gains,
+                                     bool echoLog);
+
+engine::GameObject& buildLabGround(engine::World& world);
+
+// With a gains file, the drone flies only with the gains it reads from it on its first frame.
+void readGainsIfGiven(engine::GameObject& drone, const std::optional<std::filesystem::path>& gains);
+
+// Told the simulated time once a simulated second, so a long flight can show how far it is.
+using FlightProgress = std::function<void(double simulatedSeconds)>;
+
+// Shown the world once, after the frame whose simulated time is nearest to at (before the first
+// frame for 0), to look at it without changing it: a picture of the flight.
+struct FlightSnapshot {
+    double at = 0.0;
+    std::function<void(engine::World&, const engine::GameObject& drone)> take;
+};
+
+// Shown the world before the first frame and after every frame, to watch the flight while it
+// runs without changing it; it may take its time, as a window that paces the flight does.
+using FlightWatch = std::function<void(engine::World&, const engine::GameObject& drone)>;
+
+// What looks at a flight between its frames: the snapshot, once when its time has come, and the
+// watch, every time. Keeps the wall time the picture took, which a flight's speed leaves out.
+class FlightObservers {
+public:
+    FlightObservers(const FlightSnapshot& snapshot, const FlightWatch& watch)
+        : snapshot_(snapshot), watch_(watch), taken_(!snapshot.take) {}
+    void operator()(engine::World& world, const engine::GameObject& drone, float frameSeconds);
+    [[nodiscard]] std::chrono::steady_clock::duration picturing() const { return picturing_; }
+
+private:
+    const FlightSnapshot& snapshot_;
+    const FlightWatch& watch_;
+    bool taken_;
+    std::chrono::steady_clock::duration picturing_{};
+};
+
+// Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
+// second, or nullopt after the first frame when the drone was to read gains and has none.
+std::optional<double> runLabFlight(engine::World& world, engine::GameObject& drone, double seconds, float frameSeconds,
+                                   const FlightProgress& progress = {}, const FlightSnapshot& snapshot = {},
+                                   const FlightWatch& watch = {});
+
+}  // namespace outpost::lab::scenes

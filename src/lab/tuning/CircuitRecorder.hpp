@@ -1,0 +1,62 @@
+#pragma once
+// Watches a drone follow its circuit, once per frame after its route tracker: how far it got
+// along the route, how far it kept from the route from some settling time on, whether the
+// optimisers' rules would have killed it, and the two measures their fitness is made of.
+
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace outpost::lab::navigation {
+class WaypointCircuit;
+class WaypointProgressTracker;
+}  // namespace outpost::lab::navigation
+
+namespace outpost::lab::tuning {
+
+class CircuitRecorder : public engine::Component {
+public:
+    // An optimiser kills a drone farther than this from its route position, or lower than
+    // kKillHeight.
+    static constexpr float kKillDistance = 10.0f;
+    static constexpr float kKillHeight = 1.0f;
+
+    double settle = 10.0;
+
+    // The summed displacement of the route position and the summed distance of the drone from
+    // it, frame by frame, as an optimiser's individual measures them.
+    float distanceMade = 0.0f;
+    float accumulatedDistanceFromRoutePosition = 0.0f;
+    // Route distance made along the circuit, counting laps: the tracker's progress unwrapped.
+    float routeProgress = 0.0f;
+    float maxDeviation = 0.0f;
+    bool killed = false;
+    double killedAt = -1.0;
+
+    [[nodiscard]] float meanDeviation() const;
+    // The genetic algorithm's fitness of these measures, 0..1 over -5000..5000.
+    [[nodiscard]] float fitness() const;
+
+    void start() override;
+    void update() override;
+
+    // Points along the circuit's curve, the first repeated at the end, close enough that the
+    // distance to their chords is the distance to the curve within millimetres.
+    static std::vector<engine::Vec3> sampleRoute(navigation::WaypointCircuit& circuit);
+    static float distanceToRoute(const std::vector<engine::Vec3>& samples, engine::Vec3 p);
+
+private:
+    void followProgress(float progress);
+
+    engine::Ref<navigation::WaypointProgressTracker> tracker_;
+    engine::Ref<navigation::WaypointCircuit> circuit_;
+    engine::Vec3 routePosition_;
+    float wrappedProgress_ = 0.0f;
+    std::vector<engine::Vec3> samples_;
+    double deviations_ = 0.0;
+    long deviationSamples_ = 0;
+};
+
+}  // namespace outpost::lab::tuning

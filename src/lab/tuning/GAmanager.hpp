@@ -1,0 +1,153 @@
+#pragma once
+// The genetic algorithm's manager: it keeps a generation of drones flying as its children,
+// laid out in rows of five, and when all but three have died it sorts the reporters by
+// fitness, reinjects and saves the elite, breeds the rest of the next generation by crossover
+// of reporters into its birth list, lengthens the lifetime level by level, and has the next
+// generation born from the birth list, twenty a frame.
+
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Template.hpp"
+#include "lab/tuning/OptimizationManager.hpp"
+#include "lab/tuning/dataReader.hpp"
+#include "lab/tuning/dataSaver.hpp"
+
+namespace outpost::engine {
+class GameObject;
+}  // namespace outpost::engine
+
+namespace outpost::lab::tuning {
+
+class geneticBehaviour;
+
+class GAmanager : public OptimizationManager {
+public:
+    // What the manager keeps of a report: the reporter's drone is gone long before its
+    // generation is bred from, and the children it fathers are counted here.
+    struct Son {
+        int id = 0;
+        float fitness = 0.0f;
+        std::vector<float> genes;
+        std::vector<float> alphas;
+        float numberOfSonsCreated = 0.0f;
+    };
+
+    // One generation as it ended: born and reported individuals (the others were killed),
+    // the reporters' best and mean fitness (none without a reporter) and their lifetime.
+    struct GenerationSummary {
+        int generation = 0;
+        float lifetime = 0.0f;
+        int born = 0;
+        int reported = 0;
+        int killed = 0;
+        std::optional<float> best;
+        std::optional<float> mean;
+    };
+
+    // The birth list is full when it holds more than this.
+    static constexpr std::size_t kBirthListMaximum = 32;
+    // Drones born a frame.
+    static constexpr int kBirthsPerFrame = 20;
+    // The generation ends when at most this many are alive: they are told to report.
+    static constexpr int kLastReporters = 3;
+    // Later generations are born this far above the layout, clear of the last reporters.
+    static constexpr float kLaterGenerationsHeight = 5.0f;
+
+    engine::Template originalIndividual;
+    engine::Template waypointCircuit;
+    std::vector<engine::Ref<engine::GameObject>> population;
+    float distanceBetweenClones = 5.0f;
+    int rowLength = 5;
+    engine::Vec3 storeInitialPos;
+    engine::Vec3 nextPosition;
+    // Newest first.
+    std::deque<std::vector<float>> ksList;
+    bool hasReachedMaximum = false;
+    std::optional<dataSaver> ds;
+    bool save = false;
+    int indxSaving = 0;
+    std::string PathFileToRead;
+    bool readFile = false;
+    std::string folder;
+    bool autoSave = false;
+    std::vector<std::string> attributes;
+    int nOfSonsAlive = 0;
+    float timeStepLevel = 0.0f;
+    int actualLevel = 1;
+    int generationsEachLevel = 5;
+    int actGeneration = 0;
+    int step = -1;
+    std::vector<Son> sons;
+    std::vector<float> fitnesses;
+    int fillIndx = 0;
+    std::vector<Son> survivedSons;
+    std::vector<Son> bestIndividual;
+
+    void start() override;
+    void update() override;
+
+    // Genetic individuals report through storeDataAboutIndividualLife.
+    void setExperimentResult(float /*fitness*/, bool /*naturalDeath*/) override {}
+
+    // A report; one without an individual or with a fitness that is no number is ignored.
+    void storeDataAboutIndividualLife(geneticBehaviour* ge);
+    void addDataToDs(std::span<const float> data);
+    void storeSons(std::span<const float> ks);
+    void SaveStats(std::span<const float> keys, float fitness);
+    // Has up to howMany drones born; true once the generation is complete.
+    bool generatePopulationFromStoredGenes(int howMany);
+    void initializeRndPopulation();
+    void initializePopulationVector();
+    void initializeds();
+
+    // For a summary of the run, read-only. The seed file was missing or not a gain vector:
+    // nothing was built and the cycle never starts.
+    [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] const std::vector<GenerationSummary>& generations() const { return generations_; }
+    // The best report so far, its genes, and the snapshot file written for it (a name in the
+    // desktop folder, ".csv" included; empty while none was written).
+    [[nodiscard]] std::optional<float> bestFitness() const { return bestFitness_; }
+    [[nodiscard]] const std::vector<float>& bestGenes() const { return bestGenes_; }
+    [[nodiscard]] const std::string& bestFile() const { return bestFile_; }
+
+private:
+    // The seed file's genes and changes, or nullopt (logged) when it cannot seed a generation.
+    std::optional<dataReader::Rows> readSeedFile();
+    // A drone created height above nextPosition, counted, the layout advanced; null when the
+    // drone template has no genetic individual, which stops the cycle.
+    geneticBehaviour* bear(float height);
+    // The genes of a first generation: from the seed file when one is read, else the
+    // individual's own.
+    void giveFirstGenes(geneticBehaviour& ge);
+    void advanceLayout();
+    [[nodiscard]] std::string inFolder(const std::string& name) const;
+    void runStep();
+    bool awaitReports();
+    void sortReporters();
+    void selectBest();
+    void reinjectElite();
+    void breed();
+    [[nodiscard]] bool anyMayFather() const;
+    void levelUp();
+    void finishGeneration();
+    void summarise();
+
+    std::optional<dataReader::Rows> seed_;
+    bool failed_ = false;
+    // The next generation is made afresh, as the first was: nobody reported and the birth list
+    // was empty.
+    bool afresh_ = false;
+    std::vector<GenerationSummary> generations_;
+    std::optional<float> bestFitness_;
+    std::vector<float> bestGenes_;
+    std::optional<float> bestSavedFitness_;
+    std::string bestFile_;
+};
+
+}  // namespace outpost::lab::tuning

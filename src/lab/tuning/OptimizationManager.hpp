@@ -1,0 +1,30 @@
+#pragma once
+// The contract of an optimiser's manager: it breeds individuals from a drone template, flies
+// them at once as children of its own object, and is told how each one ended.
+
+#include "engine/core/Vec3.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Template.hpp"
+
+namespace outpost::lab::tuning {
+
+class OptimizationBehaviour;
+
+class OptimizationManager : public engine::Component {
+public:
+    // One individual's end; naturalDeath is true for death by old age.
+    virtual void setExperimentResult(float fitness, bool naturalDeath) = 0;
+
+    // Its first-frame and per-frame work begins only once enabled.
+    void activeDrone(OptimizationBehaviour& opt);
+
+protected:
+    // A copy of the drone template at position, unrotated, with its individual enabled, this
+    // manager as its father, and made a child of this manager's object; the caller gives it its
+    // gains before its first frame. Built at the top of the scene and then moved under this
+    // object, so the template's own markers beside the drone are not counted as drones. Null
+    // (logged) when the template carries no individual; the copy is then removed.
+    OptimizationBehaviour* createIndividual(const engine::Template& drone, engine::Vec3 position);
+};
+
+}  // namespace outpost::lab::tuning

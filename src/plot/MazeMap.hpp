@@ -1,0 +1,38 @@
+#pragma once
+// The map of one maze exploration as a PNG: the grid's cells over the maze (free, blocked and
+// unobserved in three colours) above the true walls drawn faintly, the exploration graph's
+// nodes and connections, the drone's path and a scale bar. Nine pixels a unit, so a 10 x 10
+// maze of 10-unit corridors fills about a thousand pixels; +z points down the picture.
+
+#include <filesystem>
+#include <string>
+
+namespace outpost::lab::scenes {
+struct LabMazeResult;
+}  // namespace outpost::lab::scenes
+
+namespace outpost::plot {
+
+class MazeMap {
+public:
+    static constexpr double kPixelsPerUnit = 9.0;
+    // Picture beyond the maze's outer wall on each side, in pixels.
+    static constexpr double kBorder = 30.0;
+    // The band below the maze that holds the scale bar.
+    static constexpr double kLegendBand = 40.0;
+
+    explicit MazeMap(const lab::scenes::LabMazeResult& exploration) : exploration_(exploration) {}
+
+    // The picture's size for this exploration's maze.
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+
+    // Draws the map and writes it to file; on failure answers false, says why in error when
+    // given one and leaves no partial file behind.
+    [[nodiscard]] bool writePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+
+private:
+    const lab::scenes::LabMazeResult& exploration_;
+};
+
+}  // namespace outpost::plot

@@ -1,0 +1,45 @@
+#include "render/UiLayer.hpp"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+
+namespace outpost::render {
+
+std::unique_ptr<UiLayer> UiLayer::create(std::string& reason) {
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    // A picture or a window must leave no layout file behind in the working folder.
+    ImGui::GetIO().IniFilename = nullptr;
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        reason = "the interface's OpenGL backend did not start";
+        ImGui::DestroyContext(context);
+        return nullptr;
+    }
+    return std::unique_ptr<UiLayer>(new UiLayer(context));
+}
+
+UiLayer::~UiLayer() {
+    makeCurrent();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+void UiLayer::makeCurrent() const { ImGui::SetCurrentContext(context_); }
+
+void UiLayer::draw(int width, int height, float seconds, const Widgets& widgets) const {
+    makeCurrent();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+    // ImGui refuses a frame of no time.
+    io.DeltaTime = std::max(seconds, 1e-4f);
+    widgets.feed(io);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    if (widgets) widgets();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace outpost::render

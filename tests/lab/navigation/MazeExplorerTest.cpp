@@ -1,0 +1,213 @@
+// The maze explorer on a frozen drone or a flying one: what one ray records, the first five
+// seconds of waiting, a walled box that is finished at the first plan, and a maze explored to
+// its end.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "lab/navigation/Data.hpp"
+#include "lab/navigation/dataCollector.hpp"
+#include "lab/navigation/mazeExplorer.hpp"
+#include "lab/navigation/singlePoint.hpp"
+#include "lab/scenes/LabMaze.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::lab::navigation::test {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+constexpr float kFrame = 1.0f / 60.0f;
+const Vec3 kStart{0.0f, 2.0f, 0.0f};
+
+void addBox(engine::World& world, Vec3 centre, Vec3 size, bool trigger = false, bool body = false) {
+    GameObject& box = world.createObject("box");
+    box.transform().setPosition(centre);
+    auto& collider = box.addComponent<engine::BoxCollider>();
+    collider.size = size;
+    collider.isTrigger = trigger;
+    if (body) box.addComponent<engine::Rigidbody>().setKinematic(true);
+}
+
+// A drone held still with its explorer, the grid's owner and whatever boxes a test adds.
+struct FrozenExplorer {
+    testing::TestWorld world;
+    dataCollector& collector = scenes::buildMazeCollector(world, {300.0f, 0.0f, 0.0f});
+    GameObject& drone = scenes::buildExplorerDrone(world, {}, kStart);
+    mazeExplorer& explorer = *drone.getComponent<mazeExplorer>();
+
+    FrozenExplorer() { drone.getComponent<engine::Rigidbody>()->setKinematic(true); }
+    [[nodiscard]] const Data& grid() const { return *collector.data; }
+    [[nodiscard]] int observedCells() const {
+        int n = 0;
+        for (const std::uint8_t v : grid().dataArray)
+            n += v != Data::kUnobserved ? 1 : 0;
+        return n;
+    }
+};
+
+struct RayCase {
+    const char* name;
+    float wallAt;  // distance of the wall's face along +x
+    bool triggerAndBodyBefore;
+    int freeCells;
+};
+
+class OneRay : public ::testing::TestWithParam<RayCase> {};
+
+TEST_P(OneRay, MarksTheCellsUpToTheWallAndTheWallsCell) {
+    FrozenExplorer f;
+    const RayCase& c = GetParam();
+    addBox(f.world, kStart + Vec3{c.wallAt + 1.0f, 0.0f, 0.0f}, {2.0f, 6.0f, 2.0f});
+    if (c.triggerAndBodyBefore) {
+        addBox(f.world, kStart + Vec3{c.wallAt / 3.0f, 0.0f, 0.0f}, {0.2f, 6.0f, 6.0f}, true);
+        addBox(f.world, kStart + Vec3{c.wallAt * 2.0f / 3.0f, 0.0f, 0.0f}, {0.2f, 6.0f, 6.0f}, false, true);
+    }
+    f.world.frames(1, kFrame);
+    ASSERT_EQ(f.observedCells(), 0);
+    f.explorer.raycast({1.0f, 0.0f, 0.0f});
+    const Vec3 hit = kStart + Vec3{c.wallAt, 0.0f, 0.0f};
+    EXPECT_EQ(f.grid().getValue(hit - Vec3{0.01f, 0.0f, 0.0f}), Data::kBlocked);
+    EXPECT_EQ(f.observedCells(), c.freeCells + 1);
+    EXPECT_EQ(f.grid().getValue(kStart), c.wallAt < 0.5f ? Data::kBlocked : Data::kFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, OneRay,
+                         ::testing::Values(
+                             // The reference cell is a unit wide, so 0.3 units on is still the drone's cell.
+                             RayCase{"InTheDronesOwnCell", 0.3f, false, 0}, RayCase{"InTheNextCell", 0.8f, false, 1},
+                             // Probes a unit apart mark every second cell.
+                             RayCase{"FourUnitsOn", 4.2f, false, 4}, RayCase{"PastATriggerAndABody", 4.2f, true, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeExplorer, WaitsFiveSecondsHoldingAPointAQuarterUnitInMinusX) {
+    testing::TestWorld world;
+    scenes::LabMazeOptions options;
+    options.maze = scenes::MazeLayout(3, 3, 10.0f, 1);
+    GameObject& drone = scenes::buildLabMazeScene(world, options);
+    auto& explorer = *drone.getComponent<mazeExplorer>();
+    for (int frame = 1; frame < 300; ++frame) {
+        world.frames(1, kFrame);
+        ASSERT_EQ(explorer.getSinglePointPosition(), drone.transform().position() - Vec3(0.25f, 0.0f, 0.0f))
+            << "frame " << frame;
+        ASSERT_FALSE(explorer.pathInitialized);
+        ASSERT_EQ(explorer.actualNode, nullptr);
+    }
+    EXPECT_EQ(explorer.connectionCounter, 10);
+    EXPECT_FALSE(explorer.usedSinglePoint->acceptCommands);
+    EXPECT_FALSE(explorer.usedSinglePoint->moveBackToHomeDuringIdle);
+    EXPECT_EQ(explorer.usedSinglePoint->distance, 1000.0f);
+    world.frames(2, kFrame);
+    EXPECT_NE(explorer.actualNode, nullptr);
+}
+
+TEST(MazeExplorer, AWalledBoxGivesOneNodeAndFinishesAtTheFirstPlan) {
+    testing::TestWorld world(scenes::labWorldOptions(0, std::nullopt, false));
+    scenes::LabMazeOptions options;
+    options.maze = scenes::MazeLayout(1, 1, 6.0f, 0);
+    const scenes::LabMazeResult r = scenes::exploreMazeIn(world, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_GT(r.finishedAt, 5.0);
+    EXPECT_LT(r.finishedAt, 5.0 + 2.0 * kFrame);
+    EXPECT_EQ(r.nodes, 1);
+    EXPECT_EQ(r.sweeps, 10);
+    EXPECT_TRUE(world.logged("FINISHED: the frontier is empty after 10 sweeps, 1 nodes"));
+}
+
+TEST(MazeExplorer, ExploresASmallMazeToItsEndAndThenHoldsStill) {
+    testing::TestWorld world(scenes::labWorldOptions(1, std::nullopt, false));
+    scenes::LabMazeOptions options;
+    options.maze = scenes::MazeLayout(2, 2, 10.0f, 1);
+    const scenes::LabMazeResult r = scenes::exploreMazeIn(world, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_GE(r.coverage, 0.95f);
+    EXPECT_GT(r.nodes, 4);
+    EXPECT_GT(r.distanceFlown, 10.0f);
+    auto& explorer = *world.findObjectOfType<mazeExplorer>();
+    const int sweeps = explorer.connectionCounter;
+    const Vec3 held = explorer.getSinglePointPosition();
+    world.frames(120, kFrame);
+    EXPECT_EQ(explorer.connectionCounter, sweeps);
+    EXPECT_EQ(explorer.getSinglePointPosition(), held);
+}
+
+// A frozen explorer part way along a path: heading for a node `ahead` of the drone, the path's
+// last node beyond it, its single point `pointAhead` of the drone.
+struct Travelling : FrozenExplorer {
+    std::unique_ptr<Node> next;
+    std::unique_ptr<Node> last;
+    Travelling(Vec3 ahead, Vec3 pointAhead) {
+        world.frames(1, kFrame);
+        next = std::make_unique<Node>(kStart + ahead, engine::Template{}, engine::Material{}, *explorer.myGraph,
+                                      nullptr, true);
+        last = std::make_unique<Node>(kStart + Vec3{0.0f, 0.0f, 9.0f}, engine::Template{}, engine::Material{},
+                                      *explorer.myGraph, nullptr, true);
+        explorer.initialInterval = 0.0f;
+        explorer.pathInitialized = true;
+        explorer.actualDestination = next.get();
+        explorer.finalDestination = last.get();
+        explorer.path = {last.get()};
+        explorer.setSinglePointPosition(kStart + pointAhead);
+    }
+};
+
+TEST(MazeExplorer, ArrivingWithinAUnitTakesTheNextNodeWithoutMovingThePoint) {
+    Travelling t({0.99f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f});
+    t.explorer.pathManager();
+    EXPECT_EQ(t.explorer.actualNode, t.next.get());
+    EXPECT_EQ(t.explorer.actualDestination, t.last.get());
+    EXPECT_TRUE(t.explorer.path.empty());
+    EXPECT_EQ(t.explorer.getSinglePointPosition(), kStart + Vec3(0.5f, 0.0f, 0.0f));
+}
+
+struct LostCase {
+    const char* name;
+    float pointAhead;
+    float moved;  // towards the node, in units of 2 * frame time
+};
+
+class LostDrone : public ::testing::TestWithParam<LostCase> {};
+
+TEST_P(LostDrone, APointFiveUnitsOrMoreAheadWaitsForTheDrone) {
+    Travelling t({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, -GetParam().pointAhead});
+    t.explorer.pathManager();
+    const float moved = -GetParam().pointAhead - (t.explorer.getSinglePointPosition() - kStart).z;
+    EXPECT_NEAR(moved, GetParam().moved * 2.0f * t.world.time().deltaTime, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, LostDrone,
+                         ::testing::Values(LostCase{"Within", 4.9f, 1.0f}, LostCase{"AtFive", 5.0f, 0.0f},
+                                           LostCase{"Beyond", 7.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MazeExplorer, AGoalThatLeftTheFrontierEndsThePathAndWaitsASecond) {
+    Travelling t({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -1.0f});
+    t.last->active = false;
+    t.explorer.pathManager();
+    EXPECT_FALSE(t.explorer.pathInitialized);
+    EXPECT_EQ(t.explorer.initialInterval, 1.0f);
+}
+
+// A drone held still in the open sees its surroundings only along its rays, so the spots of its
+// candidates keep unobserved cells and its one node can neither grow nor settle.
+TEST(MazeExplorer, GivesUpANodeItCannotSettleAndFinishesWithNoFrontierLeft) {
+    FrozenExplorer f;
+    f.world.frames(60 * 60, kFrame);
+    EXPECT_FALSE(f.explorer.FINISHED);
+    f.world.frames(10 * 60, kFrame);
+    ASSERT_TRUE(f.explorer.FINISHED);
+    EXPECT_FALSE(f.explorer.myGraph->getRoot()->isActive());
+    EXPECT_TRUE(f.world.logged("mazeExplorer: deactivated node 1 at [x:500,z:500] after 300 empty plans in a row"));
+    const std::string finished = "FINISHED: no reachable frontier node is left after " +
+                                 std::to_string(f.explorer.connectionCounter) + " sweeps, 1 nodes";
+    EXPECT_TRUE(f.world.logged(finished)) << finished;
+}
+
+}  // namespace
+}  // namespace outpost::lab::navigation::test

@@ -1,0 +1,150 @@
+// The maze scene: the generator's perfect mazes, the explorer reaching its targets on the
+// small mazes over five seeds, the drone freed from a node it could not settle, and the same
+// seed giving the same exploration.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lab/navigation/Data.hpp"
+#include "lab/scenes/LabMaze.hpp"
+#include "lab/scenes/MazeLayout.hpp"
+#include "support/TestWorld.hpp"
+
+namespace outpost::lab::scenes {
+namespace {
+
+// Cells reached from the entrance through carved walls.
+int reachable(const MazeLayout& m) {
+    std::vector<bool> seen(static_cast<std::size_t>(m.width() * m.height()), false);
+    std::vector<std::pair<int, int>> open{{0, 0}};
+    seen[0] = true;
+    int count = 0;
+    const auto visit = [&](int i, int j) {
+        const auto k = static_cast<std::size_t>(i * m.height() + j);
+        if (!seen[k]) {
+            seen[k] = true;
+            open.emplace_back(i, j);
+        }
+    };
+    while (!open.empty()) {
+        const auto [i, j] = open.back();
+        open.pop_back();
+        ++count;
+        if (i + 1 < m.width() && m.openTowardsX(i, j)) visit(i + 1, j);
+        if (i > 0 && m.openTowardsX(i - 1, j)) visit(i - 1, j);
+        if (j + 1 < m.height() && m.openTowardsZ(i, j)) visit(i, j + 1);
+        if (j > 0 && m.openTowardsZ(i, j - 1)) visit(i, j - 1);
+    }
+    return count;
+}
+
+int openings(const MazeLayout& m) {
+    int n = 0;
+    for (int i = 0; i < m.width(); ++i)
+        for (int j = 0; j < m.height(); ++j)
+            n += (m.openTowardsX(i, j) ? 1 : 0) + (m.openTowardsZ(i, j) ? 1 : 0);
+    return n;
+}
+
+TEST(MazeLayout, CarvesAPerfectMazeFromItsSeed) {
+    for (std::uint32_t seed = 0; seed < 10; ++seed) {
+        const MazeLayout m(7, 5, 10.0f, seed);
+        EXPECT_EQ(reachable(m), 35) << "seed " << seed;
+        EXPECT_EQ(openings(m), 34) << "seed " << seed;
+        // Four outer walls and one box for every wall left between two cells.
+        const int between = 6 * 5 + 7 * 4;
+        EXPECT_EQ(static_cast<int>(m.walls().size()), 4 + between - 34);
+    }
+    const MazeLayout a(6, 6, 10.0f, 3);
+    const MazeLayout b(6, 6, 10.0f, 3);
+    const MazeLayout c(6, 6, 10.0f, 4);
+    int same = 0;
+    int differ = 0;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j) {
+            same += a.openTowardsX(i, j) == b.openTowardsX(i, j) && a.openTowardsZ(i, j) == b.openTowardsZ(i, j);
+            differ += a.openTowardsX(i, j) != c.openTowardsX(i, j) || a.openTowardsZ(i, j) != c.openTowardsZ(i, j);
+        }
+    EXPECT_EQ(same, 36);
+    EXPECT_GT(differ, 0);
+}
+
+TEST(MazeLayout, KnowsItsCorridorsFromItsWalls) {
+    const MazeLayout m(1, 1, 6.0f, 0);
+    EXPECT_EQ(m.pitch(), 7.0f);
+    EXPECT_EQ(m.entrance(2.0f), engine::Vec3(3.75f, 2.0f, 3.75f));
+    EXPECT_TRUE(m.isFree({0.5f, 0.0f, 0.5f}, {6.5f, 0.0f, 6.5f}));
+    EXPECT_FALSE(m.isFree({0.4f, 0.0f, 1.0f}, {1.0f, 0.0f, 2.0f}));
+    EXPECT_FALSE(m.isFree({6.0f, 0.0f, 1.0f}, {6.6f, 0.0f, 2.0f}));
+}
+
+struct TargetCase {
+    const char* name;
+    int side;
+    std::uint32_t seed;
+};
+
+class Targets : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(Targets, TheDroneFinishesWithinTenMinutesSeeingMostOfTheMaze) {
+    LabMazeOptions options;
+    options.maze = MazeLayout(GetParam().side, GetParam().side, 10.0f, GetParam().seed);
+    options.seed = GetParam().seed;
+    const LabMazeResult r = exploreMaze(options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_LE(r.finishedAt, 600.0);
+    EXPECT_GE(r.coverage, 0.95f);
+    EXPECT_TRUE(r.allFinite);
+}
+
+std::vector<TargetCase> targetCases() {
+    std::vector<TargetCase> cases;
+    static const char* names[2][5] = {{"Three1", "Three2", "Three3", "Three4", "Three5"},
+                                      {"Four1", "Four2", "Four3", "Four4", "Four5"}};
+    for (int side = 3; side <= 4; ++side)
+        for (std::uint32_t seed = 1; seed <= 5; ++seed)
+            cases.push_back({names[side - 3][seed - 1], side, seed});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallMazes, Targets, ::testing::ValuesIn(targetCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// On this maze a drone that only retries comes to rest beside an active node whose square keeps
+// unobserved cells, every plan from there is that node itself, and it never finishes.
+TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
+    testing::TestWorld world(labWorldOptions(16, std::nullopt, false));
+    LabMazeOptions options;
+    options.maze = MazeLayout(4, 4, 12.0f, 16);
+    options.seed = 16;
+    const LabMazeResult r = exploreMazeIn(world, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_GE(r.coverage, 0.95f);
+    EXPECT_LE(r.finishedAt, 600.0);
+    EXPECT_TRUE(
+        world.logged("mazeExplorer: 25 empty plans in a row from node 9 at [x:517,z:520]; flying to node 11 "
+                     "at [x:531,z:509]"));
+}
+
+TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
+    LabMazeOptions options;
+    options.maze = MazeLayout(2, 3, 10.0f, 7);
+    options.seed = 7;
+    options.seconds = 60.0;
+    const LabMazeResult a = exploreMaze(options);
+    const LabMazeResult b = exploreMaze(options);
+    EXPECT_EQ(a.finishedAt, b.finishedAt);
+    EXPECT_EQ(a.coverage, b.coverage);
+    EXPECT_EQ(a.distanceFlown, b.distanceFlown);
+    EXPECT_EQ(a.nodes, b.nodes);
+    EXPECT_EQ(a.connections, b.connections);
+    ASSERT_EQ(a.path.size(), b.path.size());
+    for (std::size_t k = 0; k < a.path.size(); ++k)
+        ASSERT_EQ(a.path[k], b.path[k]) << k;
+    EXPECT_EQ(a.grid->dataArray, b.grid->dataArray);
+}
+
+}  // namespace
+}  // namespace outpost::lab::scenes
