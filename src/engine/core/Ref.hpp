@@ -3,8 +3,9 @@
 // has been destroyed, so references held across frames, or kept after their world has
 // gone, never dangle.
 
-#include <cassert>
 #include <memory>
+
+#include "engine/core/Check.hpp"
 
 namespace outpost::engine {
 
@@ -24,14 +25,16 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), token_(other.token_) {}
 
     [[nodiscard]] T* get() const { return token_ && token_->alive ? target_ : nullptr; }
-    // Reaching through an empty or dead handle is a bug: debug builds stop at it.
+    // Reaching through an empty or dead handle is a bug: every build stops at it.
     T* operator->() const {
-        assert(get() && "reached through an empty or dead Ref");
-        return get();
+        T* target = get();
+        OUTPOST_CHECK(target, "reached through an empty or dead Ref");
+        return target;
     }
     T& operator*() const {
-        assert(get() && "reached through an empty or dead Ref");
-        return *get();
+        T* target = get();
+        OUTPOST_CHECK(target, "reached through an empty or dead Ref");
+        return *target;
     }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {

@@ -1,12 +1,10 @@
 #include "engine/scene/World.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
+#include "engine/core/Check.hpp"
 #include "engine/physics/Physics.hpp"
 #include "engine/store/MemorySettingsStore.hpp"
 
@@ -22,17 +20,14 @@ thread_local World* currentWorld = nullptr;
 World::Current::Current(World& world) : entered_(&world), previous_(currentWorld) { currentWorld = &world; }
 
 World::Current::~Current() {
-    assert(currentWorld == entered_ && "world scopes must end in the reverse order of their start");
+    OUTPOST_CHECK(currentWorld == entered_, "world scopes must end in the reverse order of their start");
     currentWorld = previous_;
 }
 
 World* World::current() { return currentWorld; }
 
 WorldStatics& currentStatics() {
-    if (!currentWorld) {
-        std::fputs("outpost: a world static was read with no world entered on this thread\n", stderr);
-        std::abort();
-    }
+    OUTPOST_CHECK(currentWorld, "a world static was read with no world entered on this thread");
     return currentWorld->statics();
 }
 

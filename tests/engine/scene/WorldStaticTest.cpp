@@ -53,7 +53,7 @@ TEST(WorldStatic, HooksReadTheirOwnWorldWhicheverWorldIsCurrent) {
     EXPECT_EQ(World::current(), nullptr);
 }
 
-TEST(WorldStaticDeathTest, ReadingWithNoWorldEnteredStopsTheProgram) { EXPECT_DEATH(counter(), "no world entered"); }
+TEST(WorldStaticDeathTest, ReadingWithNoWorldEnteredStopsTheProgram) { EXPECT_DEATH(counter(), "check failed: a world static was read with no world entered"); }
 
 }  // namespace
 }  // namespace outpost::engine
