@@ -21,6 +21,15 @@ namespace fs = std::filesystem;
 
 using Outcome = outpost::testing::ProcessOutcome;
 
+// Whether a user who owns none of them may pass through every folder from / to folder.
+bool othersMayEnter(const fs::path& folder) {
+    for (fs::path at = fs::absolute(folder); !at.empty(); at = at.parent_path()) {
+        if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+        if (at == at.root_path()) break;
+    }
+    return true;
+}
+
 class Prefs : public outpost::testing::ScratchFolderTest {
 protected:
     void SetUp() override {
@@ -42,14 +51,27 @@ protected:
         std::vector<std::string> argv;
         if (asNobody) argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         // env(1) sets the variable for the child alone, so the test's own environment stays as it is.
-        argv.insert(argv.end(),
-                    {"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(), OUTPOST_BINARY, command});
+        argv.insert(argv.end(), {"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(),
+                                 asNobody ? reachableBinary().string() : OUTPOST_BINARY, command});
         argv.insert(argv.end(), args.begin(), args.end());
         if (withData) {
             argv.push_back("--data");
             argv.push_back(data.string());
         }
         return outpost::testing::runProcess(argv, root, input);
+    }
+
+    // The program where any user can run it: the clone may lie under a folder only its owner
+    // may enter (as mktemp -d makes them), so a copy goes into the scratch folder.
+    fs::path reachableBinary() {
+        const fs::path copy = root / "bin" / "outpost";
+        if (!fs::exists(copy)) {
+            fs::create_directories(copy.parent_path());
+            fs::copy_file(OUTPOST_BINARY, copy);
+            fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                    fs::perms::others_read | fs::perms::others_exec);
+        }
+        return copy;
     }
 
     fs::path data;
@@ -136,6 +158,9 @@ TEST_F(Prefs, ListOfAStoreThatCannotBeReadFailsWithAMessage) {
 }
 
 TEST_F(Prefs, AStoreInAReadOnlyFolderIsListedAndRefusesWrites) {
+    if (geteuid() == 0 && !othersMayEnter(root.parent_path()))
+        GTEST_SKIP() << "nobody cannot reach the scratch folder under " << root.parent_path()
+                     << ", so the refusal cannot be seen as a user whom permissions hold";
     ASSERT_EQ(prefs({"set", "cash", "1100", "--type", "int"}).status, 0);
     ASSERT_EQ(chmod(root.c_str(), 0755), 0);
     ASSERT_EQ(chmod(data.c_str(), 0555), 0);
