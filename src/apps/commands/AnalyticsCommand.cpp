@@ -37,8 +37,8 @@ int list(const AnalyticsOptions& options) {
     std::optional<fs::path> explicitDir;
     if (!options.dataDir.empty()) explicitDir = fs::path(options.dataDir);
     const engine::DataFolder folder = engine::DataFolder::resolve(explicitDir);
-    if (auto problem = folder.unusable()) {
-        std::cerr << "analytics list: cannot read the data folder " << folder.path().string() << " (" << *problem
+    if (const engine::Result<> usable = folder.usable(); !usable) {
+        std::cerr << "analytics list: cannot read the data folder " << folder.path().string() << " (" << usable.error()
                   << ")\n";
         return kFailed;
     }

@@ -80,8 +80,9 @@ std::string listField(std::string_view text) {
 
 int list(const PrefsOptions& options) {
     DataFolder folder = dataFolder(options);
-    if (auto problem = folder.unusable()) {
-        std::cerr << "prefs list: cannot read the data folder " << folder.path().string() << " (" << *problem << ")\n";
+    if (const engine::Result<> usable = folder.usable(); !usable) {
+        std::cerr << "prefs list: cannot read the data folder " << folder.path().string() << " (" << usable.error()
+                  << ")\n";
         return kFailed;
     }
     if (!storeExists(folder)) return kOk;

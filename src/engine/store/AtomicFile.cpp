@@ -14,10 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool fail(std::string* error, std::string what) {
-    if (error != nullptr) *error = std::move(what) + " (" + std::strerror(errno) + ")";
-    return false;
-}
+// The failure, with what errno says.
+Failure failWithErrno(const std::string& what) { return fail(what + " (" + std::strerror(errno) + ")"); }
 
 // Opens a fresh file with a name no one else holds, beside the target.
 int createTemporary(const fs::path& target, fs::path& temporary) {
@@ -48,21 +46,21 @@ bool writeAll(int fd, std::string_view content) {
 
 }  // namespace
 
-bool AtomicFile::replace(const fs::path& target, std::string_view content, std::string* error) {
+Result<> AtomicFile::replace(const fs::path& target, std::string_view content) {
     if (target.filename().empty()) {
         errno = EINVAL;
-        return fail(error, "no file name in " + target.string());
+        return failWithErrno("no file name in " + target.string());
     }
     fs::path temporary;
     int fd = createTemporary(target, temporary);
-    if (fd < 0) return fail(error, "could not create a temporary file beside " + target.string());
+    if (fd < 0) return failWithErrno("could not create a temporary file beside " + target.string());
 
     auto abandon = [&](const std::string& what) {
         int saved = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temporary.c_str());
         errno = saved;
-        return fail(error, what);
+        return failWithErrno(what);
     };
     if (!writeAll(fd, content)) return abandon("could not write " + temporary.string());
     if (::fsync(fd) != 0) return abandon("could not flush " + temporary.string());
@@ -75,14 +73,14 @@ bool AtomicFile::replace(const fs::path& target, std::string_view content, std::
 
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return fail(error, "replaced " + target.string() + " but could not open its folder to flush it");
+    if (dir < 0) return failWithErrno("replaced " + target.string() + " but could not open its folder to flush it");
     // Some file systems cannot flush a folder (EINVAL); the rename is as durable as they allow.
     bool synced = ::fsync(dir) == 0 || errno == EINVAL;
     int saved = errno;
     ::close(dir);
     errno = saved;
-    if (!synced) return fail(error, "replaced " + target.string() + " but could not flush its folder");
-    return true;
+    if (!synced) return failWithErrno("replaced " + target.string() + " but could not flush its folder");
+    return {};
 }
 
 }  // namespace outpost::engine

@@ -4,16 +4,17 @@
 // and the folder is flushed so the rename itself is durable.
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "engine/core/Result.hpp"
 
 namespace outpost::engine {
 
 class AtomicFile {
 public:
-    // True when target now holds content. On false the old file (if any) is untouched, no
-    // temporary is left behind, and error (when given) says what went wrong.
-    static bool replace(const std::filesystem::path& target, std::string_view content, std::string* error = nullptr);
+    // Makes target hold content; a failure leaves the old file (if any) untouched and no
+    // temporary behind.
+    static Result<> replace(const std::filesystem::path& target, std::string_view content);
 };
 
 }  // namespace outpost::engine

@@ -40,13 +40,13 @@ DataFolder DataFolder::resolve(const std::optional<std::filesystem::path>& expli
     return DataFolder(std::filesystem::path("outpost-data"));
 }
 
-std::optional<std::string> DataFolder::unusable() const {
+Result<> DataFolder::usable() const {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path_, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (ec) return ec.message();
-    if (!std::filesystem::is_directory(status)) return std::string("not a folder");
-    return std::nullopt;
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (ec) return fail(ec.message());
+    if (!std::filesystem::is_directory(status)) return fail("not a folder");
+    return {};
 }
 
 bool DataFolder::ensureExists(Log& log) const {

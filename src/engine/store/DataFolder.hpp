@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Result.hpp"
 
 namespace outpost::engine {
 
@@ -32,9 +33,9 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] std::filesystem::path settingsFile() const { return path_ / kSettingsFileName; }
 
-    // Why nothing can be read from the folder when something other than a folder stands at its
-    // path; nothing when it is a folder or not there yet.
-    [[nodiscard]] std::optional<std::string> unusable() const;
+    // Fails, saying why, when something other than a folder stands at its path, so nothing can
+    // be read from it; a folder, or nothing there yet, is usable.
+    Result<> usable() const;
 
     // Creates the folder if needed; logs an error and answers false when it cannot.
     bool ensureExists(Log& log) const;

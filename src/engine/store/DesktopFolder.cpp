@@ -135,9 +135,8 @@ bool DesktopFolder::write(std::string_view labName, std::string_view content) co
                    ")");
         return false;
     }
-    std::string error;
-    if (!AtomicFile::replace(*file, content, &error)) {
-        log_.error("desktop folder: could not write " + file->string() + ": " + error);
+    if (const Result<> replaced = AtomicFile::replace(*file, content); !replaced) {
+        log_.error("desktop folder: could not write " + file->string() + ": " + replaced.error());
         return false;
     }
     return true;

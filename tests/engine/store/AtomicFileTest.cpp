@@ -30,9 +30,9 @@ TEST(AtomicFile, AFailedRenameLeavesTheOldTargetAndNoTemporary) {
     fs::path target = dir / "data.csv";
     fs::create_directory(target);  // even root cannot rename a file over a non-empty folder
     testing::writeFile(target / "keep", "old");
-    std::string error;
-    EXPECT_FALSE(AtomicFile::replace(target, "new", &error));
-    EXPECT_NE(error.find("rename"), std::string::npos) << error;
+    const Result<> replaced = AtomicFile::replace(target, "new");
+    ASSERT_FALSE(replaced);
+    EXPECT_NE(replaced.error().find("rename"), std::string::npos) << replaced.error();
     EXPECT_EQ(testing::readFile(target / "keep"), "old");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"data.csv"});
 }
@@ -40,9 +40,9 @@ TEST(AtomicFile, AFailedRenameLeavesTheOldTargetAndNoTemporary) {
 TEST(AtomicFile, AParentThatIsAFileFailsAndCreatesNothing) {
     TempDir dir;
     testing::writeFile(dir / "plain", "old");
-    std::string error;
-    EXPECT_FALSE(AtomicFile::replace(dir / "plain" / "data.csv", "new", &error));
-    EXPECT_FALSE(error.empty());
+    const Result<> replaced = AtomicFile::replace(dir / "plain" / "data.csv", "new");
+    ASSERT_FALSE(replaced);
+    EXPECT_FALSE(replaced.error().empty());
     EXPECT_EQ(testing::readFile(dir / "plain"), "old");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"plain"});
 }
