@@ -87,11 +87,13 @@ BENCHMARK_CAPTURE(readShapes, circuit, circuitFlight);
 BENCHMARK_CAPTURE(readShapes, level40, levelForty);
 
 std::unique_ptr<render::OffscreenRenderer> rendererFor(benchmark::State& state) {
-    std::string reason;
     auto renderer =
-        render::OffscreenRenderer::create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), reason);
-    if (!renderer) state.SkipWithError(("no offscreen OpenGL context: " + reason).c_str());
-    return renderer;
+        render::OffscreenRenderer::create(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!renderer) {
+        state.SkipWithError(("no offscreen OpenGL context: " + renderer.error()).c_str());
+        return nullptr;
+    }
+    return std::move(*renderer);
 }
 
 // What a screenshot costs: the shapes read, drawn and read back.

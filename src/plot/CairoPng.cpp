@@ -36,23 +36,23 @@ void fixFontOptions(cairo_t* cr) {
     cairo_font_options_destroy(options);
 }
 
-std::optional<std::string> savePng(cairo_surface_t* surface, const std::filesystem::path& file) {
+engine::Result<> savePng(cairo_surface_t* surface, const std::filesystem::path& file) {
     File out(std::fopen(file.c_str(), "wb"), &std::fclose);
-    if (!out) return systemReason(errno);
+    if (!out) return engine::fail(systemReason(errno));
     PngSink sink{out.get()};
     const cairo_status_t status = cairo_surface_write_to_png_stream(surface, writeChunk, &sink);
     // Data still buffered can fail to reach the disc only now.
     const bool closed = std::fclose(out.release()) == 0;
     const int closeError = errno;
-    std::optional<std::string> reason;
+    engine::Result<> saved;
     if (status != CAIRO_STATUS_SUCCESS)
-        reason = sink.error != 0 ? systemReason(sink.error) : cairo_status_to_string(status);
+        saved = engine::fail(sink.error != 0 ? systemReason(sink.error) : cairo_status_to_string(status));
     else if (!closed)
-        reason = systemReason(closeError);
+        saved = engine::fail(systemReason(closeError));
     // Only a file of ours is taken back: a device or pipe written to stays as it was.
     std::error_code ignored;
-    if (reason && std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
-    return reason;
+    if (!saved && std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    return saved;
 }
 
 }  // namespace outpost::plot

@@ -5,8 +5,8 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <optional>
-#include <string>
+
+#include "engine/core/Result.hpp"
 
 namespace outpost::plot {
 
@@ -14,7 +14,7 @@ namespace outpost::plot {
 // machine's font settings.
 void fixFontOptions(cairo_t* cr);
 
-// Writes the picture, answering why not when it could not.
-std::optional<std::string> savePng(cairo_surface_t* surface, const std::filesystem::path& file);
+// Writes the picture; a failure says why in the system's words or cairo's.
+engine::Result<> savePng(cairo_surface_t* surface, const std::filesystem::path& file);
 
 }  // namespace outpost::plot

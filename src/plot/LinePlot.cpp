@@ -13,7 +13,6 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -394,11 +393,6 @@ private:
     int height_;
 };
 
-bool fail(std::string* error, std::string reason) {
-    if (error != nullptr) *error = std::move(reason);
-    return false;
-}
-
 }  // namespace
 
 LinePlot::LinePlot(std::string title, std::string xLabel, std::string yLabel)
@@ -408,21 +402,21 @@ void LinePlot::add(Series series) { series_.push_back(std::move(series)); }
 
 LinePlot::Colour LinePlot::colourOf(std::size_t index) { return kPalette[index % kPaletteSize]; }
 
-bool LinePlot::writePng(const std::filesystem::path& file, int width, int height, std::string* error) const {
+engine::Result<> LinePlot::writePng(const std::filesystem::path& file, int width, int height) const {
     if (width < kMinWidth || height < kMinHeight || width > kMaxSide || height > kMaxSide)
-        return fail(error, fmt::format("a plot is {}x{} to {}x{} pixels, not {}x{}", kMinWidth, kMinHeight, kMaxSide,
-                                       kMaxSide, width, height));
+        return engine::fail(fmt::format("a plot is {}x{} to {}x{} pixels, not {}x{}", kMinWidth, kMinHeight, kMaxSide,
+                                        kMaxSide, width, height));
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), &cairo_surface_destroy);
     const Context context(cairo_create(surface.get()), &cairo_destroy);
     if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS)
-        return fail(error, fmt::format("cannot draw {}: {}", file.string(),
-                                       cairo_status_to_string(cairo_status(context.get()))));
+        return engine::fail(
+            fmt::format("cannot draw {}: {}", file.string(), cairo_status_to_string(cairo_status(context.get()))));
     fixFontOptions(context.get());
     Painter(context.get(), width, height).draw(title_, xLabel_, yLabel_, series_);
     cairo_surface_flush(surface.get());
-    if (const std::optional<std::string> reason = savePng(surface.get(), file))
-        return fail(error, fmt::format("cannot write {}: {}", file.string(), *reason));
-    return true;
+    if (const engine::Result<> saved = savePng(surface.get(), file); !saved)
+        return engine::fail(fmt::format("cannot write {}: {}", file.string(), saved.error()));
+    return {};
 }
 
 }  // namespace outpost::plot

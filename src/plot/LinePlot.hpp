@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.hpp"
+
 namespace outpost::plot {
 
 class LinePlot {
@@ -43,10 +45,8 @@ public:
     // The colour of the series added index-th (counting from 0).
     [[nodiscard]] static Colour colourOf(std::size_t index);
 
-    // Draws the plot and writes it to file; on failure answers false, says why in error when
-    // given one and leaves no partial file behind.
-    [[nodiscard]] bool writePng(const std::filesystem::path& file, int width = 960, int height = 600,
-                                std::string* error = nullptr) const;
+    // Draws the plot and writes it to file; a failure leaves no partial file behind.
+    engine::Result<> writePng(const std::filesystem::path& file, int width = 960, int height = 600) const;
 
 private:
     std::string title_;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <optional>
+#include <string>
 
 #include "lab/navigation/Data.hpp"
 #include "lab/scenes/LabMaze.hpp"
@@ -115,11 +115,6 @@ void drawScaleBar(cairo_t* cr, double left, double baseline) {
     cairo_show_text(cr, "10 m");
 }
 
-bool fail(std::string* error, std::string reason) {
-    if (error != nullptr) *error = std::move(reason);
-    return false;
-}
-
 }  // namespace
 
 int MazeMap::width() const {
@@ -130,13 +125,13 @@ int MazeMap::height() const {
     return static_cast<int>(std::lround(2.0 * kBorder + kLegendBand + exploration_.maze->extent().z * kPixelsPerUnit));
 }
 
-bool MazeMap::writePng(const std::filesystem::path& file, std::string* error) const {
-    if (!exploration_.maze || !exploration_.grid) return fail(error, "nothing was explored to draw");
+engine::Result<> MazeMap::writePng(const std::filesystem::path& file) const {
+    if (!exploration_.maze || !exploration_.grid) return engine::fail("nothing was explored to draw");
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width(), height()), &cairo_surface_destroy);
     const Context context(cairo_create(surface.get()), &cairo_destroy);
     cairo_t* cr = context.get();
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-        return fail(error, "cannot draw " + file.string() + ": " + cairo_status_to_string(cairo_status(cr)));
+        return engine::fail("cannot draw " + file.string() + ": " + cairo_status_to_string(cairo_status(cr)));
     fixFontOptions(cr);
     use(cr, kGround);
     cairo_paint(cr);
@@ -151,9 +146,9 @@ bool MazeMap::writePng(const std::filesystem::path& file, std::string* error) co
     drawPath(cr, view, exploration_.path);
     drawScaleBar(cr, kBorder, height() - kLegendBand / 2.0);
     cairo_surface_flush(surface.get());
-    if (const std::optional<std::string> reason = savePng(surface.get(), file))
-        return fail(error, "cannot write " + file.string() + ": " + *reason);
-    return true;
+    if (const engine::Result<> saved = savePng(surface.get(), file); !saved)
+        return engine::fail("cannot write " + file.string() + ": " + saved.error());
+    return {};
 }
 
 }  // namespace outpost::plot

@@ -5,7 +5,8 @@
 // maze of 10-unit corridors fills about a thousand pixels; +z points down the picture.
 
 #include <filesystem>
-#include <string>
+
+#include "engine/core/Result.hpp"
 
 namespace outpost::lab::scenes {
 struct LabMazeResult;
@@ -27,9 +28,8 @@ public:
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
 
-    // Draws the map and writes it to file; on failure answers false, says why in error when
-    // given one and leaves no partial file behind.
-    [[nodiscard]] bool writePng(const std::filesystem::path& file, std::string* error = nullptr) const;
+    // Draws the map and writes it to file; a failure leaves no partial file behind.
+    engine::Result<> writePng(const std::filesystem::path& file) const;
 
 private:
     const lab::scenes::LabMazeResult& exploration_;

@@ -149,13 +149,13 @@ struct DesktopWindow::Impl {
         // reason.
     }
 
-    std::string openContext(std::string_view title, int width, int height) {
+    engine::Result<> openContext(std::string_view title, int width, int height) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
-            return std::string("no display: ") + SDL_GetError();
+            return engine::fail(std::string("no display: ") + SDL_GetError());
         // Without a display SDL falls back on drivers that show nothing to anyone.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (driver == "offscreen" || driver == "dummy")
-            return "no display: SDL found only its \"" + std::string(driver) + "\" video driver";
+            return engine::fail("no display: SDL found only its \"" + std::string(driver) + "\" video driver");
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -164,19 +164,22 @@ struct DesktopWindow::Impl {
         const std::string name(title);
         window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window) return std::string("the window did not open: ") + SDL_GetError();
+        if (!window) return engine::fail(std::string("the window did not open: ") + SDL_GetError());
         context = SDL_GL_CreateContext(window);
-        if (!context) return std::string("the window gave no OpenGL 3.3 context: ") + SDL_GetError();
+        if (!context) return engine::fail(std::string("the window gave no OpenGL 3.3 context: ") + SDL_GetError());
         // Adaptive sync where the driver has it, plain vertical sync otherwise.
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         return {};
     }
 
-    std::string openDrawing() {
-        std::string reason;
-        shapes = SceneDrawer::create(reason);
-        if (reason.empty()) ui = UiLayer::create(reason);
-        return reason;
+    engine::Result<> openDrawing() {
+        auto drawer = SceneDrawer::create();
+        if (!drawer) return engine::fail(drawer.error());
+        shapes = std::move(*drawer);
+        auto layer = UiLayer::create();
+        if (!layer) return engine::fail(layer.error());
+        ui = std::move(*layer);
+        return {};
     }
 
     void follow(const WindowEvent& e) {
@@ -206,11 +209,11 @@ struct DesktopWindow::Impl {
     }
 };
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(std::string_view title, int width, int height, std::string& reason) {
+engine::Result<std::unique_ptr<DesktopWindow>> DesktopWindow::open(std::string_view title, int width, int height) {
     auto impl = std::make_unique<Impl>();
-    reason = impl->openContext(title, width, height);
-    if (reason.empty()) reason = impl->openDrawing();
-    if (!reason.empty()) return nullptr;
+    if (const engine::Result<> opened = impl->openContext(title, width, height); !opened)
+        return engine::fail(opened.error());
+    if (const engine::Result<> opened = impl->openDrawing(); !opened) return engine::fail(opened.error());
     SDL_GL_MakeCurrent(impl->window, nullptr);
     return std::make_unique<DesktopWindow>(std::move(impl));
 }

@@ -4,10 +4,10 @@
 // keyboard, mouse and any game pad that is plugged in.
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.hpp"
 #include "render/SceneShapes.hpp"
 #include "render/UiLayer.hpp"
 #include "render/View.hpp"
@@ -17,8 +17,8 @@ namespace outpost::render {
 
 class DesktopWindow {
 public:
-    // Null, with the reason, when there is no display or it gives no such context.
-    static std::unique_ptr<DesktopWindow> open(std::string_view title, int width, int height, std::string& reason);
+    // Fails when there is no display or it gives no such context.
+    static engine::Result<std::unique_ptr<DesktopWindow>> open(std::string_view title, int width, int height);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;

@@ -17,10 +17,10 @@ namespace outpost::render {
 
 namespace {
 
-std::string eglReason(const char* step) {
+engine::Failure eglFailure(const char* step) {
     std::array<char, 16> code{};
     std::snprintf(code.data(), code.size(), "0x%04X", static_cast<unsigned>(eglGetError()));
-    return std::string(step) + " failed (EGL error " + code.data() + ")";
+    return engine::fail(std::string(step) + " failed (EGL error " + code.data() + ")");
 }
 
 }  // namespace
@@ -72,26 +72,26 @@ struct OffscreenRenderer::Impl {
         glFinish();
     }
 
-    std::string openContext() {
+    engine::Result<> openContext() {
         if (!epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless"))
-            return "EGL has no surfaceless platform";
+            return engine::fail("EGL has no surfaceless platform");
         display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-        if (display == EGL_NO_DISPLAY) return eglReason("eglGetPlatformDisplayEXT");
+        if (display == EGL_NO_DISPLAY) return eglFailure("eglGetPlatformDisplayEXT");
         if (eglInitialize(display, nullptr, nullptr) != EGL_TRUE) {
             display = EGL_NO_DISPLAY;
-            return eglReason("eglInitialize");
+            return eglFailure("eglInitialize");
         }
-        if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) return eglReason("eglBindAPI");
+        if (eglBindAPI(EGL_OPENGL_API) != EGL_TRUE) return eglFailure("eglBindAPI");
         const std::array<EGLint, 7> attributes{
             EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
             EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
         context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes.data());
-        if (context == EGL_NO_CONTEXT) return eglReason("eglCreateContext");
-        if (!makeCurrent()) return eglReason("eglMakeCurrent");
+        if (context == EGL_NO_CONTEXT) return eglFailure("eglCreateContext");
+        if (!makeCurrent()) return eglFailure("eglMakeCurrent");
         return {};
     }
 
-    std::string openFramebuffer() {
+    engine::Result<> openFramebuffer() {
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenRenderbuffers(2, renderbuffers.data());
@@ -102,8 +102,25 @@ struct OffscreenRenderer::Impl {
             glRenderbufferStorage(GL_RENDERBUFFER, parts[i].first, width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, parts[i].second, GL_RENDERBUFFER, renderbuffers[i]);
         }
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return "the framebuffer is incomplete";
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            return engine::fail("the framebuffer is incomplete");
         return {};
+    }
+
+    engine::Result<> openDrawing() {
+        auto drawer = SceneDrawer::create();
+        if (!drawer) return engine::fail(drawer.error());
+        shapes = std::move(*drawer);
+        auto layer = UiLayer::create();
+        if (!layer) return engine::fail(layer.error());
+        ui = std::move(*layer);
+        return {};
+    }
+
+    engine::Result<> open() {
+        if (engine::Result<> opened = openContext(); !opened) return opened;
+        if (engine::Result<> opened = openFramebuffer(); !opened) return opened;
+        return openDrawing();
     }
 
     RenderedImage readBack() const {
@@ -121,19 +138,12 @@ struct OffscreenRenderer::Impl {
     }
 };
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int height, std::string& reason) {
-    if (width <= 0 || height <= 0) {
-        reason = "the picture needs a width and a height of at least one pixel";
-        return nullptr;
-    }
+engine::Result<std::unique_ptr<OffscreenRenderer>> OffscreenRenderer::create(int width, int height) {
+    if (width <= 0 || height <= 0) return engine::fail("the picture needs a width and a height of at least one pixel");
     auto impl = std::make_unique<Impl>();
     impl->width = width;
     impl->height = height;
-    reason = impl->openContext();
-    if (reason.empty()) reason = impl->openFramebuffer();
-    if (reason.empty()) impl->shapes = SceneDrawer::create(reason);
-    if (reason.empty()) impl->ui = UiLayer::create(reason);
-    if (!reason.empty()) return nullptr;
+    if (const engine::Result<> opened = impl->open(); !opened) return engine::fail(opened.error());
     impl->release();
     return std::make_unique<OffscreenRenderer>(std::move(impl));
 }

@@ -5,8 +5,8 @@
 // screen's widgets over them when a frame has any.
 
 #include <memory>
-#include <string>
 
+#include "engine/core/Result.hpp"
 #include "render/RenderedImage.hpp"
 #include "render/SceneShapes.hpp"
 #include "render/UiLayer.hpp"
@@ -16,8 +16,8 @@ namespace outpost::render {
 
 class OffscreenRenderer {
 public:
-    // Null, with the reason, when the machine gives no such context.
-    static std::unique_ptr<OffscreenRenderer> create(int width, int height, std::string& reason);
+    // Fails when the machine gives no such context.
+    static engine::Result<std::unique_ptr<OffscreenRenderer>> create(int width, int height);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -198,30 +198,38 @@ std::string shaderLog(GLuint shader) {
 }
 
 // The shader of the given source parts, one after the other.
-GLuint compile(GLenum kind, const std::vector<const char*>& sources, std::string& reason) {
+engine::Result<GLuint> compile(GLenum kind, const std::vector<const char*>& sources) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE && reason.empty()) reason = "a shader did not compile: " + shaderLog(shader);
-    return shader;
+    if (ok == GL_TRUE) return shader;
+    const std::string log = shaderLog(shader);
+    glDeleteShader(shader);
+    return engine::fail("a shader did not compile: " + log);
 }
 
-GLuint linkProgram(const std::vector<const char*>& vertexSources, const std::vector<const char*>& fragmentSources,
-                   std::string& reason) {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSources, reason);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSources, reason);
+engine::Result<GLuint> linkProgram(const std::vector<const char*>& vertexSources,
+                                   const std::vector<const char*>& fragmentSources) {
+    const engine::Result<GLuint> vertex = compile(GL_VERTEX_SHADER, vertexSources);
+    if (!vertex) return vertex;
+    const engine::Result<GLuint> fragment = compile(GL_FRAGMENT_SHADER, fragmentSources);
+    if (!fragment) {
+        glDeleteShader(*vertex);
+        return fragment;
+    }
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
+    glAttachShader(program, *vertex);
+    glAttachShader(program, *fragment);
     glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDeleteShader(*vertex);
+    glDeleteShader(*fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE && reason.empty()) reason = "the shaders did not link";
-    return program;
+    if (ok == GL_TRUE) return program;
+    glDeleteProgram(program);
+    return engine::fail("the shaders did not link");
 }
 
 // A build of the shapes' program and where it takes its inputs, looked up once.
@@ -373,17 +381,20 @@ struct SceneDrawer::Impl {
     }
 };
 
-std::unique_ptr<SceneDrawer> SceneDrawer::create(std::string& reason) {
-    if (epoxy_gl_version() < 33) {
-        reason = "the OpenGL context is older than 3.3";
-        return nullptr;
-    }
+engine::Result<std::unique_ptr<SceneDrawer>> SceneDrawer::create() {
+    if (epoxy_gl_version() < 33) return engine::fail("the OpenGL context is older than 3.3");
     auto impl = std::make_unique<Impl>();
-    impl->programs[0] = ShapeProgram(linkProgram({kVersion, kVertexShader}, {kVersion, kFragmentShader}, reason));
-    impl->programs[1] =
-        ShapeProgram(linkProgram({kVersion, kVertexShader}, {kVersion, kWithSpots, kFragmentShader}, reason));
-    impl->lineProgram = linkProgram({kVersion, kLineVertexShader}, {kVersion, kLineFragmentShader}, reason);
-    if (!reason.empty()) return nullptr;
+    // Each program is handed to the state as it links, so that a later failure deletes it there.
+    const std::array<std::vector<const char*>, 2> shapeFragments{
+        {{kVersion, kFragmentShader}, {kVersion, kWithSpots, kFragmentShader}}};
+    for (std::size_t i = 0; i < impl->programs.size(); ++i) {
+        const engine::Result<GLuint> program = linkProgram({kVersion, kVertexShader}, shapeFragments[i]);
+        if (!program) return engine::fail(program.error());
+        impl->programs[i] = ShapeProgram(*program);
+    }
+    const engine::Result<GLuint> lines = linkProgram({kVersion, kLineVertexShader}, {kVersion, kLineFragmentShader});
+    if (!lines) return engine::fail(lines.error());
+    impl->lineProgram = *lines;
     impl->lineClipFromWorld = glGetUniformLocation(impl->lineProgram, "clipFromWorld");
     impl->cube = upload(shape_meshes::cube());
     impl->sphere = upload(shape_meshes::sphere());

@@ -5,8 +5,8 @@
 // drawn one pixel wide and unlit; see-through shapes are blended over everything else.
 
 #include <memory>
-#include <string>
 
+#include "engine/core/Result.hpp"
 #include "render/SceneShapes.hpp"
 #include "render/View.hpp"
 
@@ -14,8 +14,8 @@ namespace outpost::render {
 
 class SceneDrawer {
 public:
-    // Null, with the reason, when the current context cannot compile the shaders.
-    static std::unique_ptr<SceneDrawer> create(std::string& reason);
+    // Fails when the current context cannot compile the shaders.
+    static engine::Result<std::unique_ptr<SceneDrawer>> create();
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;

@@ -7,15 +7,14 @@
 
 namespace outpost::render {
 
-std::unique_ptr<UiLayer> UiLayer::create(std::string& reason) {
+engine::Result<std::unique_ptr<UiLayer>> UiLayer::create() {
     ImGuiContext* context = ImGui::CreateContext();
     ImGui::SetCurrentContext(context);
     // A picture or a window must leave no layout file behind in the working folder.
     ImGui::GetIO().IniFilename = nullptr;
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        reason = "the interface's OpenGL backend did not start";
         ImGui::DestroyContext(context);
-        return nullptr;
+        return engine::fail("the interface's OpenGL backend did not start");
     }
     return std::unique_ptr<UiLayer>(new UiLayer(context));
 }

@@ -6,9 +6,10 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <string>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Result.hpp"
 
 struct ImGuiContext;
 struct ImGuiIO;
@@ -42,8 +43,8 @@ public:
         Calls calls_;
     };
 
-    // Null, with the reason, when the backend cannot start in the current OpenGL context.
-    static std::unique_ptr<UiLayer> create(std::string& reason);
+    // Fails when the backend cannot start in the current OpenGL context.
+    static engine::Result<std::unique_ptr<UiLayer>> create();
     ~UiLayer();
     UiLayer(const UiLayer&) = delete;
     UiLayer& operator=(const UiLayer&) = delete;

@@ -96,8 +96,8 @@ TEST_F(LinePlotFile, EachSeriesRunsAlongItsCurveAndHasASwatchInTheLegendToTheRig
     for (int i = 0; i < static_cast<int>(LinePlot::kPaletteSize); ++i)
         plot.add(flat("run " + std::to_string(i), i));
     const fs::path file = root / "plot.png";
-    std::string error;
-    ASSERT_TRUE(plot.writePng(file, 960, 600, &error)) << error;
+    const engine::Result<> written = plot.writePng(file, 960, 600);
+    ASSERT_TRUE(written) << written.error();
 
     const Picture picture(file);
     ASSERT_EQ(picture.width, 960);
@@ -161,8 +161,8 @@ TEST_P(LinePlotAwkwardData, StillGivesAValidPicture) {
     for (const LinePlot::Series& series : GetParam().series)
         plot.add(series);
     const fs::path file = root / "plot.png";
-    std::string error;
-    ASSERT_TRUE(plot.writePng(file, 640, 400, &error)) << error;
+    const engine::Result<> written = plot.writePng(file, 640, 400);
+    ASSERT_TRUE(written) << written.error();
     const Picture picture(file);
     ASSERT_EQ(picture.width, 640);
     ASSERT_EQ(picture.height, 400);
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AwkwardCase{"TinySpan", {{"tiny", {1e15, 1e15 + 0.5}, {1e-9, 2e-9}}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LinePlotFile, AFailedWriteAnswersFalseWithAReasonAndLeavesNoFile) {
+TEST_F(LinePlotFile, AFailedWriteSaysWhyAndLeavesNoFile) {
     LinePlot plot("Fitness", "generation", "fitness");
     plot.add(flat("best", 1.0));
     struct Refusal {
@@ -201,13 +201,12 @@ TEST_F(LinePlotFile, AFailedWriteAnswersFalseWithAReasonAndLeavesNoFile) {
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.file.string());
-        std::string error;
-        EXPECT_FALSE(plot.writePng(refusal.file, refusal.width, refusal.height, &error));
-        EXPECT_FALSE(error.empty());
+        const engine::Result<> written = plot.writePng(refusal.file, refusal.width, refusal.height);
+        ASSERT_FALSE(written);
+        EXPECT_FALSE(written.error().empty());
         if (refusal.file != root) {
             EXPECT_FALSE(fs::exists(refusal.file));
         }
-        EXPECT_FALSE(plot.writePng(refusal.file, refusal.width, refusal.height)) << "without a place for the reason";
     }
 }
 
@@ -216,9 +215,9 @@ TEST_F(LinePlotFile, ADeviceThatTakesNoDataIsAFailedWriteAndIsLeftInPlace) {
     if (!fs::is_character_file(full)) GTEST_SKIP() << "no /dev/full here";
     LinePlot plot("Fitness", "generation", "fitness");
     plot.add(flat("best", 1.0));
-    std::string error;
-    EXPECT_FALSE(plot.writePng(full, 960, 600, &error));
-    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+    const engine::Result<> written = plot.writePng(full, 960, 600);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().find("/dev/full"), std::string::npos) << written.error();
     EXPECT_TRUE(fs::is_character_file(full));
 }
 

@@ -17,9 +17,9 @@ class DesktopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!display_.running()) GTEST_SKIP() << "no virtual display: " << display_.reason();
-        std::string reason;
-        window_ = DesktopWindow::open("Outpost test", 320, 240, reason);
-        ASSERT_TRUE(window_) << reason;
+        auto window = DesktopWindow::open("Outpost test", 320, 240);
+        ASSERT_TRUE(window) << window.error();
+        window_ = std::move(*window);
     }
 
     static void push(SDL_Event e) { SDL_PushEvent(&e); }

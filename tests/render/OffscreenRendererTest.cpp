@@ -29,9 +29,9 @@ constexpr int kHeight = 120;
 class OffscreenRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = OffscreenRenderer::create(kWidth, kHeight, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = OffscreenRenderer::create(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
     }
 
     // A red box of side 2 at the origin, lit head-on from behind the camera, which stands

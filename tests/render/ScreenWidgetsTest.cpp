@@ -38,9 +38,9 @@ bool near(Pixel p, engine::Color c, int tolerance = 2) {
 class ScreenWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = OffscreenRenderer::create(kWidth, kHeight, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = OffscreenRenderer::create(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
         canvas_ = &world_.createObject("canvas");
         canvas_->addComponent<engine::Canvas>();
     }

@@ -161,9 +161,10 @@ int explore(const MazeOptions& options) {
     progress.finish();
     if (!result.gainsLoaded) return kLabFailed;
     if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
-    std::string error;
-    if (!options.map.empty() && !plot::MazeMap(result).writePng(options.map, &error)) {
-        std::cerr << kCommand << ": " << error << "\n";
+    const engine::Result<> mapped =
+        options.map.empty() ? engine::Result<>() : plot::MazeMap(result).writePng(options.map);
+    if (!mapped) {
+        std::cerr << kCommand << ": " << mapped.error() << "\n";
         return kLabFailed;
     }
     const std::string summary = summaryText(options, result);

@@ -64,9 +64,9 @@ bool plotTuning(const TuningCommand& tuning, const TuningOptions& options, const
                                          [](const TuningStep& step) { return step.mean.has_value(); });
         if (anyMean) plot.add({prefix + "mean", steps, valuesOf(runs[r].steps, &TuningStep::mean), false});
     }
-    std::string error;
-    if (plot.writePng(options.plot, 960, 600, &error)) return true;
-    std::cerr << tuning.name << ": " << error << "\n";
+    const engine::Result<> written = plot.writePng(options.plot, 960, 600);
+    if (written) return true;
+    std::cerr << tuning.name << ": " << written.error() << "\n";
     return false;
 }
 

@@ -157,13 +157,13 @@ int playInWindow(const PlayOptions& options, PlaySession& session) {
         std::cerr << "play: the bot plays a level in the window; give --level with --bot --window\n";
         return kRefused;
     }
-    std::string reason;
-    std::unique_ptr<PlayWindow> window = PlayWindow::open(session.world(), kFrameSeconds, reason);
-    if (!window) {
-        std::cerr << "play: cannot open the game's window (" << reason
+    auto opened = PlayWindow::open(session.world(), kFrameSeconds);
+    if (!opened) {
+        std::cerr << "play: cannot open the game's window (" << opened.error()
                   << "); without --window the game plays headless\n";
         return kFailed;
     }
+    const std::unique_ptr<PlayWindow> window = std::move(*opened);
     Bot bot(session.world());
     if (options.bot) window->beforeFrame = [&bot] { bot.act(); };
     if (!options.level) {

@@ -46,15 +46,13 @@ std::unique_ptr<LabWindow> LabWindow::open(std::string_view command, const Windo
                                            float orbitRadius, bool& failed) {
     failed = false;
     if (!arguments.window) return nullptr;
-    std::string reason;
-    std::unique_ptr<render::DesktopWindow> window =
-        render::DesktopWindow::open("Outpost " + std::string(command), kWidth, kHeight, reason);
+    auto window = render::DesktopWindow::open("Outpost " + std::string(command), kWidth, kHeight);
     if (!window) {
         failed = true;
-        std::cerr << command << ": cannot open a window, which --window needs: " << reason << "\n";
+        std::cerr << command << ": cannot open a window, which --window needs: " << window.error() << "\n";
         return nullptr;
     }
-    return std::make_unique<LabWindow>(std::move(window), arguments, orbitRadius);
+    return std::make_unique<LabWindow>(std::move(*window), arguments, orbitRadius);
 }
 
 LabWindow::LabWindow(std::unique_ptr<render::DesktopWindow> window, const WindowArguments& arguments, float orbitRadius)

@@ -14,10 +14,10 @@
 
 namespace outpost::apps {
 
-std::unique_ptr<PlayWindow> PlayWindow::open(engine::World& world, float frameSeconds, std::string& reason) {
-    auto window = render::DesktopWindow::open("Outpost", kWidth, kHeight, reason);
-    if (!window) return nullptr;
-    return std::make_unique<PlayWindow>(world, frameSeconds, std::move(window));
+engine::Result<std::unique_ptr<PlayWindow>> PlayWindow::open(engine::World& world, float frameSeconds) {
+    auto window = render::DesktopWindow::open("Outpost", kWidth, kHeight);
+    if (!window) return engine::fail(window.error());
+    return std::make_unique<PlayWindow>(world, frameSeconds, std::move(*window));
 }
 
 PlayWindow::PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr<render::DesktopWindow> window)

@@ -8,9 +8,9 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "apps/window/WindowControls.hpp"
+#include "engine/core/Result.hpp"
 #include "render/DesktopWindow.hpp"
 #include "render/ScreenWidgets.hpp"
 #include "render/View.hpp"
@@ -28,8 +28,8 @@ public:
     // Logic frames one drawn frame may catch up on.
     static constexpr int kMostFramesPerDraw = 4;
 
-    // Null, with the reason, when there is no display to open the window on.
-    static std::unique_ptr<PlayWindow> open(engine::World& world, float frameSeconds, std::string& reason);
+    // Fails when there is no display to open the window on.
+    static engine::Result<std::unique_ptr<PlayWindow>> open(engine::World& world, float frameSeconds);
     ~PlayWindow();
     PlayWindow(const PlayWindow&) = delete;
     PlayWindow& operator=(const PlayWindow&) = delete;

@@ -20,13 +20,14 @@ render::OffscreenRenderer* RenderedScreenCapture::rendererOf(int width, int heig
     if (renderer_ && renderer_->width() == width && renderer_->height() == height) return renderer_.get();
     if (unavailable_) return nullptr;
     renderer_.reset();
-    std::string reason;
-    renderer_ = render::OffscreenRenderer::create(width, height, reason);
-    if (!renderer_) {
+    auto renderer = render::OffscreenRenderer::create(width, height);
+    if (!renderer) {
         // Another size could be had no better: the machine gives no context at all.
         unavailable_ = true;
-        world_.log().error("Screenshots are only recorded: cannot draw offscreen: " + reason);
+        world_.log().error("Screenshots are only recorded: cannot draw offscreen: " + renderer.error());
+        return nullptr;
     }
+    renderer_ = std::move(*renderer);
     return renderer_.get();
 }
 
@@ -40,8 +41,8 @@ void RenderedScreenCapture::capture(std::string_view path, int supersize) {
     const std::filesystem::path file(path);
     std::error_code ignored;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
-    if (const std::optional<std::string> reason = writeImagePng(pictureOf(*renderer, world_, {}), file))
-        world_.log().error("Screenshot " + file.string() + " could not be written: " + *reason);
+    if (const engine::Result<> written = writeImagePng(pictureOf(*renderer, world_, {}), file); !written)
+        world_.log().error("Screenshot " + file.string() + " could not be written: " + written.error());
 }
 
 }  // namespace outpost::apps

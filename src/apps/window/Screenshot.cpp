@@ -74,11 +74,11 @@ std::optional<std::array<int, 2>> parseSize(std::string_view text) {
     return std::array<int, 2>{*width, *height};
 }
 
-std::optional<std::string> writeImagePng(const render::RenderedImage& image, const std::filesystem::path& file) {
+engine::Result<> writeImagePng(const render::RenderedImage& image, const std::filesystem::path& file) {
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height),
                           &cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return cairo_status_to_string(cairo_surface_status(surface.get()));
+        return engine::fail(cairo_status_to_string(cairo_surface_status(surface.get())));
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -107,16 +107,14 @@ std::optional<Screenshot> Screenshot::prepare(std::string_view command, const Sc
         std::cerr << command << ": --at must be a simulated second from 0 up to --seconds\n";
         return std::nullopt;
     }
-    std::string reason;
-    std::unique_ptr<render::OffscreenRenderer> renderer =
-        render::OffscreenRenderer::create((*size)[0], (*size)[1], reason);
+    auto renderer = render::OffscreenRenderer::create((*size)[0], (*size)[1]);
     if (!renderer) {
         setup = Setup::Unavailable;
-        std::cerr << command << ": cannot draw offscreen: " << reason << "\n";
+        std::cerr << command << ": cannot draw offscreen: " << renderer.error() << "\n";
         return std::nullopt;
     }
     setup = Setup::Ready;
-    return Screenshot(command, arguments, std::move(renderer));
+    return Screenshot(command, arguments, std::move(*renderer));
 }
 
 Screenshot::Screenshot(std::string_view command, ScreenshotArguments arguments,
@@ -129,8 +127,8 @@ Screenshot& Screenshot::operator=(Screenshot&&) noexcept = default;
 void Screenshot::take(engine::World& world, engine::Vec3 subject) {
     taken_ = true;
     const render::RenderedImage image = pictureOf(*renderer_, world, subject, overlay);
-    if (const std::optional<std::string> reason = writeImagePng(image, arguments_.file)) {
-        std::cerr << command_ << ": cannot write " << arguments_.file << ": " << *reason << "\n";
+    if (const engine::Result<> written = writeImagePng(image, arguments_.file); !written) {
+        std::cerr << command_ << ": cannot write " << arguments_.file << ": " << written.error() << "\n";
         return;
     }
     written_ = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.hpp"
 #include "engine/core/Vec3.hpp"
 #include "lab/scenes/LabWorld.hpp"
 #include "render/RenderedImage.hpp"
@@ -41,8 +42,8 @@ void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments);
 // "WxH" with whole numbers from 1 to Screenshot::kMaxSide.
 std::optional<std::array<int, 2>> parseSize(std::string_view text);
 
-// Writes the image as an opaque PNG; the reason when it could not.
-std::optional<std::string> writeImagePng(const render::RenderedImage& image, const std::filesystem::path& file);
+// Writes the image as an opaque PNG.
+engine::Result<> writeImagePng(const render::RenderedImage& image, const std::filesystem::path& file);
 
 // Adds to a picture what the scene's colliders do not show, such as the laboratory's overlay.
 using PictureOverlay = std::function<void(engine::World&, render::SceneShapes&)>;

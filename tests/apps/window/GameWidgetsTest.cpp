@@ -26,9 +26,9 @@ using render::ScreenWidgets;
 class GameWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = render::OffscreenRenderer::create(320, 240, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = render::OffscreenRenderer::create(320, 240);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
         canvas_ = &world_.createObject("canvas");
         canvas_->addComponent<engine::Canvas>();
         GameWidgets::addTo(screen_);

@@ -44,9 +44,9 @@ int markedPixels(const RenderedImage& image, int left, int top, int right, int b
 class PlayHudPictureTest : public PlaySceneTest {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = render::OffscreenRenderer::create(kWidth, kHeight, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = render::OffscreenRenderer::create(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
         start(1);
         // The HUD comes up when the player gets control.
         for (int i = 0; i < 600 && !shown("canvasUi"); ++i)

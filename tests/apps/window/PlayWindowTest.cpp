@@ -45,10 +45,12 @@ protected:
 
     // A window on world; the test fails when it does not open.
     static std::unique_ptr<PlayWindow> open(TestWorld& world) {
-        std::string reason;
-        std::unique_ptr<PlayWindow> window = PlayWindow::open(world, kFrame, reason);
-        EXPECT_TRUE(window) << reason;
-        return window;
+        auto window = PlayWindow::open(world, kFrame);
+        if (!window) {
+            ADD_FAILURE() << window.error();
+            return nullptr;
+        }
+        return std::move(*window);
     }
 
     static void push(SDL_Event e) { SDL_PushEvent(&e); }
@@ -105,12 +107,12 @@ Playthrough playLevel(int level, int frames, bool inWindow) {
     Bot bot(world);
     std::unique_ptr<PlayWindow> window;
     if (inWindow) {
-        std::string reason;
-        window = PlayWindow::open(world, kFrame, reason);
-        if (!window) {
-            ADD_FAILURE() << reason;
+        auto opened = PlayWindow::open(world, kFrame);
+        if (!opened) {
+            ADD_FAILURE() << opened.error();
             return {};
         }
+        window = std::move(*opened);
         window->beforeFrame = [&bot] { bot.act(); };
     }
     Playthrough run;

@@ -30,9 +30,8 @@ class ScreenshotCommand : public ScratchFolderTest {
 protected:
     void SetUp() override {
         ScratchFolderTest::SetUp();
-        std::string reason;
-        if (!render::OffscreenRenderer::create(1, 1, reason))
-            GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        if (auto renderer = render::OffscreenRenderer::create(1, 1); !renderer)
+            GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
     }
 
     ProcessOutcome fly(const std::vector<std::string>& arguments, const std::string& command = "fly") {

@@ -53,9 +53,9 @@ Mission pictureOf(int level, std::uint32_t seed, render::OffscreenRenderer& rend
 class PlayScenePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = render::OffscreenRenderer::create(kWidth, kHeight, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = render::OffscreenRenderer::create(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
     }
 
     // The first seed from the given one whose draw of the lighting gives a night, or a day.

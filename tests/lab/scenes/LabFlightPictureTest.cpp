@@ -31,9 +31,8 @@ bool shows(render::Pixel p, engine::Color c) {
 }
 
 TEST(LabFlightPicture, TheHoveringDroneShowsWhereItsProjectionFallsAndTheSkyElsewhere) {
-    std::string reason;
-    const auto renderer = render::OffscreenRenderer::create(kWidth, kHeight, reason);
-    if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+    const auto renderer = render::OffscreenRenderer::create(kWidth, kHeight);
+    if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
 
     testing::TestWorld world(labWorldOptions(0, {}, false));
     engine::GameObject& drone = buildLabFlightScene(world, {});
@@ -43,7 +42,7 @@ TEST(LabFlightPicture, TheHoveringDroneShowsWhereItsProjectionFallsAndTheSkyElse
     const Vec3 at = drone.transform().position();
     const render::View view = render::View::lookingAt(at + Vec3{0.0f, -1.2f, -0.8f}, at);
     const render::SceneShapes scene = render::SceneShapes::of(world);
-    const render::RenderedImage image = renderer->render(scene, view);
+    const render::RenderedImage image = (*renderer)->render(scene, view);
 
     const Vec3 half = drone.getComponent<engine::BoxCollider>()->size * 0.5f;
     std::array<float, 2> low{kWidth, kHeight};
