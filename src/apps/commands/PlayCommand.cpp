@@ -223,8 +223,8 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
         ->add_option_function<std::string>(
             "--ads",
             [options](const std::string& text) {
-                if (std::string error = parseAdsOption(text, options->ads); !error.empty())
-                    throw CLI::ValidationError("--ads", error);
+                if (const engine::Result<> parsed = parseAdsOption(text, options->ads); !parsed)
+                    throw CLI::ValidationError("--ads", parsed.error());
             },
             "How both simulated video networks behave, e.g. \"fill=1,load=1,video=30,viewer=watch\" (viewer: "
             "watch, skip or leave)")

@@ -268,11 +268,12 @@ Json Driver::sceneState() const {
             {"time", world_.time().time}};
 }
 
-std::string Driver::frameSeconds(const Json& command, float& dt) {
-    if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt).empty() || dt <= 0.0f) {
-        return "\"dt\" must be a number of seconds > 0";
+engine::Result<float> Driver::frameSeconds(const Json& command) {
+    float dt = 0.0f;
+    if (!fromJson(command.value("dt", Json(1.0 / 60.0)), dt) || dt <= 0.0f) {
+        return engine::fail("\"dt\" must be a number of seconds > 0");
     }
-    return {};
+    return dt;
 }
 
 void Driver::runFrames(int n, float dt) {
@@ -283,13 +284,13 @@ void Driver::runFrames(int n, float dt) {
 
 Json Driver::frames(const Json& command) {
     int n = 0;
-    float dt = 0.0f;
-    if (!fromJson(command.value("n", Json(1)), n).empty() || n < 0 || n > kMaxFrames) {
+    if (!fromJson(command.value("n", Json(1)), n) || n < 0 || n > kMaxFrames) {
         return failure("\"n\" must be a whole number of frames from 0 to " + std::to_string(kMaxFrames) +
                        " (one simulated hour at 1/60 s)");
     }
-    if (const std::string error = frameSeconds(command, dt); !error.empty()) return failure(error);
-    runFrames(n, dt);
+    const engine::Result<float> dt = frameSeconds(command);
+    if (!dt) return failure(dt.error());
+    runFrames(n, *dt);
     return sceneState();
 }
 
@@ -297,14 +298,14 @@ Json Driver::key(const Json& command) {
     const std::string name = textOf(command, "name");
     const auto known = keys_.find(lowerCase(name));
     if (known == keys_.end()) return failure(unknownKey(name));
-    float dt = 0.0f;
-    if (const std::string error = frameSeconds(command, dt); !error.empty()) return failure(error);
+    const engine::Result<float> dt = frameSeconds(command);
+    if (!dt) return failure(dt.error());
     // A player's press: the key reads as gone down in one frame and as come up in the next.
     engine::Input& input = world_.input();
     input.setKey(known->second, true);
-    runFrames(1, dt);
+    runFrames(1, *dt);
     input.setKey(known->second, false);
-    runFrames(1, dt);
+    runFrames(1, *dt);
     return sceneState();
 }
 
@@ -312,31 +313,31 @@ Json Driver::call(const Json& command) {
     const std::string target = command.contains("target") ? textOf(command, "target") : textOf(command, "name");
     const CallBinding* binding = bindings_.call(target);
     if (!binding) return failure("unknown operation \"" + target + "\"");
-    const std::string error = binding->call(world_, command.value("args", Json::array()));
-    return error.empty() ? success() : failure(error);
+    const engine::Result<> called = binding->call(world_, command.value("args", Json::array()));
+    return called ? success() : failure(called.error());
 }
 
-engine::GameObject* Driver::object(const Json& command, std::string& error) const {
+engine::Result<engine::GameObject*> Driver::object(const Json& command) const {
     const std::string name = textOf(command, "object");
     engine::GameObject* found = world_.find(name);
     if (!found) found = engine::findAnyObject(world_, name);
-    if (!found) error = "no object named \"" + name + "\"";
+    if (!found) return engine::fail("no object named \"" + name + "\"");
     return found;
 }
 
 template <class T>
-T* Driver::part(const Json& command, std::string_view what, std::string& error) const {
-    engine::GameObject* target = object(command, error);
-    if (!target) return nullptr;
-    T* found = target->getComponent<T>();
-    if (!found) error = "\"" + target->name + "\" has no " + std::string(what);
+engine::Result<T*> Driver::part(const Json& command, std::string_view what) const {
+    const engine::Result<engine::GameObject*> target = object(command);
+    if (!target) return engine::fail(target.error());
+    T* found = (*target)->getComponent<T>();
+    if (!found) return engine::fail("\"" + (*target)->name + "\" has no " + std::string(what));
     return found;
 }
 
 Json Driver::tap(const Json& command) {
-    std::string error;
-    auto* button = part<engine::Button>(command, "button", error);
-    if (!button) return failure(error);
+    const engine::Result<engine::Button*> named = part<engine::Button>(command, "button");
+    if (!named) return failure(named.error());
+    engine::Button* button = *named;
     const engine::GameObject& target = button->gameObject();
     if (!target.activeInHierarchy()) return failure("\"" + target.name + "\" is hidden");
     if (!button->click()) return failure("\"" + target.name + "\" is not interactable");
@@ -344,9 +345,9 @@ Json Driver::tap(const Json& command) {
 }
 
 Json Driver::shown(const Json& command) {
-    std::string error;
-    engine::GameObject* target = object(command, error);
-    if (!target) return failure(error);
+    const engine::Result<engine::GameObject*> named = object(command);
+    if (!named) return failure(named.error());
+    const engine::GameObject* target = *named;
     Json reply = success();
     reply["shown"] = target->activeInHierarchy();
     if (const auto* button = target->getComponent<engine::Button>()) reply["interactable"] = button->interactable;
@@ -354,9 +355,9 @@ Json Driver::shown(const Json& command) {
 }
 
 Json Driver::text(const Json& command) {
-    std::string error;
-    const auto* label = part<engine::Text>(command, "text", error);
-    if (!label) return failure(error);
+    const engine::Result<engine::Text*> named = part<engine::Text>(command, "text");
+    if (!named) return failure(named.error());
+    const engine::Text* label = *named;
     Json reply = success();
     reply["text"] = label->text;
     reply["color"] = {jsonFloat(label->color.r), jsonFloat(label->color.g), jsonFloat(label->color.b),
@@ -365,18 +366,18 @@ Json Driver::text(const Json& command) {
 }
 
 Json Driver::fill(const Json& command) {
-    std::string error;
-    const auto* image = part<engine::Image>(command, "image", error);
-    if (!image) return failure(error);
+    const engine::Result<engine::Image*> named = part<engine::Image>(command, "image");
+    if (!named) return failure(named.error());
+    const engine::Image* image = *named;
     Json reply = success();
     reply["fill"] = jsonFloat(image->fillAmount());
     return reply;
 }
 
 Json Driver::scroll(const Json& command) {
-    std::string error;
-    const auto* bar = part<engine::Scrollbar>(command, "scroll bar", error);
-    if (!bar) return failure(error);
+    const engine::Result<engine::Scrollbar*> named = part<engine::Scrollbar>(command, "scroll bar");
+    if (!named) return failure(named.error());
+    const engine::Scrollbar* bar = *named;
     Json reply = success();
     reply["value"] = jsonFloat(bar->value());
     return reply;
@@ -393,9 +394,9 @@ std::size_t& Driver::animatorCursor(engine::Animator& animator) {
 }
 
 Json Driver::animator(const Json& command) {
-    std::string error;
-    auto* found = part<engine::Animator>(command, "animator", error);
-    if (!found) return failure(error);
+    const engine::Result<engine::Animator*> named = part<engine::Animator>(command, "animator");
+    if (!named) return failure(named.error());
+    engine::Animator* found = *named;
     Json reply = success();
     reply["enabled"] = found->enabled();
     reply["current"] = found->currentState();
@@ -437,7 +438,8 @@ Json Driver::ads(const Json& command) {
     if ((network == "first" && !first) || (network == "second" && !second))
         return failure("this run has no simulated " + network + " network");
     engine::SimulatedAdSettings settings = network == "first" ? first->settings() : second->settings();
-    if (std::string error = parseAdsOption(adsText(command), settings); !error.empty()) return failure(error);
+    if (const engine::Result<> parsed = parseAdsOption(adsText(command), settings); !parsed)
+        return failure(parsed.error());
     if (network == "first") {
         first->setSettings(settings);
     } else {
@@ -486,8 +488,8 @@ Json Driver::set(const Json& command) {
     const FieldBinding* binding = bindings_.field(name);
     if (!binding) return failure("unknown field \"" + name + "\"");
     if (!command.contains("value")) return failure("missing \"value\"");
-    const std::string error = binding->set(world_, command["value"]);
-    return error.empty() ? success() : failure(error);
+    const engine::Result<> set = binding->set(world_, command["value"]);
+    return set ? success() : failure(set.error());
 }
 
 Json Driver::prefs(const Json& /*command*/) {
@@ -512,16 +514,16 @@ Json Driver::setpref(const Json& command) {
     switch (*type) {
         case engine::SettingType::Int: {
             int number = 0;
-            if (const std::string error = fromJson(value, number); !error.empty()) {
-                return failure("an int setting " + error);
+            if (const engine::Result<> read = fromJson(value, number); !read) {
+                return failure("an int setting " + read.error());
             }
             store.setInt(key, number);
             break;
         }
         case engine::SettingType::Float: {
             float number = 0.0f;
-            if (const std::string error = fromJson(value, number); !error.empty()) {
-                return failure("a float setting " + error);
+            if (const engine::Result<> read = fromJson(value, number); !read) {
+                return failure("a float setting " + read.error());
             }
             store.setFloat(key, number);
             break;
@@ -594,11 +596,11 @@ Json Driver::hit(const Json& command) {
     int id = 0;
     float damage = 0.0f;
     float distance = 0.0f;
-    if (!fromJson(command.value("enemy", Json()), id).empty()) {
+    if (!fromJson(command.value("enemy", Json()), id)) {
         return failure("\"enemy\" must be an id from \"enemies\"");
     }
-    if (!fromJson(command.value("damage", Json()), damage).empty() ||
-        !fromJson(command.value("distance", Json()), distance).empty() || distance < 0.0f) {
+    if (!fromJson(command.value("damage", Json()), damage) || !fromJson(command.value("distance", Json()), distance) ||
+        distance < 0.0f) {
         return failure("\"damage\" and \"distance\" (>= 0) must be numbers");
     }
     const std::string part = textOf(command, "part");
@@ -629,7 +631,7 @@ Json Driver::hit(const Json& command) {
 Json Driver::player(const Json& command) {
     game::kit::KitPlayer* kitPlayer = findPlayer(world_);
     if (!kitPlayer) return failure("no live player (is the play scene running?)");
-    if (command.contains("hitPoints") && !fromJson(command["hitPoints"], kitPlayer->hitPoints).empty()) {
+    if (command.contains("hitPoints") && !fromJson(command["hitPoints"], kitPlayer->hitPoints)) {
         return failure("\"hitPoints\" must be a number");
     }
     Json reply = success();
@@ -688,7 +690,7 @@ Json Driver::load(const Json& command) {
         return index ? success() : failure("no scene named " + scene.dump() + " is registered");
     }
     int index = 0;
-    if (!fromJson(scene, index).empty()) return failure("\"scene\" must be an index or a name");
+    if (!fromJson(scene, index)) return failure("\"scene\" must be an index or a name");
     const bool known = scenes.hasScene(index);
     scenes.loadScene(index);
     return known ? success() : failure("no scene with index " + scene.dump() + " is registered");

@@ -15,6 +15,7 @@
 
 #include "apps/driver/DriverBindings.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/Result.hpp"
 
 namespace outpost::engine {
 class Animator;
@@ -83,16 +84,16 @@ private:
     Json quit(const Json& command);
 
     Json sceneState() const;
-    // The frame time of a command's "dt" (default 1/60 s); the error text, empty when it worked.
-    static std::string frameSeconds(const Json& command, float& dt);
+    // The frame time of a command's "dt" (default 1/60 s).
+    static engine::Result<float> frameSeconds(const Json& command);
     // Runs up to n frames, fewer when the game asks to end on the way.
     void runFrames(int n, float dt);
-    // The named object, preferring a shown one; null with the error set when there is none.
-    engine::GameObject* object(const Json& command, std::string& error) const;
-    // The T of the named object; null with the error set when there is no such object or it
-    // has no T (what names a T in the error).
+    // The named object, preferring a shown one.
+    engine::Result<engine::GameObject*> object(const Json& command) const;
+    // The T of the named object; a failure when there is no such object or it has no T (what
+    // names a T in the failure).
     template <class T>
-    T* part(const Json& command, std::string_view what, std::string& error) const;
+    engine::Result<T*> part(const Json& command, std::string_view what) const;
     // How many of the animator's played states were already answered.
     std::size_t& animatorCursor(engine::Animator& animator);
     // The NPCs seen so far, each keeping the id of its first sighting.

@@ -65,26 +65,28 @@ Json toJson(bool value) { return value; }
 Json toJson(const TextRef& label) { return label ? Json(label->text) : Json(nullptr); }
 Json toJson(const std::string& text) { return text; }
 
-std::string fromJson(const Json& value, bool& out) {
-    if (!value.is_boolean()) return "wants true or false";
+engine::Result<> fromJson(const Json& value, bool& out) {
+    if (!value.is_boolean()) return engine::fail("wants true or false");
     out = value.get<bool>();
     return {};
 }
 
-std::string fromJson(const Json& value, std::string& text) {
-    if (!value.is_string()) return "wants a text";
+engine::Result<> fromJson(const Json& value, std::string& text) {
+    if (!value.is_string()) return engine::fail("wants a text");
     text = value.get<std::string>();
     return {};
 }
 
-std::string fromJson(const Json& value, TextRef& label) {
-    if (!value.is_string()) return "wants a text";
-    if (!label) return "has no label in this scene";
+engine::Result<> fromJson(const Json& value, TextRef& label) {
+    if (!value.is_string()) return engine::fail("wants a text");
+    if (!label) return engine::fail("has no label in this scene");
     label->text = value.get<std::string>();
     return {};
 }
 
-std::string notLive(const std::string& className) { return "no live " + className + " (is its scene running?)"; }
+engine::Failure notLive(const std::string& className) {
+    return engine::fail("no live " + className + " (is its scene running?)");
+}
 
 void addMission(DriverBindings& b) {
     const std::string c = "gamePlayManager";
@@ -401,24 +403,24 @@ void addFollowCamera(DriverBindings& b) {
 
 }  // namespace
 
-std::string fromJson(const Json& value, int& out) {
-    if (!value.is_number_integer()) return "wants a whole number";
+engine::Result<> fromJson(const Json& value, int& out) {
+    if (!value.is_number_integer()) return engine::fail("wants a whole number");
     constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
     constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
     // Past the signed 64-bit range a number is held unsigned; read signed, 2^64 - 1 would be -1.
     const bool outside = value.is_number_unsigned()
                              ? value.get<std::uint64_t>() > static_cast<std::uint64_t>(kHighest)
                              : value.get<std::int64_t>() < kLowest || value.get<std::int64_t>() > kHighest;
-    if (outside) return "wants a 32-bit whole number";
+    if (outside) return engine::fail("wants a 32-bit whole number");
     out = value.get<int>();
     return {};
 }
 
-std::string fromJson(const Json& value, float& out) {
-    if (!value.is_number()) return "wants a number";
+engine::Result<> fromJson(const Json& value, float& out) {
+    if (!value.is_number()) return engine::fail("wants a number");
     const auto number = value.get<double>();
     if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max()) {
-        return "wants a finite 32-bit number";
+        return engine::fail("wants a finite 32-bit number");
     }
     out = static_cast<float>(number);
     return {};
@@ -441,12 +443,12 @@ void DriverBindings::addField(const std::string& className, C* (*locate)(World&)
             if (!live) return std::nullopt;
             return toJson(live->*member);
         },
-        [locate, member, className, name](World& world, const Json& value) -> std::string {
+        [locate, member, className, name](World& world, const Json& value) -> engine::Result<> {
             C* live = locate(world);
             if (!live) return notLive(className);
             T changed = live->*member;
-            std::string error = fromJson(value, changed);
-            if (!error.empty()) return className + "." + name + " " + error;
+            if (const engine::Result<> read = fromJson(value, changed); !read)
+                return engine::fail(className + "." + name + " " + read.error());
             live->*member = changed;
             return {};
         }};
@@ -455,7 +457,7 @@ void DriverBindings::addField(const std::string& className, C* (*locate)(World&)
 template <class C, class M>
 void DriverBindings::addCall(const std::string& className, C* (*locate)(World&), const std::string& name,
                              void (M::*method)()) {
-    calls_[className + "." + name] = {[locate, method, className](World& world, const Json&) -> std::string {
+    calls_[className + "." + name] = {[locate, method, className](World& world, const Json&) -> engine::Result<> {
         C* live = locate(world);
         if (!live) return notLive(className);
         (live->*method)();
@@ -466,16 +468,18 @@ void DriverBindings::addCall(const std::string& className, C* (*locate)(World&),
 template <class C, class M, class A>
 void DriverBindings::addCall(const std::string& className, C* (*locate)(World&), const std::string& name,
                              void (M::*method)(A)) {
-    calls_[className + "." + name] = {[locate, method, className, name](World& world, const Json& args) -> std::string {
-        C* live = locate(world);
-        if (!live) return notLive(className);
-        if (!args.is_array() || args.size() != 1) return className + "." + name + " takes one argument in \"args\"";
-        A value{};
-        std::string error = fromJson(args[0], value);
-        if (!error.empty()) return className + "." + name + " " + error;
-        (live->*method)(value);
-        return {};
-    }};
+    calls_[className + "." + name] = {
+        [locate, method, className, name](World& world, const Json& args) -> engine::Result<> {
+            C* live = locate(world);
+            if (!live) return notLive(className);
+            if (!args.is_array() || args.size() != 1)
+                return engine::fail(className + "." + name + " takes one argument in \"args\"");
+            A value{};
+            if (const engine::Result<> read = fromJson(args[0], value); !read)
+                return engine::fail(className + "." + name + " " + read.error());
+            (live->*method)(value);
+            return {};
+        }};
 }
 
 void addStore(DriverBindings& b) {
@@ -557,8 +561,9 @@ void addGift(DriverBindings& b) {
 }
 
 void DriverBindings::addReading(const std::string& name, std::function<std::optional<Json>(World&)> get) {
-    fields_[name] = {std::move(get),
-                     [name](World&, const Json&) -> std::string { return name + " is worked out, not set"; }};
+    fields_[name] = {std::move(get), [name](World&, const Json&) -> engine::Result<> {
+                         return engine::fail(name + " is worked out, not set");
+                     }};
 }
 
 DriverBindings::DriverBindings() {

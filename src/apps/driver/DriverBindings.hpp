@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Result.hpp"
+
 namespace outpost::engine {
 class World;
 }  // namespace outpost::engine
@@ -25,20 +27,19 @@ using Json = nlohmann::json;
 // it is not finite.
 Json jsonFloat(float value);
 
-// A JSON value as a 32-bit whole number, or as a finite 32-bit float; the error text, empty
-// when it worked (and only then is out written).
-std::string fromJson(const Json& value, int& out);
-std::string fromJson(const Json& value, float& out);
+// A JSON value as a 32-bit whole number, or as a finite 32-bit float, written to out only when
+// it is one.
+engine::Result<> fromJson(const Json& value, int& out);
+engine::Result<> fromJson(const Json& value, float& out);
 
-// Each answers an error text, empty when it worked.
 struct FieldBinding {
     // nullopt when no such component is live.
     std::function<std::optional<Json>(engine::World&)> get;
-    std::function<std::string(engine::World&, const Json& value)> set;
+    std::function<engine::Result<>(engine::World&, const Json& value)> set;
 };
 
 struct CallBinding {
-    std::function<std::string(engine::World&, const Json& args)> call;
+    std::function<engine::Result<>(engine::World&, const Json& args)> call;
 };
 
 class DriverBindings {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace outpost::apps {
 
@@ -17,28 +18,28 @@ std::optional<float> numberIn(std::string_view text) {
     return value;
 }
 
-std::string setPair(std::string_view key, std::string_view value, SimulatedAdSettings& settings) {
+engine::Result<> setPair(std::string_view key, std::string_view value, SimulatedAdSettings& settings) {
     if (key == "viewer") {
         const auto viewer = viewerNamed(value);
-        if (!viewer) return "viewer is watch, skip or leave, not \"" + std::string(value) + "\"";
+        if (!viewer) return engine::fail("viewer is watch, skip or leave, not \"" + std::string(value) + "\"");
         setViewer(settings, *viewer);
-        return "";
+        return {};
     }
     const auto number = numberIn(value);
     if (key == "fill") {
-        if (!number || *number < 0.0f || *number > 1.0f) return "fill is a share from 0 to 1";
+        if (!number || *number < 0.0f || *number > 1.0f) return engine::fail("fill is a share from 0 to 1");
         settings.fillRate = *number;
     } else if (key == "load") {
-        if (!number || *number < 0.0f) return "load is seconds, 0 or more";
+        if (!number || *number < 0.0f) return engine::fail("load is seconds, 0 or more");
         settings.loadDelaySeconds = *number;
     } else if (key == "video") {
-        if (!number || *number <= 0.0f) return "video is seconds, more than 0";
+        if (!number || *number <= 0.0f) return engine::fail("video is seconds, more than 0");
         settings.videoSeconds = *number;
         setViewer(settings, settings.viewer);
     } else {
-        return "unknown ads setting \"" + std::string(key) + "\": fill, load, video or viewer";
+        return engine::fail("unknown ads setting \"" + std::string(key) + "\": fill, load, video or viewer");
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -55,17 +56,17 @@ void setViewer(SimulatedAdSettings& settings, ViewerBehaviour viewer) {
     settings.closeAfterSeconds = settings.videoSeconds / 2.0f;
 }
 
-std::string parseAdsOption(std::string_view text, SimulatedAdSettings& settings) {
+engine::Result<> parseAdsOption(std::string_view text, SimulatedAdSettings& settings) {
     while (!text.empty()) {
         const std::size_t comma = text.find(',');
         const std::string_view pair = text.substr(0, comma);
         const std::size_t equals = pair.find('=');
-        if (equals == std::string_view::npos) return "expected key=value, not \"" + std::string(pair) + "\"";
-        if (std::string error = setPair(pair.substr(0, equals), pair.substr(equals + 1), settings); !error.empty())
-            return error;
+        if (equals == std::string_view::npos)
+            return engine::fail("expected key=value, not \"" + std::string(pair) + "\"");
+        if (engine::Result<> set = setPair(pair.substr(0, equals), pair.substr(equals + 1), settings); !set) return set;
         text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     }
-    return "";
+    return {};
 }
 
 }  // namespace outpost::apps

@@ -4,9 +4,9 @@
 // watches and then leaves through the video's link.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
+#include "engine/core/Result.hpp"
 #include "engine/services/SimulatedAdSettings.hpp"
 
 namespace outpost::apps {
@@ -17,7 +17,7 @@ std::optional<engine::ViewerBehaviour> viewerNamed(std::string_view name);
 void setViewer(engine::SimulatedAdSettings& settings, engine::ViewerBehaviour viewer);
 
 // Reads "key=value" pairs separated by commas into settings (keys fill, load, video, viewer;
-// any may be left out); the error text, empty when it worked.
-std::string parseAdsOption(std::string_view text, engine::SimulatedAdSettings& settings);
+// any may be left out).
+engine::Result<> parseAdsOption(std::string_view text, engine::SimulatedAdSettings& settings);
 
 }  // namespace outpost::apps
