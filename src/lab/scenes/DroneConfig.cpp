@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/NumberText.hpp"
+#include "engine/core/Result.hpp"
 
 namespace outpost::lab::scenes {
 
@@ -42,20 +43,20 @@ bool within(std::optional<double> value, const Range& range) {
     return value && *value >= range.low && *value <= range.high;
 }
 
-// The number at the range's key, or the fallback when the key is absent; nullopt with the
-// reason in error when it is not a number or out of range.
-std::optional<float> readNumber(const toml::table& table, const Range& range, float fallback, std::string& error) {
+// The number at the range's key, or the fallback when the key is absent; a failure when it is
+// not a number or out of range.
+engine::Result<float> readNumber(const toml::table& table, const Range& range, float fallback) {
     const toml::node* node = table.get(range.key);
     if (!node) return fallback;
     const std::optional<double> value = node->value<double>();
     if (!within(value, range)) {
-        error = lineOf(node->source()) + "drone." + std::string(range.key) + " must be a number " + rangeText(range);
-        return std::nullopt;
+        return engine::fail(lineOf(node->source()) + "drone." + std::string(range.key) + " must be a number " +
+                            rangeText(range));
     }
     return static_cast<float>(*value);
 }
 
-std::optional<engine::Vec3> readSize(const toml::table& table, engine::Vec3 fallback, std::string& error) {
+engine::Result<engine::Vec3> readSize(const toml::table& table, engine::Vec3 fallback) {
     const toml::node* node = table.get(kBodySide.key);
     if (!node) return fallback;
     const toml::array* items = node->as_array();
@@ -63,44 +64,44 @@ std::optional<engine::Vec3> readSize(const toml::table& table, engine::Vec3 fall
                            return within(item.template value<double>(), kBodySide);
                        });
     if (!valid) {
-        error = lineOf(node->source()) + "drone.body_size must be three numbers, each " + rangeText(kBodySide);
-        return std::nullopt;
+        return engine::fail(lineOf(node->source()) + "drone.body_size must be three numbers, each " +
+                            rangeText(kBodySide));
     }
     const auto side = [&](std::size_t i) { return static_cast<float>(*(*items)[i].value<double>()); };
     return engine::Vec3{side(0), side(1), side(2)};
 }
 
-std::optional<DroneConfig> readDrone(const toml::table& table, const DroneConfig& base, std::string& error) {
+engine::Result<DroneConfig> readDrone(const toml::table& table, const DroneConfig& base) {
     for (const auto& [key, value] : table) {
         if (std::find(kKeys.begin(), kKeys.end(), key.str()) == kKeys.end()) {
-            error = lineOf(key.source()) + "unknown key drone." + std::string(key.str()) +
-                    "; the keys are mass, drag, angular_drag, rotor_spacing and body_size";
-            return std::nullopt;
+            return engine::fail(lineOf(key.source()) + "unknown key drone." + std::string(key.str()) +
+                                "; the keys are mass, drag, angular_drag, rotor_spacing and body_size");
         }
     }
-    auto mass = readNumber(table, kMass, base.mass, error);
-    auto drag = readNumber(table, kDrag, base.drag, error);
-    auto angularDrag = readNumber(table, kAngularDrag, base.angularDrag, error);
-    auto spacing = readNumber(table, kSpacing, base.rotorSpacing, error);
-    auto size = readSize(table, base.bodySize, error);
-    if (!mass || !drag || !angularDrag || !spacing || !size) return std::nullopt;
+    const engine::Result<float> mass = readNumber(table, kMass, base.mass);
+    const engine::Result<float> drag = readNumber(table, kDrag, base.drag);
+    const engine::Result<float> angularDrag = readNumber(table, kAngularDrag, base.angularDrag);
+    const engine::Result<float> spacing = readNumber(table, kSpacing, base.rotorSpacing);
+    const engine::Result<engine::Vec3> size = readSize(table, base.bodySize);
+    // Of several bad values the one reported is the last of mass, drag, angular_drag,
+    // rotor_spacing and body_size.
+    if (!size) return engine::fail(size.error());
+    for (const engine::Result<float>* number : {&spacing, &angularDrag, &drag, &mass}) {
+        if (!*number) return engine::fail(number->error());
+    }
     return DroneConfig{*mass, *drag, *angularDrag, *spacing, *size};
 }
 
-// The file's [drone] table, or an empty table when there is none; null with the reason in error
-// when the file holds anything else, such as a misspelt [Drone] or a key outside any table. The
-// table is not copied, since a copy loses the source lines.
-const toml::table* droneTable(const toml::table& root, std::string& error) {
+// The file's [drone] table, or an empty table when there is none; a failure when the file holds
+// anything else, such as a misspelt [Drone] or a key outside any table. The table is not
+// copied, since a copy loses the source lines.
+engine::Result<const toml::table*> droneTable(const toml::table& root) {
     for (const auto& [key, value] : root) {
         if (key.str() != "drone") {
-            error = lineOf(key.source()) + "unknown key or table " + std::string(key.str()) +
-                    "; the file holds only a [drone] table";
-            return nullptr;
+            return engine::fail(lineOf(key.source()) + "unknown key or table " + std::string(key.str()) +
+                                "; the file holds only a [drone] table");
         }
-        if (!value.is_table()) {
-            error = lineOf(key.source()) + "drone must be a table, written [drone]";
-            return nullptr;
-        }
+        if (!value.is_table()) return engine::fail(lineOf(key.source()) + "drone must be a table, written [drone]");
     }
     static const toml::table none;
     const toml::table* drone = root["drone"].as_table();
@@ -124,11 +125,13 @@ std::optional<DroneConfig> loadDroneConfig(const std::filesystem::path& file, co
                   std::string(e.description()));
         return std::nullopt;
     }
-    std::string error;
-    const toml::table* drone = droneTable(root, error);
-    std::optional<DroneConfig> config = drone ? readDrone(*drone, base, error) : std::nullopt;
-    if (!config) log.error("Bad drone settings in " + file.string() + ", " + error);
-    return config;
+    const engine::Result<const toml::table*> drone = droneTable(root);
+    const engine::Result<DroneConfig> config = drone ? readDrone(**drone, base) : engine::fail(drone.error());
+    if (!config) {
+        log.error("Bad drone settings in " + file.string() + ", " + config.error());
+        return std::nullopt;
+    }
+    return *config;
 }
 
 }  // namespace outpost::lab::scenes

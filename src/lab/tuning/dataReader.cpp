@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/NumberText.hpp"
+#include "engine/core/Result.hpp"
 #include "engine/store/DesktopFolder.hpp"
 
 namespace outpost::lab::tuning {
@@ -30,49 +31,39 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     }
 }
 
-// The first n fields as numbers, or which field is none.
-std::optional<std::vector<float>> numbersOf(const std::vector<std::string_view>& fields, std::size_t n,
-                                            std::string_view lineName, std::string& refused) {
+// The first n fields as numbers; a failure names the field that is none.
+engine::Result<std::vector<float>> numbersOf(const std::vector<std::string_view>& fields, std::size_t n,
+                                             std::string_view lineName) {
     std::vector<float> numbers;
     numbers.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::optional<float> value = engine::parseFloat(fields[i]);
         if (!value) {
-            refused = "field " + std::to_string(i + 1) + " of its " + std::string(lineName) + " line is not a number";
-            return std::nullopt;
+            return engine::fail("field " + std::to_string(i + 1) + " of its " + std::string(lineName) +
+                                " line is not a number");
         }
         numbers.push_back(*value);
     }
     return numbers;
 }
 
-// The two rows of a file's text, or why it has none.
-std::optional<dataReader::Rows> rowsOf(std::string_view text, std::string& why) {
+// The two rows of a file's text; a failure says why it has none.
+engine::Result<dataReader::Rows> rowsOf(std::string_view text) {
     takeLine(text);  // the header
-    if (text.empty()) {
-        why = "it has fewer than three lines";
-        return std::nullopt;
-    }
+    if (text.empty()) return engine::fail("it has fewer than three lines");
     const std::vector<std::string_view> second = fieldsOf(takeLine(text));
-    if (text.empty()) {
-        why = "it has fewer than three lines";
-        return std::nullopt;
-    }
+    if (text.empty()) return engine::fail("it has fewer than three lines");
     const std::vector<std::string_view> third = fieldsOf(takeLine(text));
     const std::size_t n = second.size() - 1;
-    if (n == 0) {
-        why = "its second line holds no value";
-        return std::nullopt;
-    }
+    if (n == 0) return engine::fail("its second line holds no value");
     if (third.size() < n) {
-        why = "its third line has " + std::to_string(third.size()) + " fields, fewer than the " + std::to_string(n) +
-              " values of its second line";
-        return std::nullopt;
+        return engine::fail("its third line has " + std::to_string(third.size()) + " fields, fewer than the " +
+                            std::to_string(n) + " values of its second line");
     }
-    std::optional<std::vector<float>> row0 = numbersOf(second, n, "second", why);
-    if (!row0) return std::nullopt;
-    std::optional<std::vector<float>> row1 = numbersOf(third, n, "third", why);
-    if (!row1) return std::nullopt;
+    engine::Result<std::vector<float>> row0 = numbersOf(second, n, "second");
+    if (!row0) return engine::fail(row0.error());
+    engine::Result<std::vector<float>> row1 = numbersOf(third, n, "third");
+    if (!row1) return engine::fail(row1.error());
     return dataReader::Rows{std::move(*row0), std::move(*row1)};
 }
 
@@ -82,10 +73,12 @@ std::optional<dataReader::Rows> dataReader::readFile(const engine::DesktopFolder
                                                      engine::Log& log) {
     const std::optional<std::string> content = desktop.read(filename);
     if (!content) return std::nullopt;
-    std::string why;
-    std::optional<Rows> rows = rowsOf(*content, why);
-    if (!rows) log.error("dataReader: cannot read the laboratory file \"" + std::string(filename) + "\": " + why);
-    return rows;
+    engine::Result<Rows> rows = rowsOf(*content);
+    if (!rows) {
+        log.error("dataReader: cannot read the laboratory file \"" + std::string(filename) + "\": " + rows.error());
+        return std::nullopt;
+    }
+    return std::move(*rows);
 }
 
 }  // namespace outpost::lab::tuning
