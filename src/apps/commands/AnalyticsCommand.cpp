@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/services/AnalyticsEventFile.hpp"
 #include "engine/store/DataFolder.hpp"
@@ -20,9 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::AnalyticsEventFile;
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
 
 struct AnalyticsOptions {
     std::string dataDir;
@@ -40,21 +38,21 @@ int list(const AnalyticsOptions& options) {
     if (const engine::Result<> usable = folder.usable(); !usable) {
         std::cerr << "analytics list: cannot read the data folder " << folder.path().string() << " (" << usable.error()
                   << ")\n";
-        return kFailed;
+        return kExitFailed;
     }
     const fs::path file = folder.path() / AnalyticsEventFile::kFileName;
     std::error_code ec;
     // Nothing logged yet is an empty list, not a reason to create the file.
-    if (!fs::exists(file, ec)) return kOk;
+    if (!fs::exists(file, ec)) return kExitOk;
     engine::Log log(true);
     AnalyticsEventFile events(file, log);
     // A damaged file was moved aside (logged): what it held is not listed.
-    if (!events.isOpen() || !events.movedAside().empty()) return kFailed;
+    if (!events.isOpen() || !events.movedAside().empty()) return kExitFailed;
     const AnalyticsEventFile::EventList list = events.readEvents();
     for (const auto& event : list.events) {
         printLine(event.time + "\t" + std::to_string(event.session) + "\t" + event.userId + "\t" + event.name);
     }
-    return list.complete ? kOk : kFailed;
+    return list.complete ? kExitOk : kExitFailed;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "apps/commands/FlightWatchers.hpp"
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/window/LabOverlay.hpp"
 
 namespace outpost::apps {
@@ -8,14 +9,14 @@ int FlightWatchers::open(std::string_view command, const ScreenshotArguments& pi
                          double seconds, float orbitRadius, lab::scenes::FlightSnapshot& snapshot) {
     Screenshot::Setup setup{};
     shot_ = Screenshot::prepare(command, picture, seconds, setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kLabRefused : kLabFailed;
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kExitRefused : kExitFailed;
     if (shot_) {
         shot_->overlay = LabOverlay::add;
         snapshot = shot_->snapshot();
     }
     bool failed = false;
     window_ = LabWindow::open(command, window, orbitRadius, failed);
-    return failed ? kLabFailed : 0;
+    return failed ? kExitFailed : kExitOk;
 }
 
 }  // namespace outpost::apps

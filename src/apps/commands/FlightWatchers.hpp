@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/commands/LabArguments.hpp"
 #include "apps/window/LabCamera.hpp"
 #include "apps/window/LabWindow.hpp"
@@ -54,7 +55,7 @@ int FlightWatchers::prepare(std::string_view command, const ScreenshotArguments&
             return text(result);
         });
     }
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace outpost::apps

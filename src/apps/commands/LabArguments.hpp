@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/cli/RunProgress.hpp"
 #include "engine/core/NumberText.hpp"
 #include "engine/core/Vec3.hpp"
@@ -23,10 +24,6 @@ class App;
 }  // namespace CLI
 
 namespace outpost::apps {
-
-inline constexpr int kLabOk = 0;
-inline constexpr int kLabFailed = 1;
-inline constexpr int kLabRefused = 2;
 
 // The options every laboratory flight takes.
 struct FlightArguments {
@@ -100,7 +97,7 @@ int flyTraced(std::string_view command, const FlightArguments& arguments, std::s
               const std::function<Result(const TraceRow&, const FlightProgress&)>& fly,
               const std::function<void(const Result&)>& print) {
     std::ofstream trace;
-    if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, header)) return kLabFailed;
+    if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, header)) return kExitFailed;
     TraceRow row;
     if (trace.is_open()) row = [&trace, writeRow](const lab::navigation::FlightSample& s) { writeRow(trace, s); };
     RunProgress progress;
@@ -109,10 +106,10 @@ int flyTraced(std::string_view command, const FlightArguments& arguments, std::s
                      engine::formatDouble(arguments.seconds) + " s");
     });
     progress.finish();
-    if (!result.gainsLoaded) return kLabFailed;
-    if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return kLabFailed;
+    if (!result.gainsLoaded) return kExitFailed;
+    if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return kExitFailed;
     print(result);
-    return result.allFinite ? kLabOk : kLabFailed;
+    return result.allFinite ? kExitOk : kExitFailed;
 }
 
 // A float as the summaries print it (0.72, not 0.7200000286102295); null when not finite.

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/commands/FlightWatchers.hpp"
 #include "apps/commands/LabArguments.hpp"
 #include "apps/window/LabWindow.hpp"
@@ -96,7 +97,7 @@ std::string jsonText(const lab::scenes::LabCircuitResult& r) {
 
 int flyCircuit(const CircuitOptions& options) {
     std::optional<lab::scenes::LabCircuitOptions> flight = circuitOptions(options);
-    if (!flight) return kLabRefused;
+    if (!flight) return kExitRefused;
     const auto text = [&options](const lab::scenes::LabCircuitResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
     };
@@ -114,7 +115,7 @@ int flyCircuit(const CircuitOptions& options) {
         },
         [&text, &summary](const lab::scenes::LabCircuitResult& r) { std::cout << (summary = text(r)) << std::flush; });
     if (LabWindow* window = watchers.window()) window->showEnd(summary);
-    return Screenshot::statusOf(watchers.shot(), status, kLabFailed);
+    return Screenshot::statusOf(watchers.shot(), status, kExitFailed);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/commands/FlightWatchers.hpp"
 #include "apps/commands/LabArguments.hpp"
 #include "apps/window/LabWindow.hpp"
@@ -88,7 +89,7 @@ std::string jsonText(const lab::scenes::LabFlightResult& r) {
 
 int fly(const FlyOptions& options) {
     std::optional<lab::scenes::LabFlightOptions> flight = flightOptions(options);
-    if (!flight) return kLabRefused;
+    if (!flight) return kExitRefused;
     const auto text = [&options](const lab::scenes::LabFlightResult& r) {
         return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
     };
@@ -107,7 +108,7 @@ int fly(const FlyOptions& options) {
         },
         [&text, &summary](const lab::scenes::LabFlightResult& r) { std::cout << (summary = text(r)) << std::flush; });
     if (LabWindow* window = watchers.window()) window->showEnd(summary);
-    return Screenshot::statusOf(watchers.shot(), status, kLabFailed);
+    return Screenshot::statusOf(watchers.shot(), status, kExitFailed);
 }
 
 }  // namespace

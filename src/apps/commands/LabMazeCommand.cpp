@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/cli/DecimalInteger.hpp"
+#include "apps/cli/ExitCode.hpp"
 #include "apps/cli/RunProgress.hpp"
 #include "apps/commands/FlightWatchers.hpp"
 #include "apps/commands/LabArguments.hpp"
@@ -135,7 +136,7 @@ lab::scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& opt
 
 int explore(const MazeOptions& options) {
     std::optional<lab::scenes::LabMazeOptions> run = mazeOptions(options);
-    if (!run) return kLabRefused;
+    if (!run) return kExitRefused;
     FlightWatchers watchers;
     if (const int refused = watchers.open(kCommand, options.screenshot, options.window, run->seconds,
                                           LabCamera::kMazeRadius, run->snapshot))
@@ -145,7 +146,7 @@ int explore(const MazeOptions& options) {
     std::ofstream trace;
     if (!options.trace.empty() &&
         !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
-        return kLabFailed;
+        return kExitFailed;
     }
     TraceRow row;
     if (trace.is_open()) {
@@ -159,19 +160,19 @@ int explore(const MazeOptions& options) {
         progress.bar("explored " + formatDouble(simulated) + " s of at most " + formatDouble(options.seconds) + " s");
     });
     progress.finish();
-    if (!result.gainsLoaded) return kLabFailed;
-    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kLabFailed;
+    if (!result.gainsLoaded) return kExitFailed;
+    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kExitFailed;
     const engine::Result<> mapped =
         options.map.empty() ? engine::Result<>() : plot::MazeMap(result).writePng(options.map);
     if (!mapped) {
         std::cerr << kCommand << ": " << mapped.error() << "\n";
-        return kLabFailed;
+        return kExitFailed;
     }
     const std::string summary = summaryText(options, result);
     std::cout << summary << std::flush;
     if (window) window->showEnd(summary);
-    if (!result.allFinite) return kLabFailed;
-    return Screenshot::statusOf(watchers.shot(), result.finished ? kLabOk : kLabMazeUnfinished, kLabFailed);
+    if (!result.allFinite) return kExitFailed;
+    return Screenshot::statusOf(watchers.shot(), result.finished ? kExitOk : kExitMazeUnfinished, kExitFailed);
 }
 
 }  // namespace

@@ -13,9 +13,6 @@ class App;
 
 namespace outpost::apps {
 
-// Exit status when the time ran out before the explorer finished.
-inline constexpr int kLabMazeUnfinished = 3;
-
 // "WxH:C": W x H cells of C-unit corridors, within the occupancy grid's reach from the entrance.
 struct MazeSize {
     int width = 0;

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/cli/DecimalInteger.hpp"
+#include "apps/cli/ExitCode.hpp"
 #include "apps/cli/RunProgress.hpp"
 #include "apps/cli/StopSignal.hpp"
 #include "apps/commands/LabArguments.hpp"
@@ -78,7 +79,7 @@ int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
                                                      : fs::path(options.desktop);
     for (int run = 0; run < options.runs; ++run) {
         if (!options.from.empty() && !placeSeedFile(tuning.name, options, runFolder(desktop, options, run))) {
-            return kLabFailed;
+            return kExitFailed;
         }
     }
     RunProgress progress;
@@ -91,7 +92,7 @@ int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
     progress.finish();
     std::vector<TuningRun> finished;
     for (const auto& run : runs) {
-        if (!run) return kLabFailed;
+        if (!run) return kExitFailed;
         finished.push_back(*run);
     }
     if (options.json) {
@@ -99,7 +100,7 @@ int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
     } else {
         printTuning(std::cout, finished, tuning.words);
     }
-    return options.plot.empty() || plotTuning(tuning, options, finished) ? kLabOk : kLabFailed;
+    return options.plot.empty() || plotTuning(tuning, options, finished) ? kExitOk : kExitFailed;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "apps/bots/Bot.hpp"
 #include "apps/bots/SessionBot.hpp"
 #include "apps/cli/DecimalInteger.hpp"
+#include "apps/cli/ExitCode.hpp"
 #include "apps/driver/Driver.hpp"
 #include "apps/play/AdsOption.hpp"
 #include "apps/play/PlaySession.hpp"
@@ -30,9 +31,6 @@ namespace outpost::apps {
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kRefused = 2;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Real seconds beyond the level's time limit after which a headless run gives up: the arrival
 // scene, the end screens and a kit restart after the player's death all fit well inside.
@@ -102,7 +100,7 @@ int playHeadless(PlaySession& session, int level, Bot* bot, Screenshot* shot) {
         printLine("bot: head shots " + std::to_string(bot->headShots()) +
                   (bot->bulletCameraHeadShot() ? ", the last through the bullet camera" : ""));
     }
-    return kOk;
+    return kExitOk;
 }
 
 // How long the current screen may last: a mission its time limit and more, a menu screen a
@@ -127,11 +125,11 @@ int playSession(PlaySession& session, int missions) {
         screen = now;
         if (onScreen > screenLimit(screen)) {
             std::cerr << "play: the session is stuck on \"" << screen << "\"\n";
-            return kFailed;
+            return kExitFailed;
         }
     }
     printLine("quit after " + std::to_string(bot.missionsPlayed()) + " missions");
-    return kOk;
+    return kExitOk;
 }
 
 // No one at the controls and no window: the start-up runs until it waits for the player.
@@ -140,7 +138,7 @@ int watchStartup(PlaySession& session) {
     world.runFor(kIdleStartSeconds, kFrameSeconds);
     printLine(world.scenes().activeScene().name + " / " + SessionBot::screenOf(world));
     std::cerr << "play: no one is at the controls; give --bot to play a session or --driver to drive it\n";
-    return kOk;
+    return kExitOk;
 }
 
 int playFromStart(const PlayOptions& options, PlaySession& session) {
@@ -155,13 +153,13 @@ int playFromStart(const PlayOptions& options, PlaySession& session) {
 int playInWindow(const PlayOptions& options, PlaySession& session) {
     if (options.bot && !options.level) {
         std::cerr << "play: the bot plays a level in the window; give --level with --bot --window\n";
-        return kRefused;
+        return kExitRefused;
     }
     auto opened = PlayWindow::open(session.world(), kFrameSeconds);
     if (!opened) {
         std::cerr << "play: cannot open the game's window (" << opened.error()
                   << "); without --window the game plays headless\n";
-        return kFailed;
+        return kExitFailed;
     }
     const std::unique_ptr<PlayWindow> window = std::move(*opened);
     Bot bot(session.world());
@@ -169,34 +167,34 @@ int playInWindow(const PlayOptions& options, PlaySession& session) {
     if (!options.level) {
         session.startAtStartup();
         window->run();
-        return kOk;
+        return kExitOk;
     }
     engine::World& world = session.world();
     session.startLevel(*options.level);
     const PlayRun before = PlayRun::of(world, *options.level);
     window->run();
     printSummary(world, *options.level, before);
-    return kOk;
+    return kExitOk;
 }
 
 int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot) {
     PlaySession session(options);
-    if (!session.ready()) return kFailed;
+    if (!session.ready()) return kExitFailed;
     if (inWindow) return playInWindow(options, session);
     if (!options.level) return playFromStart(options, session);
     if (!session.startLevel(*options.level)) {
         std::cerr << "play: there is no level " << *options.level << "; levels run from 1 to "
                   << game::shell::kLevelCount << "\n";
-        return kFailed;
+        return kExitFailed;
     }
     if (options.driver) return Driver(session, std::cin, std::cout).run();
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), setup);
-    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kRefused : kFailed;
+    if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kExitRefused : kExitFailed;
     if (shot) session.world().setScreenCapture(shot->screenCapture(session.world()));
     Bot bot(session.world());
     const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
-    return Screenshot::statusOf(shot, status, kFailed);
+    return Screenshot::statusOf(shot, status, kExitFailed);
 }
 
 }  // namespace

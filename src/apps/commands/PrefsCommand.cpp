@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/SettingMap.hpp"
@@ -23,10 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DataFolder;
 using engine::SettingType;
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kRefused = 2;
 
 struct PrefsOptions {
     std::string dataDir;
@@ -83,20 +80,20 @@ int list(const PrefsOptions& options) {
     if (const engine::Result<> usable = folder.usable(); !usable) {
         std::cerr << "prefs list: cannot read the data folder " << folder.path().string() << " (" << usable.error()
                   << ")\n";
-        return kFailed;
+        return kExitFailed;
     }
-    if (!storeExists(folder)) return kOk;
+    if (!storeExists(folder)) return kExitOk;
     engine::Log log(true);
     engine::SqliteSettingsStore store(folder.settingsFile(), log);
     if (!store.usingFile()) {
         std::cerr << "prefs list: could not read " << store.file().string() << "\n";
-        return kFailed;
+        return kExitFailed;
     }
     for (const auto& entry : store.entries()) {
         printLine(listField(entry.key) + "\t" + std::string(engine::settingTypeName(entry.type)) + "\t" +
                   listField(entry.value));
     }
-    return kOk;
+    return kExitOk;
 }
 
 int get(const PrefsOptions& options) {
@@ -112,10 +109,10 @@ int get(const PrefsOptions& options) {
     if (!found) {
         std::cerr << "prefs get: no stored setting \"" << options.key << "\" in " << folder.settingsFile().string()
                   << "\n";
-        return kFailed;
+        return kExitFailed;
     }
     printLine(found->value);
-    return kOk;
+    return kExitOk;
 }
 
 // The value as the type says, or nullopt with the reason on standard error.
@@ -145,15 +142,15 @@ std::optional<engine::SettingValue> parseValue(const PrefsOptions& options) {
 
 int set(const PrefsOptions& options) {
     std::optional<engine::SettingValue> value = parseValue(options);
-    if (!value) return kRefused;
+    if (!value) return kExitRefused;
 
     DataFolder folder = dataFolder(options);
     engine::Log log(true);
-    if (!folder.ensureExists(log)) return kFailed;
+    if (!folder.ensureExists(log)) return kExitFailed;
     engine::SqliteSettingsStore store(folder.settingsFile(), log);
     if (store.usingFile() && !store.writable()) {
         std::cerr << "prefs set: " << store.file().string() << " can be read but not written; nothing was written\n";
-        return kFailed;
+        return kExitFailed;
     }
     SettingType newType = engine::settingTypeOf(*value);
     for (const auto& entry : store.entries()) {
@@ -171,9 +168,9 @@ int set(const PrefsOptions& options) {
     }
     if (!store.usingFile() || !store.allSaved()) {
         std::cerr << "prefs set: \"" << options.key << "\" could not be saved to " << store.file().string() << "\n";
-        return kFailed;
+        return kExitFailed;
     }
-    return kOk;
+    return kExitOk;
 }
 
 void addDataOption(CLI::App& command, PrefsOptions& options) {

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/commands/AnalyticsCommand.hpp"
 #include "apps/commands/LabCommand.hpp"
 #include "apps/commands/PlayCommand.hpp"
@@ -15,7 +16,7 @@ namespace {
 int run(int argc, char** argv) {
     CLI::App app{"Outpost: a touch-screen shooter and a quadcopter laboratory on one engine"};
     app.require_subcommand(0, 1);
-    int exitCode = 0;
+    int exitCode = outpost::apps::kExitOk;
     outpost::apps::addPrefsCommand(app, exitCode);
     outpost::apps::addAnalyticsCommand(app, exitCode);
     outpost::apps::addPlayCommand(app, exitCode);
@@ -25,7 +26,7 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // Help exits 0; every usage error exits 2, as command-line tools report them.
-        return app.exit(e) == 0 ? 0 : 2;
+        return app.exit(e) == 0 ? outpost::apps::kExitOk : outpost::apps::kExitRefused;
     }
     if (app.get_subcommands().empty()) {
         std::cout << app.help();
@@ -43,5 +44,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::cerr << "outpost: unexpected failure\n";
     }
-    return 1;
+    return outpost::apps::kExitFailed;
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <utility>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/play/AdsOption.hpp"
 #include "apps/play/PlaySession.hpp"
 #include "apps/play/RecordingAnalytics.hpp"
@@ -233,7 +234,7 @@ int Driver::run() {
         // Text from the game or the input that is not valid UTF-8 is sent with replacement characters.
         out_ << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     }
-    return 0;
+    return kExitOk;
 }
 
 Json Driver::answer(std::string_view line) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/cli/ExitCode.hpp"
 #include "apps/commands/LabMazeCommand.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
@@ -68,7 +69,7 @@ TEST_F(LabMazeCommand, PrintsTheSummaryAsOneJsonObjectAndExitsZeroWhenFinished) 
 
 TEST_F(LabMazeCommand, ExitsThreeWhenTheTimeRunsOutFirst) {
     const ProcessOutcome o = run({"--seconds", "20"});
-    ASSERT_EQ(o.status, apps::kLabMazeUnfinished) << o.err;
+    ASSERT_EQ(o.status, apps::kExitMazeUnfinished) << o.err;
     EXPECT_NE(o.out.find("finished: no\n"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("coverage of the maze's free cells: "), std::string::npos) << o.out;
 }
@@ -78,7 +79,7 @@ TEST_F(LabMazeCommand, DrawsTheMapAsAPngTheSameForTheSameSeed) {
     const fs::path second = root / "second.png";
     for (const fs::path& map : {first, second}) {
         const ProcessOutcome o = run({"--maze", "10x10:10", "--seconds", "30", "--map", map.string()});
-        ASSERT_EQ(o.status, apps::kLabMazeUnfinished) << o.err;
+        ASSERT_EQ(o.status, apps::kExitMazeUnfinished) << o.err;
     }
     const std::string png = read(first);
     const auto [width, height] = pngSize(png);
