@@ -25,14 +25,15 @@ public:
     };
 
     struct Colour {
-        std::uint8_t red = 0;
-        std::uint8_t green = 0;
-        std::uint8_t blue = 0;
+        std::uint8_t red = 0;    // 0..255
+        std::uint8_t green = 0;  // 0..255
+        std::uint8_t blue = 0;   // 0..255
         friend bool operator==(const Colour&, const Colour&) = default;
     };
 
     // Series beyond this many take the palette's colours again from the first.
     static constexpr std::size_t kPaletteSize = 16;
+    // Picture sizes, pixels.
     static constexpr int kMinWidth = 320;
     static constexpr int kMinHeight = 240;
     static constexpr int kMaxSide = 8192;

@@ -16,10 +16,10 @@ namespace outpost::plot {
 
 class MazeMap {
 public:
-    static constexpr double kPixelsPerUnit = 9.0;
+    static constexpr double kPixelsPerUnit = 9.0;  // pixels per metre of the maze
     // Picture beyond the maze's outer wall on each side, in pixels.
     static constexpr double kBorder = 30.0;
-    // The band below the maze that holds the scale bar.
+    // The band below the maze that holds the scale bar, in pixels.
     static constexpr double kLegendBand = 40.0;
 
     explicit MazeMap(const lab::scenes::LabMazeResult& exploration) : exploration_(exploration) {}

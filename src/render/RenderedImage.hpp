@@ -9,13 +9,13 @@
 namespace outpost::render {
 
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;  // each 0..255
     bool operator==(const Pixel&) const = default;
 };
 
 struct RenderedImage {
-    int width = 0;
-    int height = 0;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
     std::vector<Pixel> pixels;
 
     [[nodiscard]] Pixel at(int x, int y) const {

@@ -22,12 +22,12 @@ namespace outpost::render {
 struct Shape {
     enum class Kind { Box, Sphere, Capsule };
     Kind kind = Kind::Box;
-    engine::Vec3 center;
-    engine::Quat rotation;
-    engine::Vec3 halfExtents;
-    float radius = 0.0f;
-    float cylinder = 0.0f;
-    engine::Color color;
+    engine::Vec3 center;       // m, world space
+    engine::Quat rotation;     // world space
+    engine::Vec3 halfExtents;  // m
+    float radius = 0.0f;       // m
+    float cylinder = 0.0f;     // m
+    engine::Color color;       // RGBA, 0..1
     bool seeThrough = false;
 };
 
@@ -35,18 +35,18 @@ struct Shape {
 // (the light object's forward); otherwise it is a spot at position shining along direction in
 // a cone whose half angle has the cosine coneCosine, fading out by range.
 struct DirectionalLight {
-    engine::Vec3 direction;
-    engine::Color color;
-    engine::Vec3 position{};
-    float range = 0.0f;
-    float coneCosine = 0.0f;
+    engine::Vec3 direction;   // unit length, world space
+    engine::Color color;      // RGBA, 0..1
+    engine::Vec3 position{};  // m, world space
+    float range = 0.0f;       // m
+    float coneCosine = 0.0f;  // cosine of the cone's half angle
 };
 
 // A straight stroke between two world points, drawn unlit in its colour.
 struct Line {
-    engine::Vec3 from;
-    engine::Vec3 to;
-    engine::Color color;
+    engine::Vec3 from;    // m, world space
+    engine::Vec3 to;      // m, world space
+    engine::Color color;  // RGBA, 0..1
 };
 
 struct SceneShapes {
@@ -60,8 +60,8 @@ struct SceneShapes {
     std::vector<Shape> shapes;
     std::vector<Line> lines;
     std::vector<DirectionalLight> lights;
-    engine::Color ambient;
-    engine::Color sky;
+    engine::Color ambient;  // RGBA, 0..1
+    engine::Color sky;      // RGBA, 0..1
     // The world names a sky material: it sets its own lighting, even when that is no light.
     bool skyNamed = false;
 

@@ -15,11 +15,11 @@ class Camera;
 namespace outpost::render {
 
 struct View {
-    engine::Vec3 position;
-    engine::Quat rotation;
-    float fieldOfView = 60.0f;
-    float nearPlane = 0.1f;
-    float farPlane = 1000.0f;
+    engine::Vec3 position;      // m, world space
+    engine::Quat rotation;      // world space
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearPlane = 0.1f;     // m
+    float farPlane = 1000.0f;   // m
 
     // The camera's view, or nullopt when the camera is switched off or its object inactive.
     static std::optional<View> of(const engine::Camera& camera);

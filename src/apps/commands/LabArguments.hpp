@@ -27,9 +27,9 @@ namespace outpost::apps {
 
 // The options every laboratory flight takes.
 struct FlightArguments {
-    double seconds = 40.0;
-    double settle = 10.0;
-    std::uint32_t seed = 0;
+    double seconds = 40.0;   // simulated s
+    double settle = 10.0;    // simulated s; errors count from this time on
+    std::uint32_t seed = 0;  // of the world's shared random generator
     std::string config;
     std::string gains;
     std::string trace;

@@ -15,9 +15,9 @@ namespace outpost::apps {
 
 // "WxH:C": W x H cells of C-unit corridors, within the occupancy grid's reach from the entrance.
 struct MazeSize {
-    int width = 0;
-    int height = 0;
-    float corridor = 0.0f;
+    int width = 0;          // cells
+    int height = 0;         // cells
+    float corridor = 0.0f;  // m
 };
 std::optional<MazeSize> parseMazeSize(std::string_view text);
 

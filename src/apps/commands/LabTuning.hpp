@@ -33,16 +33,16 @@ inline constexpr long kStatusFrames = 60;
 inline constexpr long kTurnFrames = 300;
 
 struct TuningOptions {
-    int limit = 0;  // generations or experiments; 0: until interrupted
-    std::optional<std::uint32_t> seed;
+    int limit = 0;                      // generations or experiments; 0: until interrupted
+    std::optional<std::uint32_t> seed;  // of the first run; drawn when left out
     std::string desktop;
     std::string folder;
     bool autosave = false;
     std::string from;
     bool json = false;
     std::string plot;
-    int runs = 1;
-    int jobs = 1;
+    int runs = 1;  // independent runs
+    int jobs = 1;  // runs at a time, one thread each
 };
 
 // One run, a turn at a time, in a world of its own seeded with seed and with folder as its

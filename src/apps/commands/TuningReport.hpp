@@ -15,19 +15,19 @@
 namespace outpost::apps {
 
 struct TuningStep {
-    std::optional<float> best;  // none when nobody reported
-    std::optional<float> mean;  // none when nobody reported, or a run has no mean to give
-    int killed = 0;
-    int reported = 0;
-    float seconds = 0.0f;  // the lifetime or the experiment's duration
+    std::optional<float> best;  // fitness as the optimiser measures it; none when nobody reported
+    std::optional<float> mean;  // the same; none when nobody reported, or a run has no mean to give
+    int killed = 0;             // drones
+    int reported = 0;           // drones
+    float seconds = 0.0f;       // the lifetime or the experiment's duration, s
 };
 
 struct TuningRun {
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0;  // the run's
     std::vector<TuningStep> steps;
-    std::optional<float> bestFitness;
-    std::vector<float> bestGenes;
-    std::string bestFile;  // the snapshot holding the best genes, in the run's desktop folder
+    std::optional<float> bestFitness;  // as the optimiser measures it
+    std::vector<float> bestGenes;      // a gain vector
+    std::string bestFile;              // the snapshot holding the best genes, in the run's desktop folder
 };
 
 // The words of one kind of run: "generation" and "generations", or "experiment" and

@@ -18,7 +18,7 @@ struct PlayOptions {
     // Without a level the game starts at the start-up scene.
     std::optional<int> level;
     std::optional<std::filesystem::path> dataDir;
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0;  // of the world's shared random generator
     bool driver = false;
     // Let the simple bot play the mission (headless runs only).
     bool bot = false;

@@ -15,6 +15,7 @@ namespace outpost::apps {
 
 class LabOverlay {
 public:
+    // RGBA, 0..1.
     static constexpr engine::Color kRotorColor{0.15f, 0.15f, 0.18f, 1.0f};
     static constexpr engine::Color kHeldPointColor{1.0f, 0.85f, 0.1f, 1.0f};
     static constexpr engine::Color kMarkerColor{0.95f, 0.45f, 0.1f, 1.0f};

@@ -42,6 +42,7 @@ void addWindowArguments(CLI::App& command, WindowArguments& arguments);
 
 class LabWindow {
 public:
+    // Pixels.
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     // As fast as it can go, the picture is drawn this often and the frames between run unseen.

@@ -23,6 +23,7 @@ namespace outpost::apps {
 
 class PlayWindow {
 public:
+    // Pixels.
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     // Logic frames one drawn frame may catch up on.

@@ -33,7 +33,7 @@ namespace outpost::apps {
 
 struct ScreenshotArguments {
     std::string file;
-    double at = 0.0;
+    double at = 0.0;  // simulated s
     std::string size = "1280x720";
 };
 
@@ -55,7 +55,7 @@ render::RenderedImage pictureOf(render::OffscreenRenderer& renderer, engine::Wor
 
 class Screenshot {
 public:
-    static constexpr int kMaxSide = 8192;
+    static constexpr int kMaxSide = 8192;  // pixels
     // From the subject's side and a little above it when the scene has no main camera.
     static constexpr engine::Vec3 kSubjectViewOffset{-4.0f, 1.5f, -2.0f};
 

@@ -27,7 +27,7 @@ class WindowControls {
 public:
     // A pad stick nearer its centre than this reads as at rest.
     static constexpr float kPadDeadZone = 0.2f;
-    // A trigger pulled beyond this fires.
+    // A trigger pulled beyond this (0 released .. 1 full) fires.
     static constexpr float kTriggerPull = 0.5f;
     // The right stick held fully over turns the view as a touch dragging this many pixels a second.
     static constexpr float kPadLookPixelsPerSecond = 600.0f;

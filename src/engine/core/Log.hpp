@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool contains(std::string_view text) const;
     [[nodiscard]] std::size_t count(std::string_view text) const;
 
-    static constexpr std::size_t kCaptureLimit = 100000;
+    static constexpr std::size_t kCaptureLimit = 100000;  // lines
 
 private:
     class CaptureSink;

@@ -58,8 +58,8 @@ public:
 private:
     struct Switch {
         bool held = false;
-        long downFrame = -1;
-        long upFrame = -1;
+        long downFrame = -1;  // the input frame the last press counts in, -1 for none
+        long upFrame = -1;    // the input frame the last release counts in, -1 for none
     };
     using Switches = std::map<std::string, Switch, std::less<>>;
 

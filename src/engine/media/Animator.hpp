@@ -14,7 +14,7 @@ namespace outpost::engine {
 
 class Animator : public Component {
 public:
-    float speed = 1.0f;
+    float speed = 1.0f;  // playback rate, 1 normal
 
     void play(std::string_view state);
     [[nodiscard]] const std::string& currentState() const { return currentState_; }

@@ -16,13 +16,13 @@ class AudioSource : public Component {
 public:
     struct Play {
         std::string clip;
-        float volumeScale = 1.0f;
+        float volumeScale = 1.0f;  // multiplies the source's volume
         bool oneShot = false;
     };
 
     std::optional<AudioClip> clip;
-    float volume = 1.0f;
-    float pitch = 1.0f;
+    float volume = 1.0f;  // 0..1
+    float pitch = 1.0f;   // playback rate, 1 normal
     bool loop = false;
     bool mute = false;
     // Plays the clip whenever the source becomes active.

@@ -12,8 +12,8 @@ class Camera : public Component {
 public:
     static constexpr std::string_view kMainCameraTag = "MainCamera";
 
-    float fieldOfView = 60.0f;
-    float depth = 0.0f;
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float depth = 0.0f;         // draw order, higher on top
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     [[nodiscard]] static Camera* main(const World& world);

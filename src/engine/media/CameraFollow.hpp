@@ -21,12 +21,12 @@ public:
     static constexpr std::string_view kTargetTag = "actionBullet";
 
     engine::Ref<engine::GameObject> TargetObject;
-    float followDistance = 5.0f;
-    float followHeight = 2.0f;
+    float followDistance = 5.0f;  // m
+    float followHeight = 2.0f;    // m above the target
     bool smoothedFollow = false;
-    float smoothSpeed = 5.0f;
+    float smoothSpeed = 5.0f;  // share of the remaining way per second
     bool useFixedLookDirection = false;
-    engine::Vec3 fixedLookDirection{1.0f, 1.0f, 1.0f};
+    engine::Vec3 fixedLookDirection{1.0f, 1.0f, 1.0f};  // world frame, any length
 
     void onEnable() override;
     void update() override;

@@ -12,8 +12,8 @@ class Light : public Component {
 public:
     enum class Type { Directional, Spot };
     Type type = Type::Directional;
-    Color color;
-    float intensity = 1.0f;
+    Color color;             // RGBA, 0..1
+    float intensity = 1.0f;  // multiplies the colour
     // Of a spot light: world units, and the cone's full angle in degrees.
     float range = 10.0f;
     float spotAngle = 30.0f;

@@ -11,8 +11,8 @@ namespace outpost::engine {
 
 class LineRenderer : public Renderer {
 public:
-    float startWidth = 1.0f;
-    float endWidth = 1.0f;
+    float startWidth = 1.0f;  // m
+    float endWidth = 1.0f;    // m
     bool useWorldSpace = true;
     bool loop = false;
 

@@ -10,7 +10,7 @@ namespace outpost::engine {
 struct Material {
     std::string name;
     std::string shader;
-    Color color;
+    Color color;  // tint, RGBA 0..1
     std::string mainTexture;
 
     bool operator==(const Material&) const = default;

@@ -11,7 +11,7 @@ namespace outpost::engine {
 class MeshShape : public Component {
 public:
     Collider::ShapeSize size;
-    Vec3 center{};
+    Vec3 center{};  // offset in the object's frame, unscaled
 };
 
 }  // namespace outpost::engine

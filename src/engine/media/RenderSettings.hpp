@@ -8,8 +8,8 @@
 namespace outpost::engine {
 
 struct RenderSettings {
-    Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
-    float ambientIntensity = 1.0f;
+    Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};  // RGBA, 0..1
+    float ambientIntensity = 1.0f;                     // multiplies ambientLight
     std::string skybox;
 };
 

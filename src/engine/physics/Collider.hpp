@@ -17,7 +17,7 @@ public:
 
     // A trigger does not collide; it reports onTriggerEnter when something enters it.
     bool isTrigger = false;
-    // Offset of the shape's centre in the object's frame.
+    // Offset of the shape's centre in the object's frame, m before the object's scale.
     Vec3 center{};
 
     // The body this collider moves with: the nearest Rigidbody on its object or an ancestor.
@@ -30,8 +30,8 @@ public:
     // What the physics world needs to build the shape, before scaling.
     struct ShapeSize {
         ShapeKind kind = ShapeKind::Box;
-        Vec3 extent{};  // box: size; sphere: radius in x; capsule: radius in x, height in y
-        int axis = 1;
+        Vec3 extent{};  // m; box: size; sphere: radius in x; capsule: radius in x, height in y
+        int axis = 1;   // capsule axis: 0 = x, 1 = y, 2 = z
         bool operator==(const ShapeSize&) const = default;
     };
     [[nodiscard]] virtual ShapeSize shapeSize() const = 0;

@@ -13,8 +13,8 @@ class GameObject;
 class Rigidbody;
 
 struct ContactPoint {
-    Vec3 point;
-    // Points from the other collider toward the receiver's.
+    Vec3 point;  // world space, m
+    // Unit length, points from the other collider toward the receiver's.
     Vec3 normal;
 };
 
@@ -24,7 +24,7 @@ struct Collision {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;
     GameObject* gameObject = nullptr;
-    // The other side's velocity minus the receiver's, as they met.
+    // The other side's velocity minus the receiver's, as they met, m/s.
     Vec3 relativeVelocity;
     std::vector<ContactPoint> contacts;
 };

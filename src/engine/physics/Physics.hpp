@@ -23,6 +23,7 @@ class World;
 
 class Physics {
 public:
+    // Layers are indices 0..kLayerCount-1; a layer mask holds bit n for layer n.
     static constexpr int kLayerCount = 32;
     static constexpr int kDefaultLayer = 0;
     static constexpr int kTransparentFxLayer = 1;
@@ -32,7 +33,7 @@ public:
     static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
     // Layers below this one are kept for built-in names.
     static constexpr int kFirstUserLayer = 8;
-    // An unbounded ray is cast this far, since Bullet needs an end point.
+    // An unbounded ray is cast this far (m), since Bullet needs an end point.
     static constexpr float kUnboundedRayLength = 10000.0f;
 
     explicit Physics(World& world);
@@ -40,7 +41,7 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    Vec3 gravity{0.0f, -9.81f, 0.0f};  // m/s^2, world frame
     // Ray casts report trigger colliders too unless this is switched off.
     bool queriesHitTriggers = true;
 

@@ -32,8 +32,8 @@ inline btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotati
 // Everything a built shape depends on; a change means rebuilding it.
 struct ShapeKey {
     Collider::ShapeSize size;
-    Vec3 center;
-    Vec3 scale;
+    Vec3 center;  // offset in the object's frame, unscaled
+    Vec3 scale;   // the object's world scale
     bool trigger = false;
     // For a collider below its body's object: moves of the objects in between.
     std::uint64_t relativeVersion = 0;
@@ -125,8 +125,8 @@ struct Physics::BodyRecord {
     bool principalIsIdentity = true;
     bool kinematic = false;
     bool shapeDirty = true;
-    std::uint64_t syncedVersion = 0;
-    Vec3 stepStartVelocity;
+    std::uint64_t syncedVersion = 0;  // the transform's version that Bullet's pose matches
+    Vec3 stepStartVelocity;           // m/s, world frame, before the step
 };
 
 struct Physics::ColliderRecord {
@@ -141,7 +141,7 @@ struct Physics::ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     // Its own Bullet object, for static colliders and for triggers.
     std::unique_ptr<btCollisionObject> object;
-    std::uint64_t syncedVersion = 0;
+    std::uint64_t syncedVersion = 0;  // the transform's version that Bullet's pose matches
 
     [[nodiscard]] bool isPart() const { return body && !built.trigger; }
 };
@@ -150,11 +150,11 @@ struct Physics::Impl {
     struct Touch {
         Collider* a;
         Collider* b;
-        float closest;
+        float closest;  // m; negative while the shapes overlap
         bool isNew;
     };
     struct TouchPoint {
-        std::size_t touch;
+        std::size_t touch;     // index into touches
         ContactPoint contact;  // normal toward the touch's collider a
     };
     class RayCollector;

@@ -10,9 +10,9 @@ class Rigidbody;
 class Transform;
 
 struct RaycastHit {
-    Vec3 point;
-    Vec3 normal;
-    float distance = 0.0f;
+    Vec3 point;             // world space, m
+    Vec3 normal;            // unit length, world space
+    float distance = 0.0f;  // m from the ray's origin
     Collider* collider = nullptr;
 
     // The body the collider belongs to, or null for a static collider.

@@ -7,7 +7,7 @@ namespace outpost::engine {
 
 class SphereCollider final : public Collider {
 public:
-    float radius = 0.5f;
+    float radius = 0.5f;  // m, before the object's scale
 
     [[nodiscard]] ShapeSize shapeSize() const override { return {ShapeKind::Sphere, {radius, 0.0f, 0.0f}, 1}; }
 };

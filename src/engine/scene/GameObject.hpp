@@ -24,7 +24,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    int layer = 0;  // index, 0..Physics::kLayerCount-1
 
     [[nodiscard]] World& world() const { return world_; }
     [[nodiscard]] Transform& transform() { return transform_; }

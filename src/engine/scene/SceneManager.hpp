@@ -15,7 +15,7 @@ class World;
 using SceneBuilder = std::function<void(World&)>;
 
 struct SceneInfo {
-    int index = -1;
+    int index = -1;  // scene index; -1 before the first load
     std::string name;
 };
 
@@ -44,8 +44,8 @@ private:
         SceneBuilder builder;
     };
     struct Pending {
-        int index;
-        int framesToWait;
+        int index;         // scene index
+        int framesToWait;  // frames before the load happens
     };
     void request(int index, int framesToWait);
 

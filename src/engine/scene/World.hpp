@@ -35,7 +35,7 @@ class Physics;
 class SettingsStore;
 
 struct WorldOptions {
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0;  // of the shared random generator
     bool echoLog = false;
     // A development build running in the desktop editor.
     bool developerMode = false;

@@ -16,7 +16,7 @@ struct Time;
 
 struct ScreenCaptureRequest {
     std::string path;
-    int supersize = 1;
+    int supersize = 1;  // picture size factor over the screen's
     // Scaled seconds since the world started.
     double time = 0.0;
 

@@ -26,11 +26,11 @@ struct SimulatedAdSettings {
     // Seconds of real frame time from the video's start to its end.
     float videoSeconds = 30.0f;
     ViewerBehaviour viewer = ViewerBehaviour::WatchToEnd;
-    float closeAfterSeconds = 5.0f;
+    float closeAfterSeconds = 5.0f;  // real seconds from the video's start, for CloseEarly
     // What a completed video earns (the first network reports it; the second has no amount).
     double rewardAmount = 1.0;
     std::string rewardType = "reward";
-    std::uint32_t seed = 0;
+    std::uint32_t seed = 0;  // of the network's own generator
 };
 
 // One request's answer: a video or none. Every request takes one draw, so the answers
@@ -43,7 +43,7 @@ inline bool drawFill(Random& random, float fillRate) {
 // How one showing goes: the real seconds from the video's start to its close, and whether
 // the viewer saw it to the end (and so earned the reward).
 struct Viewing {
-    float seconds;
+    float seconds;  // real seconds
     bool completed;
 };
 

@@ -29,7 +29,7 @@ namespace outpost::engine {
 
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+    static constexpr std::chrono::milliseconds kBusyTimeout{2000};  // wait for another process's lock
     // After a failed write the game is not stalled a full busy timeout on every write.
     static constexpr std::chrono::milliseconds kRetryBusyTimeout{50};
 

@@ -16,7 +16,7 @@ enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds };
 
 struct Wait {
     WaitKind kind = WaitKind::None;
-    double until = 0.0;   // clock value at which the wait ends
+    double until = 0.0;   // clock value at which the wait ends, s
     long afterFrame = 0;  // for NextFrame: resume on a later frame than this
 };
 
@@ -65,7 +65,7 @@ private:
 // The awaitable behind the three waits; it records what the routine waits for.
 struct WaitAwaiter {
     WaitKind kind;
-    double seconds;
+    double seconds;  // scaled or real, by kind
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const noexcept;

@@ -61,9 +61,9 @@ private:
         Component* owner;
         InvokeKey key;
         std::function<void()> fn;
-        double due;
-        float interval;
-        std::uint64_t order;
+        double due;           // scaled seconds, the clock's time
+        float interval;       // scaled seconds; < 0 for a single call
+        std::uint64_t order;  // scheduling sequence number
         bool cancelled = false;
     };
     struct Running {

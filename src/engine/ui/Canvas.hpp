@@ -12,7 +12,7 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-    int sortingOrder = 0;
+    int sortingOrder = 0;  // higher on top
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 };
 

@@ -15,7 +15,7 @@ public:
     enum class Type { Simple, Filled };
 
     std::string sprite;
-    Color color;
+    Color color;  // tint, RGBA 0..1
     Type type = Type::Simple;
 
     [[nodiscard]] float fillAmount() const { return fillAmount_; }

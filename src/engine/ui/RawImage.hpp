@@ -11,7 +11,7 @@ namespace outpost::engine {
 class RawImage : public Component {
 public:
     std::string texture;
-    Color color;
+    Color color;  // tint, RGBA 0..1
 };
 
 }  // namespace outpost::engine

@@ -8,7 +8,7 @@ namespace outpost::engine {
 
 class RealTimeFill : public engine::Component {
 public:
-    float seconds = 5.0f;
+    float seconds = 5.0f;  // real seconds, empty to full
 
     void onEnable() override;
     void update() override;

@@ -11,8 +11,8 @@ namespace outpost::engine {
 class Text : public Component {
 public:
     std::string text;
-    Color color;
-    int fontSize = 14;
+    Color color;        // RGBA, 0..1
+    int fontSize = 14;  // pixels
 };
 
 }  // namespace outpost::engine

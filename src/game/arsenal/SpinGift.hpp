@@ -26,8 +26,8 @@ class SpinGift : public engine::Component {
 public:
     using Instant = engine::WallClock::Instant;
     static constexpr const char* kTargetTimeKey = "TargetTime";
-    static constexpr std::chrono::hours kWait{24};
-    static constexpr std::chrono::seconds kTestingWait{30};
+    static constexpr std::chrono::hours kWait{24};           // wall-clock time between two gifts
+    static constexpr std::chrono::seconds kTestingWait{30};  // the same while testing
 
     static inline const engine::WorldStatic<engine::Ref<SpinGift>> _instance;
 

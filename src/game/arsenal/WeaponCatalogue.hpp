@@ -29,11 +29,11 @@ inline constexpr int kOwnedValue = 5;
 struct WeaponRow {
     // Empty for the starting weapons.
     std::string_view key;
-    int price = 0;
-    float accuracy = 0.0f;
-    float fireRate = 0.0f;
-    float zooming = 0.0f;
-    float damage = 0.0f;
+    int price = 0;          // cash
+    float accuracy = 0.0f;  // stat bar fill, 0..1
+    float fireRate = 0.0f;  // stat bar fill, 0..1
+    float zooming = 0.0f;   // stat bar fill, 0..1
+    float damage = 0.0f;    // stat bar fill, 0..1
 };
 
 inline constexpr std::array<WeaponRow, kWeaponCount> kWeaponCatalogue{{

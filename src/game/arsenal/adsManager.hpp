@@ -26,7 +26,7 @@ public:
     // A first network without a video asks again after this many real seconds, rather than
     // leaving every video button dead for the rest of the session.
     static constexpr double kNoFillRetrySeconds = 10.0;
-    static constexpr float kCashParticlesSeconds = 3.3f;
+    static constexpr float kCashParticlesSeconds = 3.3f;  // s (scaled)
     // The networks' fixed test identifiers, used with IsShowTestAds.
     static constexpr std::string_view kTestAppId = "test-app";
     static constexpr std::string_view kTestRewardedVideoAdId = "test-rewarded-video";

@@ -30,7 +30,7 @@ public:
 
     enum class Layout { Owned, ForSale };
 
-    // How fast the bars close on their targets, per second.
+    // How fast the bars close on their targets, fill per scaled second.
     static constexpr float kBarSpeed = 4.0f;
     // The bars' targets whenever the store opens, until the player steps to another weapon.
     static constexpr WeaponRow kOpeningStats{"", 0, 0.35f, 0.5f, 0.15f, 0.25f};
@@ -48,10 +48,10 @@ public:
     Ref<engine::Text> cashTxt;
     Ref<engine::Text> weaponNameText;
     std::array<std::string, kWeaponCount> weaponName;
-    float accuracy = 0.0f;
-    float fireRate = 0.0f;
-    float zooming = 0.0f;
-    float damage = 0.0f;
+    float accuracy = 0.0f;  // the bar's target fill, 0..1
+    float fireRate = 0.0f;  // the bar's target fill, 0..1
+    float zooming = 0.0f;   // the bar's target fill, 0..1
+    float damage = 0.0f;    // the bar's target fill, 0..1
     Ref<engine::Image> accuracyImg;
     Ref<engine::Image> fireRateImg;
     Ref<engine::Image> zoomingImg;

@@ -21,11 +21,11 @@ namespace outpost::game::combat {
 
 class HealthPickup : public engine::Component {
 public:
-    static constexpr float kVisibleDistance = 3.0f;
-    static constexpr float kLifeSeconds = 10.0f;
-    static constexpr float kEffectSeconds = 1.5f;
+    static constexpr float kVisibleDistance = 3.0f;  // m from the player
+    static constexpr float kLifeSeconds = 10.0f;     // s (scaled)
+    static constexpr float kEffectSeconds = 1.5f;    // s (scaled)
 
-    float healthToAdd = 25.0f;
+    float healthToAdd = 25.0f;  // hit points
     bool removeOnUse = true;
     std::optional<engine::AudioClip> pickupSound;
     engine::Ref<engine::GameObject> user;

@@ -27,9 +27,9 @@ namespace outpost::game::combat {
 
 class LocationDamage : public kit::KitBodyPart {
 public:
-    static constexpr float kHeadShotRange = 15.0f;
-    static constexpr int kHeadShotReward = 200;
-    static constexpr float kHeadTextSeconds = 1.2f;
+    static constexpr float kHeadShotRange = 15.0f;   // m from the shooter
+    static constexpr int kHeadShotReward = 200;      // cash
+    static constexpr float kHeadTextSeconds = 1.2f;  // s (scaled)
     static constexpr std::string_view kXrayShader = "Outpost/XRay";
     static constexpr std::string_view kStandardShader = "Mobile/Bumped Diffuse";
 
@@ -37,12 +37,12 @@ public:
     static inline const engine::WorldStatic<engine::Ref<engine::GameObject>> lastEnemy;
 
     engine::Ref<kit::KitNpcAi> AIComponent;
-    float damageMultiplier = 1.0f;
-    float damageForce = 2.75f;
+    float damageMultiplier = 1.0f;  // on the player's damage
+    float damageForce = 2.75f;      // impulse on a dead NPC's part, N s
     std::optional<engine::AudioClip> headShot;
     bool headShotState = false;
-    float sloMoKillChance = 0.0f;
-    float sloMoTime = 0.9f;
+    float sloMoKillChance = 0.0f;  // 0..1
+    float sloMoTime = 0.9f;        // real seconds of bullet time
     // Shader names, empty when the world has no such shader.
     std::string shader1;
     std::string shader2;

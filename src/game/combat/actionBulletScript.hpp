@@ -33,11 +33,11 @@ public:
     static constexpr std::string_view kWeaponCameraTag = "WeaponCam";
     static constexpr std::string_view kFlightState = "actionCam";
     static constexpr std::string_view kArrivalState = "actionCam2";
-    static constexpr float kFlightTimeScale = 0.005f;
-    static constexpr float kArrivalTimeScale = 0.5f;
-    static constexpr float kArrivalDistance = 0.05f;
-    static constexpr float kEndSeconds = 1.7f;
-    // The ramp: one unit a frame up to 10, then twenty a frame while below 7000.
+    static constexpr float kFlightTimeScale = 0.005f;  // scaled seconds per real second
+    static constexpr float kArrivalTimeScale = 0.5f;   // scaled seconds per real second
+    static constexpr float kArrivalDistance = 0.05f;   // m
+    static constexpr float kEndSeconds = 1.7f;         // s (scaled)
+    // The ramp: one m/s a frame up to 10, then twenty a frame while below 7000.
     static constexpr float kSlowRampEnd = 10.0f;
     static constexpr float kTopSpeed = 7000.0f;
 
@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::GameObject> actionCam;
     engine::Ref<engine::AudioSource> mySource;
     std::optional<engine::AudioClip> headShot;
-    float speed = 0.0f;
+    float speed = 0.0f;  // m per scaled second
     bool isOnce1 = false;
     bool isOnce = false;
     bool isAction = false;

@@ -17,7 +17,7 @@ namespace outpost::game::combat {
 
 class animalDetector : public engine::Component {
 public:
-    static constexpr float kRange = 200.0f;
+    static constexpr float kRange = 200.0f;  // m
     static constexpr std::string_view kFleshTag = "Flesh";
     static constexpr std::string_view kUsableTag = "Usable";
 

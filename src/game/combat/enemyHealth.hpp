@@ -17,10 +17,10 @@ namespace outpost::game::combat {
 
 class enemyHealth : public engine::Component {
 public:
-    // Fill per second the bar moves by at most.
+    // Fill per scaled second the bar moves by at most.
     static constexpr float kFillSpeed = 2.0f;
 
-    float totalHealth = 0.0f;
+    float totalHealth = 0.0f;  // hit points at the start
     engine::Ref<engine::Image> health;
 
     void start() override;

@@ -8,7 +8,7 @@ namespace outpost::game::combat {
 
 class lightofgun : public engine::Component {
 public:
-    static constexpr int kLightChild = 4;
+    static constexpr int kLightChild = 4;  // child index
 
     void start() override;
     void wait();

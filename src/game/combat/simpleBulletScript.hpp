@@ -8,8 +8,8 @@ namespace outpost::game::combat {
 
 class simpleBulletScript : public engine::Component {
 public:
-    static constexpr float kArrivalDistance = 0.1f;
-    static constexpr float kSpeed = 200.0f;
+    static constexpr float kArrivalDistance = 0.1f;  // m
+    static constexpr float kSpeed = 200.0f;          // m per scaled second
 
     void update() override;
 };

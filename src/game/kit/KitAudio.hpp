@@ -17,9 +17,9 @@ namespace outpost::game::kit {
 class KitAudio : public engine::Component {
 public:
     engine::AudioClip clip;
-    float spatialBlend = 1.0f;
-    float minDistance = 1.0f;
-    float maxDistance = 500.0f;
+    float spatialBlend = 1.0f;   // 0 flat .. 1 positional
+    float minDistance = 1.0f;    // m
+    float maxDistance = 500.0f;  // m
 
     static KitAudio& playClipAt(engine::World& world, const engine::AudioClip& clip, engine::Vec3 position,
                                 float volume, float blend, float pitch, float minDistance, float maxDistance);

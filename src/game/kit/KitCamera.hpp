@@ -22,7 +22,7 @@ class KitCamera : public engine::Component {
 public:
     // Degrees of turn per pixel of touch drag.
     float sensitivity = 0.2f;
-    float maxPitch = 80.0f;
+    float maxPitch = 80.0f;  // degrees, up or down
 
     engine::Ref<engine::GameObject> playerObj;
     engine::Ref<engine::GameObject> weaponObj;

@@ -23,7 +23,7 @@ public:
 
     void awake() override;
 
-    static constexpr int kBurstParticles = 30;
+    static constexpr int kBurstParticles = 30;  // particles a burst
 
     void markImpact(engine::Vec3 point, engine::Vec3 normal);
     void emitRotated(engine::ParticleSystem& system, engine::Vec3 direction);

@@ -33,18 +33,18 @@ class KitNpcDamage;
 
 class KitEnemySpawner : public engine::Component {
 public:
-    static constexpr float kMinPlayerDistance = 20.0f;
+    static constexpr float kMinPlayerDistance = 20.0f;  // m
 
     struct Drops {
-        int health = 0;
-        int gun = 0;
-        int ammo = 0;
+        int health = 0;  // pickups
+        int gun = 0;     // pickups
+        int ammo = 0;    // pickups
     };
 
-    int NpcsToSpawn = 0;
-    int maxActiveNpcs = 1;
+    int NpcsToSpawn = 0;    // NPCs in all
+    int maxActiveNpcs = 1;  // NPCs alive at once
     bool huntPlayer = false;
-    float spawnInterval = 1.0f;
+    float spawnInterval = 1.0f;  // s (scaled)
 
     std::vector<engine::Template> npcTemplates;
     std::vector<engine::Ref<engine::GameObject>> spawnPoints;

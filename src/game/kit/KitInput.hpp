@@ -14,8 +14,8 @@ namespace outpost::game::kit {
 class KitInput : public engine::Component {
 public:
     struct Axes2 {
-        float x = 0.0f;
-        float y = 0.0f;
+        float x = 0.0f;  // -1..+1, right positive
+        float y = 0.0f;  // -1..+1, forward positive
     };
 
     bool fireHold = false;
@@ -83,9 +83,9 @@ public:
     // Analog move axes, -1..+1: x strafes right, y walks forward.
     float moveX = 0.0f;
     float moveY = 0.0f;
-    float lookX = 0.0f;
-    float lookY = 0.0f;
-    float mouseWheel = 0.0f;
+    float lookX = 0.0f;       // the stick's own x, -1..+1
+    float lookY = 0.0f;       // the stick's own y, -1..+1
+    float mouseWheel = 0.0f;  // neither set nor read
 };
 
 }  // namespace outpost::game::kit

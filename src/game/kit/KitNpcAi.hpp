@@ -25,14 +25,14 @@ class KitWeaponSet;
 class KitNpcAi : public engine::Component {
 public:
     bool huntPlayer = false;
-    std::vector<engine::Vec3> patrolRoute;
+    std::vector<engine::Vec3> patrolRoute;  // m (world)
 
-    float walkSpeed = 1.5f;
-    float runSpeed = 3.5f;
-    float sightRange = 25.0f;
-    float attackRange = 2.5f;
-    float attackDamage = 6.0f;
-    float attackInterval = 1.5f;
+    float walkSpeed = 1.5f;       // m/s
+    float runSpeed = 3.5f;        // m/s
+    float sightRange = 25.0f;     // m
+    float attackRange = 2.5f;     // m
+    float attackDamage = 6.0f;    // hit points
+    float attackInterval = 1.5f;  // s (scaled)
 
     engine::Ref<KitWeaponSet> playerWeapons;
 

@@ -29,10 +29,10 @@ class KitNpcDamage : public engine::Component {
 public:
     static inline const engine::WorldStatic<engine::Ref<KitNpcDamage>> current;
 
-    float hitPoints = 100.0f;
+    float hitPoints = 100.0f;  // hit points
     std::optional<engine::AudioClip> dieSound;
     engine::Template drop;
-    float corpseSeconds = 10.0f;
+    float corpseSeconds = 10.0f;  // s (scaled)
 
     // hitBody: the struck part's body, pushed along attackDir by bodyForce (an impulse) once
     // the NPC is dead; null for none. The attacker arguments are those the weapon reported.

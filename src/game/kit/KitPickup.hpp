@@ -14,9 +14,9 @@ public:
     enum class Kind { Health, Weapon };
 
     Kind kind = Kind::Health;
-    float amount = 50.0f;
-    int weaponSlot = 0;
-    float radius = 1.5f;
+    float amount = 50.0f;  // hit points healed
+    int weaponSlot = 0;    // kit slot
+    float radius = 1.5f;   // m
     // Set by its first contact with something solid: it has landed.
     bool airdropGrounded = false;
 

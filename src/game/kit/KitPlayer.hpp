@@ -14,13 +14,13 @@ namespace outpost::game::kit {
 
 class KitPlayer : public engine::Component {
 public:
-    static constexpr float kMaxHitPoints = 300.0f;
+    static constexpr float kMaxHitPoints = 300.0f;  // hit points
     // The tag of the player's root object, by which NPCs, pickups and spawners find him.
     static constexpr std::string_view kTag = "Player";
 
-    float hitPoints = kMaxHitPoints;
-    float maximumHitPoints = kMaxHitPoints;
-    float restartDelay = 3.0f;
+    float hitPoints = kMaxHitPoints;         // hit points, 0..maximumHitPoints
+    float maximumHitPoints = kMaxHitPoints;  // hit points
+    float restartDelay = 3.0f;               // s (scaled) from death to the reload
 
     bool restarting = false;
     // Set for the length of a bullet time, counted in real seconds (bullet time is slow

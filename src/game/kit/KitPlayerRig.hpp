@@ -19,7 +19,7 @@
 namespace outpost::game::kit {
 
 struct KitPlayerRig {
-    float eyeHeight = 1.6f;
+    float eyeHeight = 1.6f;  // m above the root
     std::vector<KitWeaponSettings> carried{KitWeaponSettings::pistol(), KitWeaponSettings::rifle()};
     std::vector<KitWeaponSettings> others;
 

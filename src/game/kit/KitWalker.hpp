@@ -18,9 +18,9 @@ class KitPlayer;
 
 class KitWalker : public engine::Component {
 public:
-    float walkSpeed = 4.0f;
-    float sprintSpeed = 7.0f;
-    // How close the walk may come to a collider ahead.
+    float walkSpeed = 4.0f;    // m/s
+    float sprintSpeed = 7.0f;  // m/s
+    // How close the walk may come to a collider ahead, m.
     float bodyRadius = 0.5f;
 
     bool cancelSprint = false;

@@ -30,8 +30,8 @@ class KitWeapon;
 class KitWeaponSet : public engine::Component {
 public:
     std::vector<engine::Ref<KitWeapon>> weaponOrder;
-    int currentWeapon = 0;
-    int firstWeapon = 1;
+    int currentWeapon = 0;  // kit slot
+    int firstWeapon = 1;    // kit slot
     engine::Ref<engine::GameObject> crosshair;
     // The finishing-shot object, while it exists.
     engine::Ref<engine::GameObject> actionBullet;

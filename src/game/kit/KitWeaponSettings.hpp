@@ -10,13 +10,13 @@ namespace outpost::game::kit {
 
 struct KitWeaponSettings {
     std::string name = "weapon";
-    float damage = 20.0f;
+    float damage = 20.0f;  // hit points a hit
     // Seconds between two shots while the trigger is held.
     float fireInterval = 0.25f;
-    int magazine = 12;
+    int magazine = 12;  // shots
     // Seconds of scaled time from the reload request to a full magazine.
     float reloadSeconds = 1.5f;
-    float range = 200.0f;
+    float range = 200.0f;  // m
 
     // Kit slot 1 (store index 0).
     static KitWeaponSettings pistol() { return {"pistol", 25.0f, 0.3f, 12, 1.5f, 150.0f}; }

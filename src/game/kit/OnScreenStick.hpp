@@ -13,7 +13,7 @@ namespace outpost::game::kit {
 
 class OnScreenStick : public engine::Component {
 public:
-    float radius = 60.0f;
+    float radius = 60.0f;  // pixels
     bool snapHorizontal = false;
     bool snapVertical = false;
 

@@ -17,8 +17,8 @@ class LevelContent : public engine::Component {
 public:
     struct Placement {
         engine::Template npc;
-        engine::Vec3 position;
-        engine::Quat rotation;
+        engine::Vec3 position;  // m (world)
+        engine::Quat rotation;  // world space
     };
 
     std::vector<Placement> enemies;

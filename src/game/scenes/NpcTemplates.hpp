@@ -15,24 +15,24 @@ namespace outpost::game::scenes {
 
 struct BodyPartDef {
     std::string name;
-    engine::Vec3 position;
-    float radius;
-    // Full length along the part's axis; 0 makes a sphere.
+    engine::Vec3 position;  // m, in the NPC's frame
+    float radius;           // m
+    // Full length along the part's axis, m; 0 makes a sphere.
     float length;
     // 0 = x, 1 = y (upright), 2 = z (along the body).
     int axis;
-    float damageMultiplier;
+    float damageMultiplier;  // on the player's damage
     bool head;
 };
 
 struct NpcDef {
     std::string name;
-    float hitPoints = 100.0f;
-    float walkSpeed = 1.5f;
-    float runSpeed = 3.5f;
-    float attackRange = 2.5f;
-    float attackDamage = 6.0f;
-    float attackInterval = 1.5f;
+    float hitPoints = 100.0f;     // hit points
+    float walkSpeed = 1.5f;       // m/s
+    float runSpeed = 3.5f;        // m/s
+    float attackRange = 2.5f;     // m
+    float attackDamage = 6.0f;    // hit points
+    float attackInterval = 1.5f;  // s (scaled)
     std::string dieSound;
     std::vector<BodyPartDef> parts;
 

@@ -17,12 +17,12 @@ class CashVideoOffer : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static constexpr int kCashReward = 1000;
+    static constexpr int kCashReward = 1000;  // cash
     static constexpr std::string_view kOpenedEvent = "cash_rewarded_video_opened";
-    // How long the particles play: in the editor the reward comes at once, after a video the
+    // How long the particles play (scaled s): in the editor the reward comes at once, after a video the
     // reward grant's own delay applies.
     static constexpr float kEditorParticlesSeconds = 3.0f;
-    static constexpr float kVideoParticlesSeconds = 3.3f;
+    static constexpr float kVideoParticlesSeconds = 3.3f;  // s (scaled)
 
     Object getRewardedCashParticles;
     Object rewardPanel;

@@ -20,7 +20,7 @@ class FiringPreview : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static constexpr int kPreviewedModels = 4;
+    static constexpr int kPreviewedModels = 4;  // display models
     static constexpr std::array<std::string_view, kPreviewedModels> kStates = {"pistolanimformenu", "m4menu", "akmenu",
                                                                                "shotgunanim"};
 

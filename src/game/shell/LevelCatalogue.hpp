@@ -11,14 +11,14 @@ inline constexpr int kModeCount = 3;
 inline constexpr int kLevelCount = kLevelsPerMode * kModeCount;
 
 struct LevelRow {
-    int npctoSpawn;
-    int activeNpc;
+    int npctoSpawn;  // enemies in the mission
+    int activeNpc;   // enemies alive at once
     bool HuntPlayer;
-    int powerOfEnemies;
-    int TimeofLevel;
-    int healthPickup;
-    int gunPickup;
-    int ammoPickup;
+    int powerOfEnemies;  // each enemy's hit points
+    int TimeofLevel;     // time limit, s
+    int healthPickup;    // enemies carrying a health pickup
+    int gunPickup;       // enemies carrying a gun pickup
+    int ammoPickup;      // ammunition pickups
 };
 
 // The mode (1..3) of a global level number 1..60; 0 outside.

@@ -15,7 +15,7 @@ class QuitDialog : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
 
-    static constexpr float kAnimatorSeconds = 2.3f;
+    static constexpr float kAnimatorSeconds = 2.3f;  // s (scaled)
     // Children of the animated content's first child that the dialog keeps hidden.
     static constexpr int kHiddenChildren[] = {12, 13};
 

@@ -19,10 +19,10 @@ class SharedState : public engine::Component {
 public:
     static constexpr const char* kObjectName = "SharedState";
 
-    int modeNo = 0;
-    int currentlevel = 1;
-    int currentlevel1 = 1;
-    int currentlevel2 = 1;
+    int modeNo = 0;         // 1..3; 0 before a mode is chosen
+    int currentlevel = 1;   // mode-local level, 1..20
+    int currentlevel1 = 1;  // mode-local level, 1..20
+    int currentlevel2 = 1;  // mode-local level, 1..20
     bool isAdforCash = false;
     bool IstryGun = false;
     // How often the game has asked for the menu scene; lets a run without the menu notice.

@@ -37,13 +37,13 @@ public:
     using Object = Ref<engine::GameObject>;
     using Label = Ref<engine::Text>;
 
-    static constexpr float kFullHitPoints = 300.0f;
+    static constexpr float kFullHitPoints = 300.0f;  // hit points
     static constexpr std::string_view kDefaultStoreLink = "https://play.google.com/store/apps/details?id=outpost";
 
     static inline const engine::WorldStatic<Ref<gamePlayManager>> instance;
 
-    int remainingEnemies = 0;
-    int totalEnemies = 0;
+    int remainingEnemies = 0;  // enemies
+    int totalEnemies = 0;      // enemies
     Label totalEnemiesText;
     Label remainingEnemiesText;
     Object bodyScore;
@@ -55,8 +55,8 @@ public:
     Object gamePlayUi;
     Object HoskUi;
     Object minimapUi;
-    float minutes = 0.0f;
-    float seconds = 0.0f;
+    float minutes = 0.0f;  // whole minutes left
+    float seconds = 0.0f;  // seconds left past the minutes, 0..60
     Label timeTxt;
     bool IstimerStop = false;
     Ref<engine::Image> continueImg;
@@ -82,7 +82,7 @@ public:
     Ref<kit::KitWeaponSet> weaponSet;
     Object zoombtn;
     Object airDropBtn;
-    float hitpointTemp = 0.0f;
+    float hitpointTemp = 0.0f;  // hit points when the revive was offered
 
     Object endscreenUi;
     Object failedendscreenUi;
@@ -90,9 +90,9 @@ public:
     Object levelFail;
     std::array<Label, 3> CompletedRewardTexts;
     std::array<Label, 3> FailedRewardTexts;
-    int levelReward = 0;
-    int headReward = 0;
-    int totalReward = 0;
+    int levelReward = 0;  // cash
+    int headReward = 0;   // cash
+    int totalReward = 0;  // cash
     Object levelPause;
     Label totalcash;
     Object rateusPanel;

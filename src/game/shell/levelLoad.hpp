@@ -24,15 +24,15 @@ public:
     using Object = engine::Ref<engine::GameObject>;
 
     struct StartPoint {
-        engine::Vec3 position;
-        engine::Quat rotation;
+        engine::Vec3 position;  // m (world)
+        engine::Quat rotation;  // world space
     };
 
     static inline const engine::WorldStatic<engine::Ref<levelLoad>> instance;
 
     Object SpawnpointsManager1;
     Object SpawnpointsManager3;
-    int powerofenemies = 0;
+    int powerofenemies = 0;  // each enemy's hit points
     std::vector<StartPoint> playerPosM1;
     std::vector<StartPoint> playerPosM3;
     std::array<StartPoint, 20> playerPosM2{};
@@ -41,7 +41,7 @@ public:
     Object playerMain;
     Object Mod1;
     Object Mod3;
-    float totalTime = 0.0f;
+    float totalTime = 0.0f;  // s (scaled) left in the mission
 
     void onEnable() override;
 

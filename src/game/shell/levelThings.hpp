@@ -18,7 +18,7 @@ public:
     // Entry 0 is the wave present from the start; entry i + 1 follows wavepointNumber[i].
     std::vector<engine::Ref<engine::GameObject>> waves;
     bool isWave = false;
-    std::vector<int> wavepointNumber;
+    std::vector<int> wavepointNumber;  // remaining enemies at which each later wave shows
 
     void update() override;
 };

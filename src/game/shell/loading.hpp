@@ -17,7 +17,7 @@ namespace outpost::game::shell {
 class loading : public engine::Component {
 public:
     static constexpr std::string_view kDefaultPolicyLink = "https://outpost.example/privacy-policy";
-    // The splash stays up this long before the menu, and a little less after a consent tap,
+    // The splash stays up this long (scaled s) before the menu, and a little less after a consent tap,
     // which already took the player a moment.
     static constexpr float kMenuDelay = 4.0f;
     static constexpr float kMenuDelayAfterConsent = 3.0f;

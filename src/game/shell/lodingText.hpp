@@ -13,13 +13,13 @@ namespace outpost::game::shell {
 
 class lodingText : public engine::Component {
 public:
-    static constexpr float kFirstStep = 0.1f;
-    static constexpr float kStepInterval = 0.025f;
+    static constexpr float kFirstStep = 0.1f;       // s (scaled)
+    static constexpr float kStepInterval = 0.025f;  // s (scaled)
     // The last value that still gets a step; a step adds at most 3, so the label ends at 98..100.
     static constexpr int kLastSteppedValue = 97;
 
     engine::Ref<engine::Text> txt;
-    int t = 0;
+    int t = 0;  // percent shown
 
     void start() override;
     void loading();

@@ -31,12 +31,12 @@ public:
     using Object = Ref<engine::GameObject>;
     using LevelButtons = std::array<Object, 20>;
 
-    static constexpr int kLevelsPerMode = 20;
-    static constexpr int kPageGroups = 5;
-    static constexpr int kLevelsPerGroup = kLevelsPerMode / kPageGroups;
-    static constexpr float kLoadingToLevels = 6.0f;
-    static constexpr float kLoadingToPlay = 8.0f;
-    static constexpr float kPageAnimation = 0.5f;
+    static constexpr int kLevelsPerMode = 20;                             // levels
+    static constexpr int kPageGroups = 5;                                 // groups a page
+    static constexpr int kLevelsPerGroup = kLevelsPerMode / kPageGroups;  // levels
+    static constexpr float kLoadingToLevels = 6.0f;                       // s (scaled)
+    static constexpr float kLoadingToPlay = 8.0f;                         // s (scaled)
+    static constexpr float kPageAnimation = 0.5f;                         // s (scaled)
     // The ambient grey of the main screen, 130 of 255.
     static constexpr float kMenuAmbient = 130.0f / 255.0f;
     static constexpr std::string_view kBackKey = "Escape";
@@ -54,6 +54,7 @@ public:
     Object mode1Next;
     Object mode2Next;
     Object mode3Next;
+    // The open page group, 0..4, of the level page of mode 1, 2 and 3.
     int a = 0;
     int b = 0;
     int c = 0;

@@ -15,15 +15,15 @@ class selectLevel : public engine::Component {
 public:
     static inline const engine::WorldStatic<engine::Ref<selectLevel>> instance;
 
-    int npctoSpawn = 2;
-    int activeNpc = 1;
-    int selectedLevel = 1;
+    int npctoSpawn = 2;     // enemies in the mission
+    int activeNpc = 1;      // enemies alive at once
+    int selectedLevel = 1;  // global level, 1..60
     bool HuntPlayer = true;
-    int powerOfEnemies = 60;
-    int healthPickup = 0;
-    int gunPickup = 2;
-    int ammoPickup = 0;
-    int TimeofLevel = 300;
+    int powerOfEnemies = 60;  // each enemy's hit points
+    int healthPickup = 0;     // enemies carrying a health pickup
+    int gunPickup = 2;        // enemies carrying a gun pickup
+    int ammoPickup = 0;       // ammunition pickups
+    int TimeofLevel = 300;    // time limit, s
 
     void start() override;
     // Each menu start begins with the scene's record, the first level's row, and reports the

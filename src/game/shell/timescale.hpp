@@ -8,9 +8,9 @@ namespace outpost::game::shell {
 
 class timescale : public engine::Component {
 public:
-    static constexpr float kZeroScale = 0.005f;
-    static constexpr float kHalfScale = 0.5f;
-    static constexpr float kOneScale = 1.0f;
+    static constexpr float kZeroScale = 0.005f;  // scaled seconds per real second
+    static constexpr float kHalfScale = 0.5f;    // scaled seconds per real second
+    static constexpr float kOneScale = 1.0f;     // scaled seconds per real second
 
     bool isZero = true;
     bool isHalf = false;

@@ -17,7 +17,7 @@ namespace outpost::game::shell {
 class typeWriter : public engine::Component {
 public:
     std::string str;
-    float speed = 0.5f;
+    float speed = 0.5f;  // real seconds a character
     engine::Ref<engine::Text> myText;
 
     void start() override;

@@ -17,10 +17,10 @@ namespace outpost::lab::flight {
 
 class Accelerometer : public engine::Component {
 public:
-    engine::Vec3 LocalLinearVelocity;
-    engine::Vec3 lastVelocity;
-    engine::Vec3 LocalLinearAcceleration;
-    // World velocity, kept for inspection.
+    engine::Vec3 LocalLinearVelocity;      // m/s, flight frame
+    engine::Vec3 lastVelocity;             // m/s, flight frame
+    engine::Vec3 LocalLinearAcceleration;  // m/s^2, flight frame
+    // World velocity, kept for inspection, m/s.
     engine::Vec3 LV;
     std::optional<noiseAddVector3> noiseVel;
     std::optional<noiseAddVector3> noiseAcc;

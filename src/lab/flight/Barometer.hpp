@@ -11,11 +11,11 @@ namespace outpost::lab::flight {
 
 class Barometer : public engine::Component {
 public:
-    float height = 0.0f;
-    float lastHeight = 0.0f;
-    float verticalSpeed = 0.0f;
-    float lastSpeed = 0.0f;
-    float verticalAcc = 0.0f;
+    float height = 0.0f;         // m (world)
+    float lastHeight = 0.0f;     // m (world)
+    float verticalSpeed = 0.0f;  // m/s, up positive
+    float lastSpeed = 0.0f;      // m/s
+    float verticalAcc = 0.0f;    // m/s^2
     std::optional<noiseAdder> nHeight;
     std::optional<noiseAdder> nSpeed;
     std::optional<noiseAdder> nAcc;

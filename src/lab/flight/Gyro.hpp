@@ -18,17 +18,17 @@ public:
     engine::Ref<rotor> helixV2;
     engine::Ref<rotor> helixO1;
     engine::Ref<rotor> helixO2;
-    float distanceBetweenHelixes = 0.0f;
-    float pitch = 0.0f;
-    float lastPitch = 0.0f;
-    float pitchVel = 0.0f;
-    float lastPitchVel = 0.0f;
-    float pitchAcc = 0.0f;
-    float roll = 0.0f;
-    float lastRoll = 0.0f;
-    float rollVel = 0.0f;
-    float lastRollVel = 0.0f;
-    float rollAcc = 0.0f;
+    float distanceBetweenHelixes = 0.0f;  // m, front pair's centre to back pair's
+    float pitch = 0.0f;                   // rotor height difference over their spacing, nose down positive
+    float lastPitch = 0.0f;               // the raw height difference, m
+    float pitchVel = 0.0f;                // m/s
+    float lastPitchVel = 0.0f;            // m/s
+    float pitchAcc = 0.0f;                // m/s^2
+    float roll = 0.0f;                    // rotor height difference over their spacing, banked right positive
+    float lastRoll = 0.0f;                // the raw height difference, m
+    float rollVel = 0.0f;                 // m/s
+    float lastRollVel = 0.0f;             // m/s
+    float rollAcc = 0.0f;                 // m/s^2
     std::optional<noiseAdder> nPitch;
     std::optional<noiseAdder> nPitchSpeed;
     std::optional<noiseAdder> nPitchAcc;

@@ -17,15 +17,15 @@ class rotor;
 class Magnetometer : public engine::Component {
 public:
     // The fixed horizontal point headings are measured against: x, then z.
-    static constexpr std::array<float, 2> northPolePosition{0.0f, 40000.0f};
+    static constexpr std::array<float, 2> northPolePosition{0.0f, 40000.0f};  // m (world)
 
     engine::Ref<rotor> helixV1;
     engine::Ref<rotor> helixV2;
     engine::Ref<rotor> helixO1;
     engine::Ref<rotor> helixO2;
-    float yaw = 0.0f;
-    float lastYaw = 0.0f;
-    float yawVel = 0.0f;
+    float yaw = 0.0f;      // heading, -1..1
+    float lastYaw = 0.0f;  // heading, -1..1
+    float yawVel = 0.0f;   // heading per second, 1/s (1 is 180 degrees a second)
     std::optional<noiseAdder> nYaw;
     std::optional<noiseAdder> nSpeed;
 

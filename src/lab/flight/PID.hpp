@@ -16,18 +16,20 @@ public:
     // Counts every PID created in the world; a new world counts from 0 again.
     static inline const engine::WorldStatic<int> id{0};
 
-    int myId;
+    int myId;  // creation number in the world, from 0
+    // Gains on the error, its time integral and its rate of change, and the output scale; the
+    // output adds to normalised rotor commands.
     float kP;
     float kI;
     float kD;
     float kU;
-    float lastErr = 0.0f;
-    float totErr = 0.0f;
-    float absError = 0.0f;
-    std::array<float, 4> trashBuffer{};
-    float SampleTime = 0.05f;
-    float accDTime = 0.0f;
-    float lastU = 0.0f;
+    float lastErr = 0.0f;                // error at the last sample, in the loop's units
+    float totErr = 0.0f;                 // sum of the errors at the samples
+    float absError = 0.0f;               // sum of the errors' magnitudes at the samples
+    std::array<float, 4> trashBuffer{};  // scratch for the terms when no caller wants them
+    float SampleTime = 0.05f;            // physics time between samples, s
+    float accDTime = 0.0f;               // physics time since the last sample, s
+    float lastU = 0.0f;                  // the last output, added to normalised rotor commands
 
     float getU(float Err, float deltaTime) { return getU(Err, deltaTime, trashBuffer); }
     // On a sample, values receives the proportional, integral and derivative terms and the

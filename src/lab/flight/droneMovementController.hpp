@@ -70,6 +70,7 @@ public:
     float pO1 = 0.0f;
     float pO2 = 0.0f;
     engine::Ref<lineDrawer> linedrawer;
+    // The line drawer's vertex indices of the four spokes.
     int ticket1 = 0;
     int ticket2 = 0;
     int ticket3 = 0;

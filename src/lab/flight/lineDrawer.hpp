@@ -14,9 +14,9 @@ namespace outpost::lab::flight {
 
 class lineDrawer : public engine::Component {
 public:
-    int initialPosition = 0;
-    int lengthOfLineRenderer = 20;
-    int ticket = 0;
+    int initialPosition = 0;        // the first vertex index handed out
+    int lengthOfLineRenderer = 20;  // vertices
+    int ticket = 0;                 // the next vertex index to hand out
     engine::Ref<engine::LineRenderer> lineRenderer;
 
     void start() override;

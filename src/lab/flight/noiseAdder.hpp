@@ -15,10 +15,10 @@ class noiseAdder {
 public:
     explicit noiseAdder(engine::Random& random) : random_(random) {}
 
-    static constexpr int maxNr = 50;
+    static constexpr int maxNr = 50;  // reads in the window
 
-    float sigma = 1.0f;
-    int filled = 0;
+    float sigma = 1.0f;  // the last read's noise scale, 0..2
+    int filled = 0;      // reads in the window so far, 0..maxNr
 
     float getNoise(float val);
     // A read whose noisy value nobody uses: the window, sigma and the shared generator move on

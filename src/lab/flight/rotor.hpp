@@ -14,7 +14,7 @@ namespace outpost::lab::flight {
 class rotor : public engine::Component {
 public:
     engine::Ref<engine::Rigidbody> rBody;
-    float power = 0.0f;
+    float power = 0.0f;  // thrust, N
     bool counterclockwise = false;
     bool animationActivated = false;
 

@@ -20,10 +20,10 @@ public:
     static constexpr std::uint8_t kBlocked = 1;
     static constexpr std::uint8_t kUnobserved = 2;
 
-    engine::Vec3 zeroPoint;
+    engine::Vec3 zeroPoint;  // m (world), where cell zeroPointInData lies
     indx zeroPointInData;
-    float maxExplorableDistance = 0.0f;
-    int arraySize = 0;
+    float maxExplorableDistance = 0.0f;   // m, the grid's side
+    int arraySize = 0;                    // cells per side
     std::vector<std::uint8_t> dataArray;  // arraySize rows of arraySize cells, row x first
     std::deque<indx> dirtyValues;
 

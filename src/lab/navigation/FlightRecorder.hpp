@@ -30,28 +30,28 @@ struct FlightSample {
     // The step's count from 0 times the step length, so that step 5 of 0.02 s reads 0.1 s
     // and not a sum carrying each step's rounding.
     double time = 0.0;
-    engine::Vec3 position;
-    float heading = 0.0f;
-    std::array<float, 4> commands{};  // V1, V2, O1, O2
-    engine::Vec3 heldPoint;           // the route position the controller is told to hold or pass
-    engine::Vec3 lookingPoint;
-    float lookAhead = 0.0f;  // the route tracker's look-ahead distance
+    engine::Vec3 position;            // m (world)
+    float heading = 0.0f;             // normalised, -1..1 for -180..180 degrees
+    std::array<float, 4> commands{};  // V1, V2, O1, O2, normalised 0..1
+    engine::Vec3 heldPoint;           // the route position the controller is told to hold or pass, m
+    engine::Vec3 lookingPoint;        // m (world)
+    float lookAhead = 0.0f;           // the route tracker's look-ahead distance, m
 };
 
 class FlightRecorder : public engine::Component {
 public:
-    // reachedAt keeps the time of the step from which the drone stays this close to its held
+    // reachedAt keeps the time of the step from which the drone stays this close (m) to its held
     // point in every later step; negative while it is farther away.
     static constexpr float kReachRadius = 0.5f;
 
-    // Errors count from this time on.
+    // Errors count from this time on, s.
     double settle = 10.0;
     engine::Ref<engine::GameObject> ground;
     std::function<void(const FlightSample&)> trace;
 
-    double reachedAt = -1.0;
-    float maxError = 0.0f;
-    float maxHeadingError = 0.0f;
+    double reachedAt = -1.0;       // s
+    float maxError = 0.0f;         // m from the held point, from settle on
+    float maxHeadingError = 0.0f;  // normalised heading, 0..1 for 0..180 degrees
     bool touchedGround = false;
     bool allFinite = true;
 

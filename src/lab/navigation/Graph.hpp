@@ -22,11 +22,11 @@ class Data;
 
 class Graph {
 public:
-    static constexpr int minimumFreeCellsRadiusToCreateANode = 10;
-    static constexpr int minimumDistanceBetweenCells = 5;
-    static constexpr float sectorPercentualWidth = 0.05f;
-    static constexpr float kCandidateDistance = 5.5f;
-    static constexpr float kConnectionReach = 9.0f;
+    static constexpr int minimumFreeCellsRadiusToCreateANode = 10;  // cells; the square checked is one more wide
+    static constexpr int minimumDistanceBetweenCells = 5;           // m between node centres
+    static constexpr float sectorPercentualWidth = 0.05f;           // a sector's share of the grid's side
+    static constexpr float kCandidateDistance = 5.5f;               // m
+    static constexpr float kConnectionReach = 9.0f;                 // m
 
     Node* root = nullptr;
     std::list<Node*> activeNodes;
@@ -35,9 +35,9 @@ public:
     engine::Template nodeObj;
     engine::Material deadNodeMaterial;
     std::vector<std::vector<Node*>> sectors;  // sectorsDim rows of sectorsDim, row i first
-    engine::Vec3 upperLeftPoint;
-    float sectorWidth = 0.0f;
-    int sectorsDim = 20;
+    engine::Vec3 upperLeftPoint;              // m (world), the grid's cell (0, 0)
+    float sectorWidth = 0.0f;                 // m
+    int sectorsDim = 20;                      // sectors per side
     bool doNotSpawnAnything = false;
     bool stoppedGrowing = false;
 

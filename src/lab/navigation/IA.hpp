@@ -21,9 +21,9 @@ public:
     engine::Template singlePointObject;
     engine::Ref<singlePoint> usedSinglePoint;
     engine::Ref<WaypointProgressTracker> myWpPrTrk;
-    float wpHeight = 3.0f;
-    int actualDotsQty = 0;
-    int maxDotsQty = 15;
+    float wpHeight = 3.0f;  // m
+    int actualDotsQty = 0;  // markers in the circuit
+    int maxDotsQty = 15;    // markers kept: past this the oldest goes
 
     void awake() override;
 

@@ -22,12 +22,12 @@ public:
     engine::Ref<Waypointss> wayPoint;
     bool sequence = false;
     bool random = false;
-    float changePointDistance = 0.2f;
+    float changePointDistance = 0.2f;  // m
     // Degrees per second of the run.
     float smoothRotationSpeed = 0.5f;
-    int currentPoint = 0;
-    float distanceWaypoint = 0.0f;
-    int randomPointIndex = 0;
+    int currentPoint = 0;           // marker index
+    float distanceWaypoint = 0.0f;  // m to the current marker
+    int randomPointIndex = 0;       // marker index last drawn
 
     void fixedUpdate() override;
 

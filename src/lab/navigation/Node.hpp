@@ -24,14 +24,14 @@ class Node {
 public:
     // Nodes ever made in the world, across all its graphs.
     static inline const engine::WorldStatic<int> nodesID{0};
-    static constexpr int maxNrOfSons = 8;
-    static constexpr int kLineVertices = 16;
-    // The estimation of a node the search has not reached.
+    static constexpr int maxNrOfSons = 8;     // joins the star draws; a node with more takes no new ones
+    static constexpr int kLineVertices = 16;  // vertices of the marker's star
+    // The estimation (m) of a node the search has not reached.
     static constexpr float kUnreached = 2147483648.0f;
 
-    int ID = 0;
-    int nrOfSons = 0;
-    engine::Vec3 center;
+    int ID = 0;           // from nodesID, in creation order
+    int nrOfSons = 0;     // joins made
+    engine::Vec3 center;  // m (world)
     std::vector<Node*> joinedNodes;
     Graph* graph = nullptr;
     bool doNotSpawnAnything = false;
@@ -39,7 +39,7 @@ public:
     engine::Material deadNodeMaterial;
     engine::Ref<engine::LineRenderer> lr;
     bool active = true;
-    float estimation = 0.0f;
+    float estimation = 0.0f;  // path length from the search's source, m
     bool hasBeenChecked = false;
     bool isSource = false;
     Node* predecessor = nullptr;

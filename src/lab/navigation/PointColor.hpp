@@ -9,8 +9,8 @@ namespace outpost::lab::navigation {
 
 class PointColor : public engine::Component {
 public:
-    engine::Color color;
-    float radius = 1.0f;
+    engine::Color color;  // RGBA, 0..1
+    float radius = 1.0f;  // m
 
     // The sphere's colour: color at full opacity.
     [[nodiscard]] engine::Color drawnColor() const { return {color.r, color.g, color.b, 1.0f}; }

@@ -13,7 +13,7 @@ class Waypoint : public engine::Component {
 public:
     struct RoutePoint {
         RoutePoint(engine::Vec3 position, engine::Vec3 direction) : position(position), direction(direction) {}
-        engine::Vec3 position;
+        engine::Vec3 position;   // m (world)
         engine::Vec3 direction;  // a unit vector, or zero
     };
 

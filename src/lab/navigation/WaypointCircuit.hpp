@@ -31,22 +31,24 @@ public:
         bool operator()(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b) const;
     };
 
-    static constexpr int digitsNumber = 3;
+    static constexpr int digitsNumber = 3;  // digits of a marker name's number
 
     engine::Template waypointCircuitSinglePoint;
     WaypointList waypointList;
-    int numPoints = 0;
-    std::vector<engine::Vec3> points;
-    std::vector<float> distances;
-    float editorVisualisationSubsteps = 100.0f;
-    float Length = 0.0f;
-    int actualChildrenIndx = 2;
-    int minChildrenIndx = 0;
+    int numPoints = 0;                           // markers
+    std::vector<engine::Vec3> points;            // marker positions, m (world), the first again at the end
+    std::vector<float> distances;                // route distance of each point, m
+    float editorVisualisationSubsteps = 100.0f;  // nearest-point samples: the length in whole metres
+    float Length = 0.0f;                         // m
+    int actualChildrenIndx = 2;                  // the next appended marker's name number
+    int minChildrenIndx = 0;                     // the oldest marker's name number
+    // The markers about the last route position asked for: their indices, where it lies
+    // between P1 and P2, and their positions, m (world).
     int p0n = 0;
     int p1n = 0;
     int p2n = 0;
     int p3n = 0;
-    float i = 0.0f;
+    float i = 0.0f;  // 0..1 from P1 to P2
     engine::Vec3 P0;
     engine::Vec3 P1;
     engine::Vec3 P2;
@@ -75,7 +77,7 @@ public:
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
     // The curve from p1 to p2 as a cubic in i, its terms' factors worked out once.
     struct Cubic {
-        engine::Vec3 a, b, c, d;
+        engine::Vec3 a, b, c, d;  // m
         static Cubic through(engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3);
         // The terms are added in the order of the whole formula, so a cached cubic gives the same bits.
         [[nodiscard]] engine::Vec3 at(float i) const { return 0.5f * (a + b * i + c * (i * i) + d * (i * i * i)); }

@@ -26,23 +26,23 @@ class WaypointCircuit;
 
 class WaypointProgressTracker : public engine::Component {
 public:
-    static constexpr float kMinLookAhead = 3.0f;
-    static constexpr float kMaxLookAhead = 12.0f;
-    static constexpr float kLookAheadStep = 0.25f;
+    static constexpr float kMinLookAhead = 3.0f;    // m of route
+    static constexpr float kMaxLookAhead = 12.0f;   // m of route
+    static constexpr float kLookAheadStep = 0.25f;  // m per adjustment
     // Farther than this from its route position, the drone is projected onto the route anew.
     static constexpr float kStrayDistance = 10.0f;
     // How far ahead along +x a drone holding a route of no length looks.
     static constexpr float kStillLookDistance = 1000.0f;
 
     engine::Ref<Waypoint> waypoint;
-    float lookAheadForTargetOffset = 5.0f;
-    float maxDistFromCircuit = 1.0f;
-    float overallDistanceFromTrajectory = 0.0f;
-    float distanceOfPointToLookAt = 8.0f;
+    float lookAheadForTargetOffset = 5.0f;       // m of route ahead of the progress point
+    float maxDistFromCircuit = 1.0f;             // m, summed strays above which the look-ahead shortens
+    float overallDistanceFromTrajectory = 0.0f;  // m, the last sum of strays
+    float distanceOfPointToLookAt = 8.0f;        // m of route
     engine::Ref<engine::GameObject> target;
-    float progressDistance = 0.0f;
-    float timer = 0.1f;
-    float actualTimer = 1.0f;
+    float progressDistance = 0.0f;  // m of route
+    float timer = 0.1f;             // s (scaled) between look-ahead adjustments
+    float actualTimer = 1.0f;       // s (scaled) to the next adjustment
     bool needToRecalculateDistanceFromCircuit = false;
     bool drawGizoms = true;
 

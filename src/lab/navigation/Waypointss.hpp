@@ -23,7 +23,7 @@ public:
     static constexpr engine::Color kLineColor = engine::Color::green();
 
     std::vector<engine::Ref<engine::GameObject>> points;
-    std::int32_t pCount = 0;
+    std::int32_t pCount = 0;  // markers
 
     void start() override;
 

@@ -18,16 +18,16 @@ namespace outpost::lab::navigation {
 class cameraBehaviour : public engine::Component {
 public:
     engine::Ref<engine::GameObject> followThis;
-    float radius = 10.0f;
+    float radius = 10.0f;  // m
     // Radians.
     float angle = 0.0f;
-    float runningSpeed = 5.0f;
+    float runningSpeed = 5.0f;  // not read
     // Radians per second.
     float turningSpeed = 5.0f;
     // Units per second.
     float zoomSpeed = 5.0f;
-    float yOffset = 5.0f;
-    engine::Vec3 velocity;
+    float yOffset = 5.0f;   // not read
+    engine::Vec3 velocity;  // not read
     std::string UP = "Keypad8";
     std::string DW = "Keypad2";
     std::string RI = "Keypad6";

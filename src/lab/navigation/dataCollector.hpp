@@ -22,17 +22,17 @@ public:
     using indx = navigation::indx;
     using Data = navigation::Data;
 
-    static constexpr int dataMaxSize = 1000;
-    static constexpr float maxExplorableDistance = 500.0f;
-    static constexpr int kMaxDrones = 10;
+    static constexpr int dataMaxSize = 1000;                // cells per side
+    static constexpr float maxExplorableDistance = 500.0f;  // m, the grid's side
+    static constexpr int kMaxDrones = 10;                   // drones
     // The ticket of a registration that was refused.
     static constexpr int kNoTicket = -1;
 
     // Shared with the map and the drones' graphs, which keep reading it.
     std::shared_ptr<Data> data;
     engine::Ref<dataDrawer> dW;
-    int ticket = 0;
-    std::vector<indx> dronesPositions;
+    int ticket = 0;                     // the next drone's ticket, also drones registered
+    std::vector<indx> dronesPositions;  // each ticket's drone cell
     bool initialized = false;
 
     int initialize(engine::Vec3 dronePosition);

@@ -24,21 +24,21 @@ class indx;
 
 class dataDrawer : public engine::Component {
 public:
-    static constexpr int kPins = 10;
-    static constexpr int kPinsPerStep = 10;
+    static constexpr int kPins = 10;         // drone pins
+    static constexpr int kPinsPerStep = 10;  // wall pins a drawing step
 
     engine::Template wallObject;
     engine::Template dronePin;
     std::array<engine::Ref<engine::GameObject>, kPins> dronesPins;
-    float maxMapSize = 200.0f;
+    float maxMapSize = 200.0f;  // m, the map's side in the scene
     std::shared_ptr<Data> data;
-    float interval = 0.01f;
-    float actualTime = 1.0f;
+    float interval = 0.01f;   // s (scaled) between drawing steps
+    float actualTime = 1.0f;  // s (scaled) to the next drawing step
     engine::Ref<dataCollector> dC;
     engine::Ref<engine::LineRenderer> lr;
     engine::Ref<engine::GameObject> wallspinscontainer;
     engine::Ref<engine::GameObject> dronepinscontainer;
-    int nrOfBricks = 0;
+    int nrOfBricks = 0;  // wall pins placed
 
     void setData(std::shared_ptr<Data> grid) { data = std::move(grid); }
 

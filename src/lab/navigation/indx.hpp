@@ -10,8 +10,8 @@ namespace outpost::lab::navigation {
 
 class indx {
 public:
-    int x = 0;
-    int z = 0;
+    int x = 0;  // row
+    int z = 0;  // column
 
     indx() = default;
     indx(int x, int z) : x(x), z(z) {}

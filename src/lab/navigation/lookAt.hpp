@@ -20,8 +20,8 @@ public:
     static constexpr std::string_view kNextKey = "C";
 
     engine::Ref<engine::GameObject> target;
-    std::vector<engine::Vec3> positions;
-    int indx = 0;
+    std::vector<engine::Vec3> positions;  // m (world)
+    int indx = 0;                         // into positions
 
     void start() override;
     void update() override;

@@ -26,8 +26,8 @@ public:
     using Graph = navigation::Graph;
     using Node = navigation::Node;
 
-    static constexpr int kRaysPerSweep = 315;
-    static constexpr int kSweepsPerReconnection = 100;
+    static constexpr int kRaysPerSweep = 315;           // rays
+    static constexpr int kSweepsPerReconnection = 100;  // sweeps
     // Empty plans from one node, the graph not growing, before the explorer flies to another
     // frontier node (five seconds of retrying), and before it gives the node up (a minute).
     static constexpr int kEmptyPlansBeforeDetour = 25;
@@ -37,21 +37,21 @@ public:
 
     std::unique_ptr<Graph> myGraph;
     engine::Ref<dataCollector> dC;
-    int ticket = -1;
+    int ticket = -1;  // the data collector's, -1 before registering
     bool doNotSpawnAnything = false;
     engine::Template NodeObject;
     engine::Material deadNodeMaterial;
-    float interval = 0.5f;
-    float actualTime = 0.25f;
-    int connectionCounter = 0;
-    float raycastDistance = 50.0f;
+    float interval = 0.5f;          // s (scaled) between sweeps
+    float actualTime = 0.25f;       // s (scaled) to the next sweep
+    int connectionCounter = 0;      // sweeps made
+    float raycastDistance = 50.0f;  // m
     bool FINISHED = false;
     bool pathInitialized = false;
     std::list<Node*> path;
     Node* actualNode = nullptr;
     Node* actualDestination = nullptr;
     Node* finalDestination = nullptr;
-    float initialInterval = 5.0f;
+    float initialInterval = 5.0f;  // s (scaled) to wait before the next plan
 
     void start() override;
     void update() override;

@@ -11,7 +11,7 @@ namespace outpost::lab::navigation {
 class moveTrail : public engine::Component {
 public:
     static constexpr std::string_view kTrailTag = "trail";
-    static constexpr float kStep = 1.0f;
+    static constexpr float kStep = 1.0f;  // m a frame
 
     void update() override;
 };

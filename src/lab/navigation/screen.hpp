@@ -20,9 +20,9 @@ public:
 
     // Seconds.
     float tic = 0.25f;
-    float timer = 0.25f;
-    int i = 0;
-    int supersize = 1;
+    float timer = 0.25f;  // to the next picture
+    int i = 0;            // the next picture's number
+    int supersize = 1;    // picture size factor over the screen's
     std::string pathPrefix;
 
     void start() override;

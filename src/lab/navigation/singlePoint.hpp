@@ -15,13 +15,13 @@ namespace outpost::lab::navigation {
 class singlePoint : public Waypoint {
 public:
     float rotationVelocity = 0.8f;  // rad/s while a turn key is held
-    float distance = 8.0f;          // horizontal distance to the view point
+    float distance = 8.0f;          // horizontal distance to the view point, m
     float angle = 0.0f;             // heading in rad, from +x towards +z
     engine::Ref<engine::GameObject> viewPoint;
     bool moveBackToHomeDuringIdle = true;
     bool acceptCommands = false;
     float pointMovingStep = 5.0f;  // units per second while a move key is held
-    engine::Vec3 referencePoint;
+    engine::Vec3 referencePoint;   // m (world)
     engine::Ref<engine::GameObject> home;
 
     void start() override;

@@ -18,12 +18,12 @@ class Log;
 namespace outpost::lab::scenes {
 
 struct DroneConfig {
-    float mass = 1.05f;
-    float drag = 0.7f;
-    float angularDrag = 2.0f;
-    // From the body's centre to each rotor, along the body's x and z axes.
+    float mass = 1.05f;        // kg
+    float drag = 0.7f;         // 1/s: speed kept is 1 / (1 + drag * dt) a step
+    float angularDrag = 2.0f;  // 1/s, as drag for the turn rate
+    // From the body's centre to each rotor, along the body's x and z axes, m.
     float rotorSpacing = 0.2f;
-    // The box collider, whose size sets the body's inertia.
+    // The box collider, whose size sets the body's inertia, m.
     engine::Vec3 bodySize{0.6f, 0.1f, 0.6f};
 };
 

@@ -30,11 +30,11 @@ struct GeneticSceneOptions {
     DroneConfig drone;
     // The circuit as the circuit scene lays it out, in route order: each drone starts below
     // its first marker by startBelowFirstMarker, however the layout places the drone.
-    std::vector<engine::Vec3> markers;  // the default circuit when left empty
-    float startBelowFirstMarker = 3.0f;
+    std::vector<engine::Vec3> markers;   // the default circuit when left empty
+    float startBelowFirstMarker = 3.0f;  // m
     // The first drone's position: at the height of the circuit scene's drone.
     engine::Vec3 nextPosition{0.0f, 3.0f, 0.0f};
-    float distanceBetweenClones = 5.0f;
+    float distanceBetweenClones = 5.0f;  // m
     bool hidebody = true;
     bool fixedValues = true;
     std::vector<float> valsAlphas = std::vector<float>(tuning::kGainCount, kAlpha);

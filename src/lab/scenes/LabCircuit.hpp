@@ -25,10 +25,10 @@ struct LabCircuitOptions {
     DroneConfig drone;
     // Marker positions in route order; the default circuit when left out.
     std::vector<engine::Vec3> markers;
-    double seconds = 120.0;
-    double settle = 10.0;
-    std::uint32_t seed = 0;
-    float frameSeconds = 1.0f / 60.0f;
+    double seconds = 120.0;             // simulated s
+    double settle = 10.0;               // simulated s; deviations count from this time on
+    std::uint32_t seed = 0;             // of the world's shared random generator
+    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
     // A gain vector file the drone flies with instead of the default gains.
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
@@ -39,17 +39,17 @@ struct LabCircuitOptions {
 struct LabCircuitResult {
     // False when the gains file could not be read: the drone was not flown.
     bool gainsLoaded = true;
-    float length = 0.0f;
-    float routeDistance = 0.0f;
-    float meanDeviation = 0.0f;
-    float maxDeviation = 0.0f;
-    float speedAlongRoute = 0.0f;
-    int laps = 0;
+    float length = 0.0f;           // m of route a lap
+    float routeDistance = 0.0f;    // m of route made, laps counted
+    float meanDeviation = 0.0f;    // m from the route, from settle on
+    float maxDeviation = 0.0f;     // m from the route, from settle on
+    float speedAlongRoute = 0.0f;  // m/s of route
+    int laps = 0;                  // whole laps
     bool killed = false;
-    double killedAt = -1.0;
-    float fitness = 0.0f;
+    double killedAt = -1.0;  // simulated s; negative when never killed
+    float fitness = 0.0f;    // the genetic algorithm's, 0..1
     bool allFinite = true;
-    double simSecondsPerWallSecond = 0.0;
+    double simSecondsPerWallSecond = 0.0;  // speed-up over real time
 };
 
 // The markers of the circuit these options fly.

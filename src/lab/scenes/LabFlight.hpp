@@ -22,14 +22,14 @@ namespace outpost::lab::scenes {
 
 struct LabFlightOptions {
     DroneConfig drone;
-    engine::Vec3 start{0.0f, 5.0f, 0.0f};
-    engine::Vec3 point{0.0f, 5.0f, 0.0f};
-    // The point to face; 1000 units along +x from the held point when left out.
+    engine::Vec3 start{0.0f, 5.0f, 0.0f};  // m (world)
+    engine::Vec3 point{0.0f, 5.0f, 0.0f};  // the point to hold, m (world)
+    // The point to face, m (world); 1000 units along +x from the held point when left out.
     std::optional<engine::Vec3> lookingPoint;
-    double seconds = 40.0;
-    double settle = 10.0;
-    std::uint32_t seed = 0;
-    float frameSeconds = 1.0f / 60.0f;
+    double seconds = 40.0;              // simulated s
+    double settle = 10.0;               // simulated s; errors count from this time on
+    std::uint32_t seed = 0;             // of the world's shared random generator
+    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
     // A gain vector file the drone flies with instead of the default gains.
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
@@ -40,16 +40,16 @@ struct LabFlightOptions {
 struct LabFlightResult {
     // False when the gains file could not be read: the drone was not flown.
     bool gainsLoaded = true;
-    engine::Vec3 finalPosition;
-    float rmsError = 0.0f;
-    float maxError = 0.0f;
-    float maxHeadingError = 0.0f;
+    engine::Vec3 finalPosition;    // m (world)
+    float rmsError = 0.0f;         // m from the point, from settle on
+    float maxError = 0.0f;         // m from the point, from settle on
+    float maxHeadingError = 0.0f;  // normalised heading, 0..1 for 0..180 degrees
     bool touchedGround = false;
     bool allFinite = true;
     // The time from which the drone stayed within FlightRecorder::kReachRadius of the point to
-    // the end of the flight; negative if it was farther away at the end.
+    // the end of the flight, simulated s; negative if it was farther away at the end.
     double reachedAt = -1.0;
-    double simSecondsPerWallSecond = 0.0;
+    double simSecondsPerWallSecond = 0.0;  // speed-up over real time
 };
 
 // Builds the scene in world and returns the drone's body.

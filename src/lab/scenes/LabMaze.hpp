@@ -34,9 +34,9 @@ struct LabMazeOptions {
     DroneConfig drone;
     // The default maze when left out.
     std::optional<MazeLayout> maze;
-    double seconds = 600.0;
-    std::uint32_t seed = 0;
-    float frameSeconds = 1.0f / 60.0f;
+    double seconds = 600.0;             // simulated s
+    std::uint32_t seed = 0;             // of the world's shared random generator
+    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
     std::optional<std::filesystem::path> gains;
     bool echoLog = false;
     FlightSnapshot snapshot;
@@ -45,7 +45,7 @@ struct LabMazeOptions {
 
 // What the map of an exploration draws besides the grid.
 struct MazeGraphPicture {
-    std::vector<engine::Vec3> nodes;
+    std::vector<engine::Vec3> nodes;  // m (world)
     std::vector<bool> active;
     std::vector<std::pair<int, int>> connections;  // indices into nodes, each pair once
 };
@@ -53,19 +53,19 @@ struct MazeGraphPicture {
 struct LabMazeResult {
     bool gainsLoaded = true;
     bool finished = false;
-    double finishedAt = -1.0;
-    // Of the maze's free cells, the share the grid holds as observed free.
+    double finishedAt = -1.0;  // simulated s; negative when unfinished
+    // Of the maze's free cells, the share the grid holds as observed free, 0..1.
     float coverage = 0.0f;
     // Cells of the grid over the maze's square, outer walls included.
     long freeCells = 0;
     long blockedCells = 0;
     long unobservedCells = 0;
-    int nodes = 0;
-    int connections = 0;
-    int sweeps = 0;
-    float distanceFlown = 0.0f;
+    int nodes = 0;               // graph nodes
+    int connections = 0;         // graph connections
+    int sweeps = 0;              // ray sweeps
+    float distanceFlown = 0.0f;  // m
     bool allFinite = true;
-    double simSecondsPerWallSecond = 0.0;
+    double simSecondsPerWallSecond = 0.0;  // speed-up over real time
 
     std::optional<MazeLayout> maze;
     std::shared_ptr<const navigation::Data> grid;

@@ -27,7 +27,7 @@ using FlightProgress = std::function<void(double simulatedSeconds)>;
 // Shown the world once, after the frame whose simulated time is nearest to at (before the first
 // frame for 0), to look at it without changing it: a picture of the flight.
 struct FlightSnapshot {
-    double at = 0.0;
+    double at = 0.0;  // simulated s
     std::function<void(engine::World&, const engine::GameObject& drone)> take;
 };
 

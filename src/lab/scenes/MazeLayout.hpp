@@ -13,12 +13,12 @@ namespace outpost::lab::scenes {
 
 class MazeLayout {
 public:
-    static constexpr float kWallThickness = 1.0f;
-    static constexpr float kWallHeight = 6.0f;
+    static constexpr float kWallThickness = 1.0f;  // m
+    static constexpr float kWallHeight = 6.0f;     // m
 
     struct Wall {
-        engine::Vec3 centre;
-        engine::Vec3 size;
+        engine::Vec3 centre;  // m (world)
+        engine::Vec3 size;    // m
     };
 
     MazeLayout(int width, int height, float corridor, std::uint32_t seed);

@@ -36,7 +36,7 @@ struct TwiddleSceneOptions {
     // One drone each, as the circuit scene lays them out: each drone starts
     // startBelowFirstMarker below its circuit's first marker, wherever the drone is.
     std::vector<std::vector<engine::Vec3>> circuits = twiddleCircuits();
-    float startBelowFirstMarker = 3.0f;
+    float startBelowFirstMarker = 3.0f;  // m
     // The manager's position, where the first drone of every experiment starts: at the height
     // of the circuit scene's drone; the others follow 75 m apart along +z.
     engine::Vec3 position{0.0f, 3.0f, 0.0f};
@@ -45,9 +45,9 @@ struct TwiddleSceneOptions {
     // judged on shorter flights are tuned for the climb. Over seeds 1 to 5, fifty experiments
     // from the settings' own 3 s left genes that flew 30 s worse than the default gains, and
     // four of five lost drones; from 10 s the genes flew 30 s better every time.
-    float startingTime = 10.0f;
-    float step = 0.25f;
-    float maxExpTime = 30.0f;
+    float startingTime = 10.0f;  // s
+    float step = 0.25f;          // s
+    float maxExpTime = 30.0f;    // s
     // The first genes: the default gains when left empty.
     std::vector<float> myVals;
     // The first steps: kStepShare of each first gene's size when left empty.

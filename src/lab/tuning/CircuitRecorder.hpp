@@ -20,20 +20,20 @@ class CircuitRecorder : public engine::Component {
 public:
     // An optimiser kills a drone farther than this from its route position, or lower than
     // kKillHeight.
-    static constexpr float kKillDistance = 10.0f;
-    static constexpr float kKillHeight = 1.0f;
+    static constexpr float kKillDistance = 10.0f;  // m
+    static constexpr float kKillHeight = 1.0f;     // m (world)
 
-    double settle = 10.0;
+    double settle = 10.0;  // s; deviations count from this time on
 
     // The summed displacement of the route position and the summed distance of the drone from
-    // it, frame by frame, as an optimiser's individual measures them.
+    // it, frame by frame, as an optimiser's individual measures them, m.
     float distanceMade = 0.0f;
     float accumulatedDistanceFromRoutePosition = 0.0f;
-    // Route distance made along the circuit, counting laps: the tracker's progress unwrapped.
+    // Route distance made along the circuit, counting laps: the tracker's progress unwrapped, m.
     float routeProgress = 0.0f;
-    float maxDeviation = 0.0f;
+    float maxDeviation = 0.0f;  // m from the route, from settle on
     bool killed = false;
-    double killedAt = -1.0;
+    double killedAt = -1.0;  // s; negative while alive
 
     [[nodiscard]] float meanDeviation() const;
     // The genetic algorithm's fitness of these measures, 0..1 over -5000..5000.

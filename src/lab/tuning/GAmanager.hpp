@@ -31,23 +31,23 @@ public:
     // What the manager keeps of a report: the reporter's drone is gone long before its
     // generation is bred from, and the children it fathers are counted here.
     struct Son {
-        int id = 0;
-        float fitness = 0.0f;
-        std::vector<float> genes;
-        std::vector<float> alphas;
-        float numberOfSonsCreated = 0.0f;
+        int id = 0;                        // the individual's
+        float fitness = 0.0f;              // normalised, 0..1
+        std::vector<float> genes;          // the gain vector
+        std::vector<float> alphas;         // one spread per gene
+        float numberOfSonsCreated = 0.0f;  // children fathered
     };
 
     // One generation as it ended: born and reported individuals (the others were killed),
     // the reporters' best and mean fitness (none without a reporter) and their lifetime.
     struct GenerationSummary {
-        int generation = 0;
-        float lifetime = 0.0f;
-        int born = 0;
-        int reported = 0;
-        int killed = 0;
-        std::optional<float> best;
-        std::optional<float> mean;
+        int generation = 0;         // from 1
+        float lifetime = 0.0f;      // s
+        int born = 0;               // individuals
+        int reported = 0;           // individuals
+        int killed = 0;             // individuals
+        std::optional<float> best;  // normalised fitness, 0..1
+        std::optional<float> mean;  // normalised fitness, 0..1
     };
 
     // The birth list is full when it holds more than this.
@@ -62,30 +62,30 @@ public:
     engine::Template originalIndividual;
     engine::Template waypointCircuit;
     std::vector<engine::Ref<engine::GameObject>> population;
-    float distanceBetweenClones = 5.0f;
-    int rowLength = 5;
-    engine::Vec3 storeInitialPos;
-    engine::Vec3 nextPosition;
+    float distanceBetweenClones = 5.0f;  // m
+    int rowLength = 5;                   // drones a row
+    engine::Vec3 storeInitialPos;        // m (world), the layout's first place
+    engine::Vec3 nextPosition;           // m (world), the next birth's place
     // Newest first.
     std::deque<std::vector<float>> ksList;
     bool hasReachedMaximum = false;
     std::optional<dataSaver> ds;
     bool save = false;
-    int indxSaving = 0;
+    int indxSaving = 0;  // the next snapshot file's number
     std::string PathFileToRead;
     bool readFile = false;
     std::string folder;
     bool autoSave = false;
     std::vector<std::string> attributes;
-    int nOfSonsAlive = 0;
-    float timeStepLevel = 0.0f;
-    int actualLevel = 1;
-    int generationsEachLevel = 5;
-    int actGeneration = 0;
-    int step = -1;
+    int nOfSonsAlive = 0;          // drones born this generation
+    float timeStepLevel = 0.0f;    // s of lifetime per level
+    int actualLevel = 1;           // from 1
+    int generationsEachLevel = 5;  // generations
+    int actGeneration = 0;         // the generation flying, from 1
+    int step = -1;                 // the cycle's stage: -2 stopped, -1 awaiting reports, 0..5 the steps after
     std::vector<Son> sons;
-    std::vector<float> fitnesses;
-    int fillIndx = 0;
+    std::vector<float> fitnesses;  // normalised, 0..1
+    int fillIndx = 0;              // reports this generation
     std::vector<Son> survivedSons;
     std::vector<Son> bestIndividual;
 

@@ -34,7 +34,7 @@ class OptimizationBehaviour : public flight::GainSource {
 public:
     // Where an individual's circuit copy goes, from the drone's position.
     static constexpr engine::Vec3 kCircuitOffset{2.0f, 6.0f, 2.0f};
-    static constexpr float kMinHeight = 1.0f;
+    static constexpr float kMinHeight = 1.0f;  // m (world)
 
     std::shared_ptr<flight::PID> yawPID;
     std::shared_ptr<flight::PID> rollPID;
@@ -42,20 +42,20 @@ public:
     std::shared_ptr<flight::PID> yPID;
     std::shared_ptr<flight::PID> zPID;
     std::shared_ptr<flight::PID> xPID;
-    int id = 0;
+    int id = 0;  // from idNr
     // Counts individuals over the whole run, so ids are unique per world.
     static inline const engine::WorldStatic<int> idNr{1};
-    float age = 0.0f;
-    float lifeTime = 0.0f;
-    float maxDistance = 10.0f;
+    float age = 0.0f;           // s
+    float lifeTime = 0.0f;      // s
+    float maxDistance = 10.0f;  // m from the route position
     engine::Ref<OptimizationManager> father;
     engine::Ref<flight::droneMovementController> dmc;
     engine::Ref<navigation::WaypointProgressTracker> wpt;
     engine::Ref<engine::GameObject> spawnedWaypoint;
-    engine::Vec3 lastroutePosition;
-    engine::Vec3 routePosition;
-    float distanceMade = 0.0f;
-    float accumulatedDistanceFromRoutePosition = 0.0f;
+    engine::Vec3 lastroutePosition;                     // m (world), the frame before's
+    engine::Vec3 routePosition;                         // m (world)
+    float distanceMade = 0.0f;                          // m, the route position's summed displacement
+    float accumulatedDistanceFromRoutePosition = 0.0f;  // m, summed over frames
 
     [[nodiscard]] virtual float fitness() = 0;
     [[nodiscard]] virtual std::vector<float> getKeys() = 0;

@@ -22,11 +22,11 @@ public:
     bool hidebody = false;
     // The first generation starts around myVals instead of at random.
     bool fixedValues = false;
-    std::vector<float> myVals;
+    std::vector<float> myVals;  // the genes: a gain vector
     // One spread per gene; its length is the number of genes.
     std::vector<float> valsAlphas;
     bool fatherSayIHaveToSendMyData = false;
-    float numberOfSonsCreated = 0.0f;
+    float numberOfSonsCreated = 0.0f;  // children fathered
 
     void start() override;
     void update() override;

@@ -23,43 +23,43 @@ public:
     // drones' lifetime, how many of its drones have reported and how many of those were
     // killed, and the summed fitness once every drone has reported.
     struct ExperimentSummary {
-        int experiment = 0;
-        int gene = -1;
-        float seconds = 0.0f;
-        int reported = 0;
-        int killed = 0;
-        std::optional<float> overallFitness;
+        int experiment = 0;                   // from 1
+        int gene = -1;                        // index
+        float seconds = 0.0f;                 // lifetime, s
+        int reported = 0;                     // drones
+        int killed = 0;                       // drones
+        std::optional<float> overallFitness;  // summed over the drones
     };
 
     // Distance between the drones of one experiment, along world +z.
-    static constexpr float kDroneSpacing = 75.0f;
+    static constexpr float kDroneSpacing = 75.0f;  // m
     // A killed drone's fitness counts divided by this.
     static constexpr float kKilledDivisor = 50.0f;
 
     engine::Template originalIndividual;
-    int actualGeneration = 0;
-    float startingTime = 3.0f;
-    float actualTime = 0.0f;
-    float maxExpTime = 30.0f;
-    float step = 0.25f;
+    int actualGeneration = 0;   // experiments started
+    float startingTime = 3.0f;  // s, the first lifetime
+    float actualTime = 0.0f;    // s, the current lifetime
+    float maxExpTime = 30.0f;   // s, the lifetime's cap
+    float step = 0.25f;         // s added to the lifetime per trial
     std::vector<engine::Template> experiments;
-    std::vector<float> myVals;
-    std::vector<float> potencialChanges;
+    std::vector<float> myVals;            // the gain vector
+    std::vector<float> potencialChanges;  // each gene's step
     bool resObtained = false;
-    float tmpFitness = 0.0f;
-    int expCounter = 0;
+    float tmpFitness = 0.0f;  // the experiment's fitness so far, summed over its drones
+    int expCounter = 0;       // drones reported in the experiment
     std::string PathFileToRead;
     bool readFile = false;
     std::string folder;
     bool autoSave = false;
     bool save = false;
     std::optional<dataSaver> ds;
-    int indxSaving = 0;
-    float bestFitness = -50.0f;
-    float threshold = 1e-07f;
-    float minimumValueToCorrect = 1e-06f;
-    int twiddleStep = -2;
-    int iPC = 0;
+    int indxSaving = 0;                    // the next snapshot file's number
+    float bestFitness = -50.0f;            // the best experiment's summed fitness
+    float threshold = 1e-07f;              // the steps' sum below which the search ends
+    float minimumValueToCorrect = 1e-06f;  // a step smaller than this is negligible
+    int twiddleStep = -2;                  // the trial's stage: -2 measure the vector, -1 await it, 0..2 the gene's
+    int iPC = 0;                           // the gene under trial
 
     void start() override;
     void update() override;
