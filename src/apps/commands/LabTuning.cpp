@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -14,6 +16,7 @@
 #include "apps/cli/RunProgress.hpp"
 #include "apps/cli/StopSignal.hpp"
 #include "apps/commands/LabArguments.hpp"
+#include "engine/core/NumberText.hpp"
 #include "engine/jobs/ParallelRuns.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/DesktopFolder.hpp"
@@ -71,7 +74,7 @@ bool plotTuning(const TuningCommand& tuning, const TuningOptions& options, const
     return false;
 }
 
-int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
+int runTuning(const TuningCommand& tuning, const TuningRunner& runner, const TuningOptions& options) {
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
     if (!options.seed) std::cerr << tuning.name << ": seed " << seed << " (give --seed " << seed << " to repeat)\n";
     const fs::path desktop = options.desktop.empty() ? engine::DesktopFolder::resolve(
@@ -86,8 +89,8 @@ int runTuning(const TuningCommand& tuning, const TuningOptions& options) {
     const StopSignal stop;
     const std::vector<std::optional<TuningRun>> runs =
         engine::runParallel<std::optional<TuningRun>>(options.runs, options.jobs, [&](int run) {
-            return tuning.run(options, seed + static_cast<std::uint32_t>(run), runFolder(desktop, options, run), run,
-                              progress);
+            return runner(options, seed + static_cast<std::uint32_t>(run), runFolder(desktop, options, run), run,
+                          progress);
         });
     progress.finish();
     std::vector<TuningRun> finished;
@@ -109,9 +112,17 @@ std::string runPrefix(const TuningOptions& options, int run) {
     return options.runs > 1 ? "run " + std::to_string(run) + " " : "";
 }
 
-void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<TuningOptions> shared, int& exitCode) {
+std::string statusText(double simulated, const TuningWords& words, int current, std::optional<float> best) {
+    return "simulated " + engine::formatDouble(simulated) + " s, " + std::string(words.step) + " " +
+           std::to_string(current) + ", best " + (best ? engine::formatFloat(*best) : "none");
+}
+
+void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningRunner run, int& exitCode) {
+    auto shared = std::make_shared<TuningOptions>();
     TuningOptions& options = *shared;
+    options.folder = std::move(folder);
     options.jobs = engine::defaultJobs();
+    CLI::App& command = *lab.add_subcommand(std::string(tuning.subcommand), std::string(tuning.description));
     command
         .add_option(std::string(tuning.limitOption), options.limit,
                     "How many " + std::string(tuning.words.steps) + " to run (default: until interrupted)")
@@ -140,8 +151,9 @@ void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<T
     command.add_option("--jobs", options.jobs, "Runs at a time, on as many threads, taking turns (default: the cores)")
         ->transform(DecimalInteger())
         ->check(CLI::Range(1, 4096));
-    command.callback(
-        [tuning = std::move(tuning), shared = std::move(shared), &exitCode] { exitCode = runTuning(tuning, *shared); });
+    command.callback([tuning, run = std::move(run), shared = std::move(shared), &exitCode] {
+        exitCode = runTuning(tuning, run, *shared);
+    });
 }
 
 }  // namespace outpost::apps

@@ -1,12 +1,13 @@
 #pragma once
 // What the laboratory's tuning commands share: their options, the seed drawn when none is given,
 // the desktop folder and its run-<i> sub-folders, the seed file copied into each, the runs on
-// parallel threads under a stop signal, and the summary, table or JSON, and plot.
+// parallel threads under a stop signal, each stepping its search's manager and showing its steps,
+// and the summary, table or JSON, and plot. A command describes only its search.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,16 +52,19 @@ struct TuningOptions {
 using TuningRunner = std::function<engine::TurnedRun<std::optional<TuningRun>>(
     const TuningOptions& options, std::uint32_t seed, std::filesystem::path folder, int run, RunProgress& progress)>;
 
+// What a tuning command is called and how it words its runs.
 struct TuningCommand {
-    std::string_view name;  // "lab genetic"
+    std::string_view name;        // "lab genetic"
+    std::string_view subcommand;  // "genetic"
+    std::string_view description;
     TuningWords words;
     std::string_view limitOption;  // "--generations"
     std::string_view plotTitle;
-    TuningRunner run;
 };
 
-// Adds the options to command; once the line is parsed the runs go and exitCode gets their status.
-void addTuningOptions(CLI::App& command, TuningCommand tuning, std::shared_ptr<TuningOptions> options, int& exitCode);
+// Adds the command to lab with the tuning options, the snapshots' folder defaulting to folder;
+// once the line is parsed the runs go and exitCode gets their status.
+void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningRunner run, int& exitCode);
 
 // "run 2 " before a run's lines when there are several runs.
 std::string runPrefix(const TuningOptions& options, int run);
@@ -103,6 +107,58 @@ bool endTuning(engine::World& world, Manager& manager, const TuningOptions& opti
     manager.save = true;
     world.runFrame(kTuningFrame);
     return true;
+}
+
+// The status line of a run: its simulated seconds, the step under way and the best fitness so far.
+std::string statusText(double simulated, const TuningWords& words, int current, std::optional<float> best);
+
+// One run of a search, a turn at a time, until done or a stop is asked for; then the manager
+// writes its log. Search describes the search to its command:
+// - kCommand, its TuningCommand;
+// - Scene, the options of its scene, and build(world, scene), which builds it and answers its
+//   manager;
+// - step(manager, k), step k (from 0) once it has ended, nullopt before;
+// - done(manager, ended, wanted), whether the run is over with ended steps of the wanted (0: all);
+// - current(manager), the step under way, and bestSoFar(manager), the best fitness so far;
+// - best(manager, run), the run's best fitness, genes and file, its steps given.
+template <class Search>
+engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& options, std::uint32_t seed,
+                                                      std::filesystem::path folder, int run, RunProgress& progress) {
+    engine::World world(engine::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
+    typename Search::Scene scene;
+    setFileOptions(options, scene);
+    auto& manager = Search::build(world, scene);
+    const TuningWords& words = Search::kCommand.words;
+    const auto wanted = static_cast<std::size_t>(options.limit);
+    std::size_t shown = 0;
+    const auto done = [&] { return Search::done(manager, shown, wanted); };
+    const auto show = [&] {
+        while (const std::optional<TuningStep> step = Search::step(manager, shown)) {
+            progress.line(runPrefix(options, run) + stepLine(*step, static_cast<int>(shown) + 1, words));
+            ++shown;
+        }
+    };
+    const auto status = [&] {
+        return statusText(world.time().time, words, Search::current(manager), Search::bestSoFar(manager));
+    };
+    while (stepTurn(world, manager, options, run, progress, done, show, status))
+        co_await engine::endOfTurn();
+    if (!endTuning(world, manager, options, run, progress)) co_return std::nullopt;
+    TuningRun result;
+    result.seed = seed;
+    for (std::size_t k = 0; wanted == 0 || k < wanted; ++k) {
+        const std::optional<TuningStep> step = Search::step(manager, k);
+        if (!step) break;
+        result.steps.push_back(*step);
+    }
+    Search::best(manager, result);
+    co_return result;
+}
+
+// Adds the command Search describes (as runSearch asks) to lab.
+template <class Search>
+void addTuningCommand(CLI::App& lab, int& exitCode) {
+    addTuningCommand(lab, Search::kCommand, typename Search::Scene{}.folder, runSearch<Search>, exitCode);
 }
 
 }  // namespace outpost::apps
