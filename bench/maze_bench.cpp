@@ -108,7 +108,7 @@ void exploration4x4(benchmark::State& state) {
     for (auto _ : state) {
         lab::scenes::LabMazeOptions options;
         options.maze = lab::scenes::MazeLayout(4, 4, 10.0f, 1);
-        options.seed = 1;
+        options.run.seed = 1;
         const lab::scenes::LabMazeResult r = lab::scenes::exploreMaze(options);
         simulated += r.finishedAt;
     }

@@ -43,10 +43,10 @@ struct Outcome {
 
 LabFlightResult fly(const DroneConfig& drone, Vec3 point, double settle, std::uint32_t seed) {
     LabFlightOptions options;
-    options.drone = drone;
+    options.run.drone = drone;
     options.point = point;
     options.settle = settle;
-    options.seed = seed;
+    options.run.seed = seed;
     return flyLab(options);
 }
 
@@ -134,9 +134,9 @@ void printTable(const char* title, const std::vector<Outcome>& outcomes, int see
 void flyTenMinutes(const DroneConfig& drone) {
     for (const Vec3 point : {Vec3{0.0f, 5.0f, 0.0f}, Vec3{8.0f, 6.0f, 6.0f}}) {
         LabFlightOptions options;
-        options.drone = drone;
+        options.run.drone = drone;
         options.point = point;
-        options.seconds = 600.0;
+        options.run.seconds = 600.0;
         const LabFlightResult r = flyLab(options);
         std::printf("ten minutes holding (%g, %g, %g): all finite %s, touched ground %s, max error from 10 s %.3f m\n",
                     point.x, point.y, point.z, r.allFinite ? "yes" : "no", r.touchedGround ? "yes" : "no", r.maxError);

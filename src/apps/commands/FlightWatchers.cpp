@@ -6,13 +6,13 @@
 namespace outpost::apps {
 
 int FlightWatchers::open(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
-                         double seconds, float orbitRadius, lab::scenes::FlightSnapshot& snapshot) {
+                         float orbitRadius, lab::scenes::LabRunOptions& run) {
     Screenshot::Setup setup{};
-    shot_ = Screenshot::prepare(command, picture, seconds, setup);
+    shot_ = Screenshot::prepare(command, picture, run.seconds, setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kExitRefused : kExitFailed;
     if (shot_) {
         shot_->overlay = LabOverlay::add;
-        snapshot = shot_->snapshot();
+        run.snapshot = shot_->snapshot();
     }
     bool failed = false;
     window_ = LabWindow::open(command, window, orbitRadius, failed);

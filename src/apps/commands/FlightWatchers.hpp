@@ -1,6 +1,6 @@
 #pragma once
 // What a laboratory flight is watched through besides its summary: the picture asked for, with
-// the laboratory's overlay, and the window, both handed to the flight's options before it flies.
+// the laboratory's overlay, and the window, both handed to the run's options before it flies.
 // Each must outlive the flight, so the watchers stay where they are made.
 
 #include <memory>
@@ -23,16 +23,16 @@ public:
     FlightWatchers(const FlightWatchers&) = delete;
     FlightWatchers& operator=(const FlightWatchers&) = delete;
 
-    // Prepares the picture asked for, handing its snapshot to the flight, and opens the window
+    // Prepares the picture asked for, handing its snapshot to the run, and opens the window
     // with its camera orbitRadius from the drone; 0, or the command's exit status when the
     // picture is refused or cannot be taken or no window can be opened.
     int open(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
-             double seconds, float orbitRadius, lab::scenes::FlightSnapshot& snapshot);
+             float orbitRadius, lab::scenes::LabRunOptions& run);
     // As open, and the window watches the flight: resultOf reads its result so far and text
     // prints it as the command does.
-    template <class Flight, class ResultOf, class Text>
+    template <class ResultOf, class Text>
     int prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
-                Flight& flight, ResultOf resultOf, Text text);
+                lab::scenes::LabRunOptions& run, ResultOf resultOf, Text text);
 
     [[nodiscard]] std::optional<Screenshot>& shot() { return shot_; }
     [[nodiscard]] LabWindow* window() const { return window_.get(); }
@@ -42,14 +42,13 @@ private:
     std::unique_ptr<LabWindow> window_;
 };
 
-template <class Flight, class ResultOf, class Text>
+template <class ResultOf, class Text>
 int FlightWatchers::prepare(std::string_view command, const ScreenshotArguments& picture, const WindowArguments& window,
-                            Flight& flight, ResultOf resultOf, Text text) {
-    if (const int refused = open(command, picture, window, flight.seconds, LabCamera::kFlightRadius, flight.snapshot))
-        return refused;
+                            lab::scenes::LabRunOptions& run, ResultOf resultOf, Text text) {
+    if (const int refused = open(command, picture, window, LabCamera::kFlightRadius, run)) return refused;
     if (window_) {
-        flight.watch = window_->watch([resultOf = std::move(resultOf), text = std::move(text)](
-                                          engine::World& world, const engine::GameObject& drone, double speedUp) {
+        run.watch = window_->watch([resultOf = std::move(resultOf), text = std::move(text)](
+                                       engine::World& world, const engine::GameObject& drone, double speedUp) {
             auto result = resultOf(world, drone);
             result.simSecondsPerWallSecond = speedUp;
             return text(result);

@@ -69,6 +69,18 @@ bool timesFlyable(std::string_view command, double seconds, double settle) {
     return true;
 }
 
+void addSeedOption(CLI::App& command, std::uint32_t& seed, const std::string& help) {
+    command.add_option("--seed", seed, help)->transform(DecimalInteger())->capture_default_str();
+}
+
+void addTraceOption(CLI::App& command, std::string& trace, const std::string& help) {
+    command.add_option("--trace", trace, help)->type_name("FILE.csv");
+}
+
+void addJsonFlag(CLI::App& command, bool& json) {
+    command.add_flag("--json", json, "Print the summary as one JSON object");
+}
+
 void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::string_view settles,
                         std::string_view traces, std::function<int()> run, int& exitCode) {
     command.add_option("--seconds", arguments.seconds, "Simulated seconds to fly, at most 864000 (ten days)")
@@ -77,15 +89,13 @@ void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::stri
         "--settle", arguments.settle,
         std::string(settles) +
             " from this simulated second on, below --seconds (default 10, or half a flight of 10 s or less)");
-    command.add_option("--seed", arguments.seed, "Seed of the shared random generator")
-        ->transform(DecimalInteger())
-        ->capture_default_str();
+    addSeedOption(command, arguments.seed, "Seed of the shared random generator");
     command.add_option("--config", arguments.config, "TOML file whose [drone] table overrides the drone settings")
         ->type_name("FILE");
     command.add_option("--gains", arguments.gains, "Lab file of 24 gains to fly with instead of the default gains")
         ->type_name("FILE.csv");
-    command.add_option("--trace", arguments.trace, std::string(traces))->type_name("FILE.csv");
-    command.add_flag("--json", arguments.json, "Print the summary as one JSON object");
+    addTraceOption(command, arguments.trace, std::string(traces));
+    addJsonFlag(command, arguments.json);
     command.callback([&arguments, settle, run = std::move(run), &exitCode] {
         if (settle->count() == 0) arguments.settle = defaultSettle(arguments.seconds);
         exitCode = run();
@@ -98,11 +108,22 @@ std::optional<lab::scenes::DroneConfig> droneSettings(const std::string& configF
     return lab::scenes::loadDroneConfig(configFile, lab::scenes::DroneConfig{}, log);
 }
 
+void applyRunArguments(const RunArguments& arguments, lab::scenes::LabRunOptions& run) {
+    run.seconds = arguments.seconds;
+    run.seed = arguments.seed;
+    run.echoLog = true;
+}
+
 void writeFlightColumns(std::ostream& out, const lab::navigation::FlightSample& s) {
     out << engine::formatDouble(s.time) << ',' << formatPoint(s.position) << ',' << engine::formatFloat(s.heading);
     for (float c : s.commands)
         out << ',' << engine::formatFloat(c);
     out << ',' << formatPoint(s.heldPoint);
+}
+
+void writeFlightRow(std::ostream& out, const lab::navigation::FlightSample& s) {
+    writeFlightColumns(out, s);
+    out << '\n';
 }
 
 bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header) {

@@ -18,6 +18,7 @@
 #include "engine/core/Vec3.hpp"
 #include "lab/navigation/FlightRecorder.hpp"
 #include "lab/scenes/DroneConfig.hpp"
+#include "lab/scenes/LabRun.hpp"
 
 namespace CLI {
 class App;
@@ -25,16 +26,27 @@ class App;
 
 namespace outpost::apps {
 
-// The options every laboratory flight takes.
-struct FlightArguments {
+// What every laboratory flight command reads, however its help words it: how long it flies, the
+// seed, the trace file and whether the summary is JSON.
+struct RunArguments {
     double seconds = 40.0;   // simulated s
-    double settle = 10.0;    // simulated s; errors count from this time on
     std::uint32_t seed = 0;  // of the world's shared random generator
-    std::string config;
-    std::string gains;
-    std::string trace;
+    std::string trace{};
     bool json = false;
 };
+
+// What a flight told where to go reads besides: from when its errors count, the drone's settings
+// and the gains.
+struct FlightArguments : RunArguments {
+    double settle = 10.0;  // simulated s; errors count from this time on
+    std::string config;
+    std::string gains;
+};
+
+// --seed, a decimal number shown with its default.
+void addSeedOption(CLI::App& command, std::uint32_t& seed, const std::string& help);
+void addTraceOption(CLI::App& command, std::string& trace, const std::string& help);
+void addJsonFlag(CLI::App& command, bool& json);
 
 // Adds --seconds, --settle, --seed, --config, --gains, --trace and --json to command, then
 // --json's flag; once the line is parsed it gives --settle its default from --seconds and
@@ -59,6 +71,9 @@ bool timesFlyable(std::string_view command, double seconds, double settle);
 // (the reason logged to standard error) when the file cannot be used.
 std::optional<lab::scenes::DroneConfig> droneSettings(const std::string& configFile);
 
+// Copies the times and the seed into a run's options and echoes its world's log.
+void applyRunArguments(const RunArguments& arguments, lab::scenes::LabRunOptions& run);
+
 // Copies the arguments every flight takes into its options (the drone settings of --config, the
 // times, the seed, the gains file) and echoes its world's log; false, with the reason on standard
 // error, when the drone settings cannot be used.
@@ -66,18 +81,18 @@ template <class FlightOptions>
 bool applyFlightArguments(const FlightArguments& arguments, FlightOptions& flight) {
     std::optional<lab::scenes::DroneConfig> drone = droneSettings(arguments.config);
     if (!drone) return false;
-    flight.drone = *drone;
-    flight.seconds = arguments.seconds;
+    applyRunArguments(arguments, flight.run);
+    flight.run.drone = *drone;
     flight.settle = arguments.settle;
-    flight.seed = arguments.seed;
-    if (!arguments.gains.empty()) flight.gains = arguments.gains;
-    flight.echoLog = true;
+    if (!arguments.gains.empty()) flight.run.gains = arguments.gains;
     return true;
 }
 
 // The columns every flight's trace starts with: time, position, heading, the four rotor
 // commands and the point held, each after a comma but the first.
 void writeFlightColumns(std::ostream& out, const lab::navigation::FlightSample& s);
+// A trace row of those columns alone.
+void writeFlightRow(std::ostream& out, const lab::navigation::FlightSample& s);
 
 // Opens the trace file and writes its header; false, with the reason on standard error, when
 // it cannot be written.
@@ -85,31 +100,36 @@ bool openTrace(std::string_view command, const std::string& file, std::ofstream&
 // Whether every row reached the file; the reason goes to standard error when not.
 bool closeTrace(std::string_view command, const std::string& file, std::ofstream& out);
 
-using TraceRow = std::function<void(const lab::navigation::FlightSample&)>;
-using FlightProgress = std::function<void(double simulatedSeconds)>;
+// What a command's trace file holds: its header, and a row for every physics step.
+struct TraceFormat {
+    std::string_view header;
+    void (*writeRow)(std::ostream&, const lab::navigation::FlightSample&);
+};
 
-// Flies with a row of the trace file for every physics step when one is asked for, then prints
-// the summary: the exit status of the whole. A flight without its gains, or whose numbers broke
-// down, failed.
-template <class Result>
-int flyTraced(std::string_view command, const FlightArguments& arguments, std::string_view header,
-              void (*writeRow)(std::ostream&, const lab::navigation::FlightSample&),
-              const std::function<Result(const TraceRow&, const FlightProgress&)>& fly,
-              const std::function<void(const Result&)>& print) {
+// Flies a copy of flight with a row of the trace file for every physics step when one is asked
+// for, and the status line saying how far it is as progressText words it from the simulated
+// seconds and the run's; nullopt when the trace cannot be written in full (the reason on standard
+// error) or the drone found no gains to fly with.
+template <class Options, class Result>
+std::optional<Result> flyTraced(std::string_view command, const RunArguments& arguments, const TraceFormat& format,
+                                std::string (*progressText)(double simulated, double seconds), Options flight,
+                                Result (*fly)(const Options&)) {
     std::ofstream trace;
-    if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, header)) return kExitFailed;
-    TraceRow row;
-    if (trace.is_open()) row = [&trace, writeRow](const lab::navigation::FlightSample& s) { writeRow(trace, s); };
+    if (!arguments.trace.empty() && !openTrace(command, arguments.trace, trace, format.header)) return std::nullopt;
+    if (trace.is_open()) {
+        flight.run.trace = [&trace, writeRow = format.writeRow](const lab::navigation::FlightSample& s) {
+            writeRow(trace, s);
+        };
+    }
     RunProgress progress;
-    const Result result = fly(row, [&progress, &arguments](double simulated) {
-        progress.bar("simulated " + engine::formatDouble(simulated) + " s of " +
-                     engine::formatDouble(arguments.seconds) + " s");
-    });
+    flight.run.progress = [&progress, &arguments, progressText](double simulated) {
+        progress.bar(progressText(simulated, arguments.seconds));
+    };
+    const Result result = fly(flight);
     progress.finish();
-    if (!result.gainsLoaded) return kExitFailed;
-    if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return kExitFailed;
-    print(result);
-    return result.allFinite ? kExitOk : kExitFailed;
+    if (!result.gainsLoaded) return std::nullopt;
+    if (trace.is_open() && !closeTrace(command, arguments.trace, trace)) return std::nullopt;
+    return result;
 }
 
 // A float as the summaries print it (0.72, not 0.7200000286102295); null when not finite.

@@ -9,11 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "apps/cli/ExitCode.hpp"
-#include "apps/commands/FlightWatchers.hpp"
+#include "apps/commands/FlightCommand.hpp"
 #include "apps/commands/LabArguments.hpp"
-#include "apps/window/LabWindow.hpp"
-#include "apps/window/Screenshot.hpp"
 #include "engine/core/NumberText.hpp"
 #include "lab/scenes/LabCircuit.hpp"
 #include "lab/tuning/CircuitRecorder.hpp"
@@ -27,11 +24,8 @@ using engine::formatFloat;
 
 constexpr std::string_view kCommand = "lab circuit";
 
-struct CircuitOptions {
+struct CircuitOptions : FlightCommandArguments {
     std::string markers;
-    FlightArguments flight;
-    ScreenshotArguments screenshot;
-    WindowArguments window;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -95,28 +89,14 @@ std::string jsonText(const lab::scenes::LabCircuitResult& r) {
     return summary.dump() + "\n";
 }
 
-int flyCircuit(const CircuitOptions& options) {
-    std::optional<lab::scenes::LabCircuitOptions> flight = circuitOptions(options);
-    if (!flight) return kExitRefused;
-    const auto text = [&options](const lab::scenes::LabCircuitResult& r) {
-        return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
-    };
-    FlightWatchers watchers;
-    if (const int refused = watchers.prepare(kCommand, options.screenshot, options.window, *flight,
-                                             lab::scenes::labCircuitResult, text))
-        return refused;
-    std::string summary;
-    const int status = flyTraced<lab::scenes::LabCircuitResult>(
-        kCommand, options.flight,
-        "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
-        writeTraceRow,
-        [&flight](const TraceRow& row, const FlightProgress& shown) {
-            return lab::scenes::flyCircuit(*flight, row, shown);
-        },
-        [&text, &summary](const lab::scenes::LabCircuitResult& r) { std::cout << (summary = text(r)) << std::flush; });
-    if (LabWindow* window = watchers.window()) window->showEnd(summary);
-    return Screenshot::statusOf(watchers.shot(), status, kExitFailed);
-}
+constexpr FlightCommand<lab::scenes::LabCircuitOptions, lab::scenes::LabCircuitResult> kCircuit{
+    kCommand,
+    {"time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,looking_x,looking_y,looking_z,look_ahead",
+     writeTraceRow},
+    lab::scenes::flyCircuit,
+    lab::scenes::labCircuitResult,
+    summaryText,
+    jsonText};
 
 }  // namespace
 
@@ -131,13 +111,11 @@ void addLabCircuitCommand(CLI::App& lab, int& exitCode) {
         ->add_option("--markers", options->markers,
                      "The circuit's markers in route order (default: eight markers round 44 by 24 m at height 6)")
         ->type_name("\"X,Y,Z;X,Y,Z;...\"");
-    addScreenshotArguments(*command, options->screenshot);
-    addWindowArguments(*command, options->window);
-    addFlightArguments(
-        *command, options->flight, "Distances to the route count",
+    addFlightCommandArguments(
+        *command, *options, "Distances to the route count",
         "CSV file receiving one row per physics step, with the route point, the looking point and the "
         "look-ahead",
-        [options] { return flyCircuit(*options); }, exitCode);
+        [options] { return runFlightCommand(kCircuit, *options, circuitOptions(*options)); }, exitCode);
 }
 
 }  // namespace outpost::apps

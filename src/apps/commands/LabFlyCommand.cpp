@@ -9,11 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "apps/cli/ExitCode.hpp"
-#include "apps/commands/FlightWatchers.hpp"
+#include "apps/commands/FlightCommand.hpp"
 #include "apps/commands/LabArguments.hpp"
-#include "apps/window/LabWindow.hpp"
-#include "apps/window/Screenshot.hpp"
 #include "engine/core/NumberText.hpp"
 #include "lab/scenes/LabFlight.hpp"
 
@@ -25,12 +22,9 @@ using engine::Vec3;
 
 constexpr std::string_view kCommand = "lab fly";
 
-struct FlyOptions {
+struct FlyOptions : FlightCommandArguments {
     std::string to = "0,5,0";
     std::string look;
-    FlightArguments flight;
-    ScreenshotArguments screenshot;
-    WindowArguments window;
 };
 
 // The flight as the options ask for it, or nullopt with the reason on standard error.
@@ -48,11 +42,6 @@ std::optional<lab::scenes::LabFlightOptions> flightOptions(const FlyOptions& opt
     flight.lookingPoint = look;
     if (!applyFlightArguments(arguments, flight)) return std::nullopt;
     return flight;
-}
-
-void writeTraceRow(std::ostream& out, const lab::navigation::FlightSample& s) {
-    writeFlightColumns(out, s);
-    out << '\n';
 }
 
 std::string reachedText(double reachedAt) { return reachedAt < 0.0 ? "never" : engine::formatDouble(reachedAt) + " s"; }
@@ -87,29 +76,13 @@ std::string jsonText(const lab::scenes::LabFlightResult& r) {
     return summary.dump() + "\n";
 }
 
-int fly(const FlyOptions& options) {
-    std::optional<lab::scenes::LabFlightOptions> flight = flightOptions(options);
-    if (!flight) return kExitRefused;
-    const auto text = [&options](const lab::scenes::LabFlightResult& r) {
-        return options.flight.json ? jsonText(r) : summaryText(r, options.flight.settle);
-    };
-    FlightWatchers watchers;
-    const auto resultOf = [](engine::World&, const engine::GameObject& drone) {
-        return lab::scenes::labFlightResult(drone);
-    };
-    if (const int refused = watchers.prepare(kCommand, options.screenshot, options.window, *flight, resultOf, text))
-        return refused;
-    std::string summary;
-    // A flight whose numbers broke down did not hold its point, whatever its distances read.
-    const int status = flyTraced<lab::scenes::LabFlightResult>(
-        kCommand, options.flight, "time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeTraceRow,
-        [&flight](const TraceRow& row, const FlightProgress& shown) {
-            return lab::scenes::flyLab(*flight, row, shown);
-        },
-        [&text, &summary](const lab::scenes::LabFlightResult& r) { std::cout << (summary = text(r)) << std::flush; });
-    if (LabWindow* window = watchers.window()) window->showEnd(summary);
-    return Screenshot::statusOf(watchers.shot(), status, kExitFailed);
-}
+constexpr FlightCommand<lab::scenes::LabFlightOptions, lab::scenes::LabFlightResult> kFly{
+    kCommand,
+    {"time,x,y,z,heading,pV1,pV2,pO1,pO2,held_x,held_y,held_z", writeFlightRow},
+    lab::scenes::flyLab,
+    lab::scenes::labFlightResult,
+    summaryText,
+    jsonText};
 
 }  // namespace
 
@@ -123,11 +96,9 @@ void addLabFlyCommand(CLI::App& lab, int& exitCode) {
                      "Point whose direction to face, X,Y,Z; the drone faces it at its own height (default: 1000 "
                      "along +x from --to)")
         ->type_name("X,Y,Z");
-    addScreenshotArguments(*command, options->screenshot);
-    addWindowArguments(*command, options->window);
-    addFlightArguments(
-        *command, options->flight, "Errors count", "CSV file receiving one row per physics step",
-        [options] { return fly(*options); }, exitCode);
+    addFlightCommandArguments(
+        *command, *options, "Errors count", "CSV file receiving one row per physics step",
+        [options] { return runFlightCommand(kFly, *options, flightOptions(*options)); }, exitCode);
 }
 
 }  // namespace outpost::apps

@@ -1,7 +1,6 @@
 #include "apps/commands/LabMazeCommand.hpp"
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,9 +10,6 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include "apps/cli/DecimalInteger.hpp"
-#include "apps/cli/ExitCode.hpp"
-#include "apps/cli/RunProgress.hpp"
 #include "apps/commands/FlightWatchers.hpp"
 #include "apps/commands/LabArguments.hpp"
 #include "apps/window/LabWindow.hpp"
@@ -35,14 +31,12 @@ constexpr int kMaxCells = 100;
 constexpr float kMinCorridor = 3.0f;
 // The grid reaches 250 units from the entrance; the maze keeps a margin inside that.
 constexpr float kMaxExtent = 240.0f;
+constexpr TraceFormat kTrace{"time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z", writeFlightRow};
 
 struct MazeOptions {
     std::string maze;
-    double seconds = 600.0;
-    std::uint32_t seed = 0;
+    RunArguments run{.seconds = 600.0};
     std::string map;
-    std::string trace;
-    bool json = false;
     ScreenshotArguments screenshot;
     WindowArguments window;
 };
@@ -55,8 +49,8 @@ std::optional<int> parseCount(std::string_view text) {
 }
 
 std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& options) {
-    if (!timesFlyable(kCommand, options.seconds, 0.0)) return std::nullopt;
-    lab::scenes::LabMazeOptions run;
+    if (!timesFlyable(kCommand, options.run.seconds, 0.0)) return std::nullopt;
+    lab::scenes::LabMazeOptions exploration;
     if (!options.maze.empty()) {
         const std::optional<MazeSize> size = parseMazeSize(options.maze);
         if (!size) {
@@ -65,12 +59,10 @@ std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& option
                       << formatFloat(kMaxExtent) << " units a side with its walls, such as 4x4:10\n";
             return std::nullopt;
         }
-        run.maze = lab::scenes::MazeLayout(size->width, size->height, size->corridor, options.seed);
+        exploration.maze = lab::scenes::MazeLayout(size->width, size->height, size->corridor, options.run.seed);
     }
-    run.seconds = options.seconds;
-    run.seed = options.seed;
-    run.echoLog = true;
-    return run;
+    applyRunArguments(options.run, exploration.run);
+    return exploration;
 }
 
 std::string finishedText(const lab::scenes::LabMazeResult& r) {
@@ -109,7 +101,11 @@ std::string jsonText(const lab::scenes::LabMazeResult& r) {
 }
 
 std::string summaryText(const MazeOptions& options, const lab::scenes::LabMazeResult& r) {
-    return options.json ? jsonText(r) : summaryText(r);
+    return options.run.json ? jsonText(r) : summaryText(r);
+}
+
+std::string progressText(double simulated, double seconds) {
+    return "explored " + formatDouble(simulated) + " s of at most " + formatDouble(seconds) + " s";
 }
 
 // The window's summary so far; the distance flown is summed here, as the exploration sums it.
@@ -135,33 +131,18 @@ lab::scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& opt
 }
 
 int explore(const MazeOptions& options) {
-    std::optional<lab::scenes::LabMazeOptions> run = mazeOptions(options);
-    if (!run) return kExitRefused;
+    std::optional<lab::scenes::LabMazeOptions> exploration = mazeOptions(options);
+    if (!exploration) return kExitRefused;
     FlightWatchers watchers;
-    if (const int refused = watchers.open(kCommand, options.screenshot, options.window, run->seconds,
-                                          LabCamera::kMazeRadius, run->snapshot))
+    if (const int refused =
+            watchers.open(kCommand, options.screenshot, options.window, LabCamera::kMazeRadius, exploration->run))
         return refused;
     LabWindow* window = watchers.window();
-    if (window) run->watch = watchInWindow(*window, options, lab::scenes::mazeOf(*run));
-    std::ofstream trace;
-    if (!options.trace.empty() &&
-        !openTrace(kCommand, options.trace, trace, "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z")) {
-        return kExitFailed;
-    }
-    TraceRow row;
-    if (trace.is_open()) {
-        row = [&trace](const lab::navigation::FlightSample& s) {
-            writeFlightColumns(trace, s);
-            trace << '\n';
-        };
-    }
-    RunProgress progress;
-    const lab::scenes::LabMazeResult result = lab::scenes::exploreMaze(*run, row, [&](double simulated) {
-        progress.bar("explored " + formatDouble(simulated) + " s of at most " + formatDouble(options.seconds) + " s");
-    });
-    progress.finish();
-    if (!result.gainsLoaded) return kExitFailed;
-    if (trace.is_open() && !closeTrace(kCommand, options.trace, trace)) return kExitFailed;
+    if (window) exploration->run.watch = watchInWindow(*window, options, lab::scenes::mazeOf(*exploration));
+    const std::optional<lab::scenes::LabMazeResult> found =
+        flyTraced(kCommand, options.run, kTrace, progressText, *exploration, lab::scenes::exploreMaze);
+    if (!found) return kExitFailed;
+    const lab::scenes::LabMazeResult& result = *found;
     const engine::Result<> mapped =
         options.map.empty() ? engine::Result<>() : plot::MazeMap(result).writePng(options.map);
     if (!mapped) {
@@ -201,16 +182,13 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
                      "A perfect maze of W x H cells with C-unit corridors carved from --seed (default: a fixed maze "
                      "of 4 x 4 cells of 10-unit corridors)")
         ->type_name("WxH:C");
-    command->add_option("--seconds", options->seconds, "Simulated seconds at most, up to 864000")
+    command->add_option("--seconds", options->run.seconds, "Simulated seconds at most, up to 864000")
         ->capture_default_str();
-    command->add_option("--seed", options->seed, "Seed of the maze and of the shared random generator")
-        ->transform(DecimalInteger())
-        ->capture_default_str();
+    addSeedOption(*command, options->run.seed, "Seed of the maze and of the shared random generator");
     command->add_option("--map", options->map, "PNG file receiving the map of the grid, the graph and the path")
         ->type_name("FILE.png");
-    command->add_option("--trace", options->trace, "CSV file receiving one row per physics step")
-        ->type_name("FILE.csv");
-    command->add_flag("--json", options->json, "Print the summary as one JSON object");
+    addTraceOption(*command, options->run.trace, "CSV file receiving one row per physics step");
+    addJsonFlag(*command, options->run.json);
     addScreenshotArguments(*command, options->screenshot);
     addWindowArguments(*command, options->window);
     command->callback([options, &exitCode] { exitCode = explore(*options); });

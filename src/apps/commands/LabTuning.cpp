@@ -139,7 +139,7 @@ void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string fo
                     "Lab file whose two rows seed the search, genes then spreads; copied into the run's folder as "
                     "<folder>/from.csv")
         ->type_name("FILE.csv");
-    command.add_flag("--json", options.json, "Print the summary as one JSON object");
+    addJsonFlag(command, options.json);
     command
         .add_option("--plot", options.plot,
                     "PNG file with the fitness of every " + std::string(tuning.words.step) + ", a curve per run")

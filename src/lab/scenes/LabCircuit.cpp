@@ -1,7 +1,6 @@
 #include "lab/scenes/LabCircuit.hpp"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -9,7 +8,6 @@
 #include "lab/navigation/WaypointCircuit.hpp"
 #include "lab/navigation/WaypointProgressTracker.hpp"
 #include "lab/scenes/DroneTemplate.hpp"
-#include "lab/scenes/LabWorld.hpp"
 #include "lab/scenes/RouteTemplates.hpp"
 #include "lab/tuning/CircuitRecorder.hpp"
 
@@ -36,8 +34,8 @@ GameObject& buildLabCircuitScene(World& world, const LabCircuitOptions& options)
     const std::vector<Vec3> markers = circuitMarkers(options);
     auto& circuit = *world.instantiate(circuitTemplate(markers)).getComponent<navigation::WaypointCircuit>();
     const Vec3 start = markers.front() - Vec3{0.0f, kStartBelowFirstMarker, 0.0f};
-    GameObject& drone = world.instantiate(droneTemplate(options.drone), start);
-    readGainsIfGiven(drone, options.gains);
+    GameObject& drone = world.instantiate(droneTemplate(options.run.drone), start);
+    readGainsIfGiven(drone, options.run.gains);
     auto& tracker = drone.addComponent<navigation::WaypointProgressTracker>();
     tracker.target = drone.getComponent<flight::droneMovementController>()->target;
     tracker.setWaypoint(circuit);
@@ -48,22 +46,12 @@ GameObject& buildLabCircuitScene(World& world, const LabCircuitOptions& options)
     return drone;
 }
 
-LabCircuitResult flyCircuit(const LabCircuitOptions& options,
-                            std::function<void(const navigation::FlightSample&)> trace,
-                            const FlightProgress& progress) {
-    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
-    GameObject& drone = buildLabCircuitScene(world, options);
-    drone.getComponent<navigation::FlightRecorder>()->trace = std::move(trace);
-    const std::optional<double> speed =
-        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot, options.watch);
-    if (!speed) {
-        LabCircuitResult unflown;
-        unflown.gainsLoaded = false;
-        return unflown;
-    }
-    LabCircuitResult result = labCircuitResult(world, drone);
-    result.simSecondsPerWallSecond = *speed;
-    return result;
+LabCircuitResult flyCircuit(const LabCircuitOptions& options) {
+    const LabRunKind<LabCircuitResult> circuit{
+        .build = [&options](World& world) -> GameObject& { return buildLabCircuitScene(world, options); },
+        .figures = labCircuitResult,
+    };
+    return runLab(options.run, circuit);
 }
 
 LabCircuitResult labCircuitResult(World& world, const GameObject& drone) {

@@ -3,37 +3,18 @@
 // created at rest 3 m below the first marker, its route tracker on the circuit. flyCircuit runs
 // it headless at a fixed frame time, as fast as the machine allows.
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Vec3.hpp"
-#include "lab/navigation/FlightRecorder.hpp"
-#include "lab/scenes/DroneConfig.hpp"
-#include "lab/scenes/LabWorld.hpp"
-
-namespace outpost::engine {
-class GameObject;
-class World;
-}  // namespace outpost::engine
+#include "lab/scenes/LabRun.hpp"
 
 namespace outpost::lab::scenes {
 
 struct LabCircuitOptions {
-    DroneConfig drone;
+    LabRunOptions run{.seconds = 120.0};
     // Marker positions in route order; the default circuit when left out.
     std::vector<engine::Vec3> markers;
-    double seconds = 120.0;             // simulated s
-    double settle = 10.0;               // simulated s; deviations count from this time on
-    std::uint32_t seed = 0;             // of the world's shared random generator
-    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
-    // A gain vector file the drone flies with instead of the default gains.
-    std::optional<std::filesystem::path> gains;
-    bool echoLog = false;
-    FlightSnapshot snapshot;
-    FlightWatch watch;
+    double settle = 10.0;  // simulated s; deviations count from this time on
 };
 
 struct LabCircuitResult {
@@ -61,8 +42,6 @@ engine::GameObject& buildLabCircuitScene(engine::World& world, const LabCircuitO
 // The circuit's figures as they stand after the frames flown so far, its speed aside.
 LabCircuitResult labCircuitResult(engine::World& world, const engine::GameObject& drone);
 
-LabCircuitResult flyCircuit(const LabCircuitOptions& options,
-                            std::function<void(const navigation::FlightSample&)> trace = {},
-                            const FlightProgress& progress = {});
+LabCircuitResult flyCircuit(const LabCircuitOptions& options);
 
 }  // namespace outpost::lab::scenes

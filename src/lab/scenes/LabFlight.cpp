@@ -1,11 +1,8 @@
 #include "lab/scenes/LabFlight.hpp"
 
-#include <utility>
-
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "lab/scenes/DroneTemplate.hpp"
-#include "lab/scenes/LabWorld.hpp"
 #include "lab/scenes/RouteTemplates.hpp"
 
 namespace outpost::lab::scenes {
@@ -17,8 +14,8 @@ using engine::World;
 GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     World::BuildScope scope(world);
     GameObject& ground = buildLabGround(world);
-    GameObject& drone = world.instantiate(droneTemplate(options.drone), options.start);
-    readGainsIfGiven(drone, options.gains);
+    GameObject& drone = world.instantiate(droneTemplate(options.run.drone), options.start);
+    readGainsIfGiven(drone, options.run.gains);
     holdSinglePoint(world, drone, options.point,
                     options.lookingPoint.value_or(options.point + Vec3{1000.0f, 0.0f, 0.0f}));
     auto& recorder = drone.addComponent<navigation::FlightRecorder>();
@@ -27,7 +24,7 @@ GameObject& buildLabFlightScene(World& world, const LabFlightOptions& options) {
     return drone;
 }
 
-LabFlightResult labFlightResult(const GameObject& drone) {
+LabFlightResult labFlightResult(World& /*world*/, const GameObject& drone) {
     const auto& recorder = *drone.getComponent<navigation::FlightRecorder>();
     LabFlightResult result;
     result.finalPosition = drone.transform().position();
@@ -40,22 +37,12 @@ LabFlightResult labFlightResult(const GameObject& drone) {
     return result;
 }
 
-LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const navigation::FlightSample&)> trace,
-                       const FlightProgress& progress) {
-    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
-    GameObject& drone = buildLabFlightScene(world, options);
-    drone.getComponent<navigation::FlightRecorder>()->trace = std::move(trace);
-
-    const std::optional<double> speed =
-        runLabFlight(world, drone, options.seconds, options.frameSeconds, progress, options.snapshot, options.watch);
-    if (!speed) {
-        LabFlightResult unflown;
-        unflown.gainsLoaded = false;
-        return unflown;
-    }
-    LabFlightResult result = labFlightResult(drone);
-    result.simSecondsPerWallSecond = *speed;
-    return result;
+LabFlightResult flyLab(const LabFlightOptions& options) {
+    const LabRunKind<LabFlightResult> flight{
+        .build = [&options](World& world) -> GameObject& { return buildLabFlightScene(world, options); },
+        .figures = labFlightResult,
+    };
+    return runLab(options.run, flight);
 }
 
 }  // namespace outpost::lab::scenes

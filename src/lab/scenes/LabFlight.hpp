@@ -3,38 +3,20 @@
 // while facing another, and a recorder of how well it holds. flyLab runs it headless at a
 // fixed frame time, as fast as the machine allows.
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "engine/core/Vec3.hpp"
-#include "lab/navigation/FlightRecorder.hpp"
-#include "lab/scenes/DroneConfig.hpp"
-#include "lab/scenes/LabWorld.hpp"
-
-namespace outpost::engine {
-class GameObject;
-class World;
-}  // namespace outpost::engine
+#include "lab/scenes/LabRun.hpp"
 
 namespace outpost::lab::scenes {
 
 struct LabFlightOptions {
-    DroneConfig drone;
+    LabRunOptions run{.seconds = 40.0};
     engine::Vec3 start{0.0f, 5.0f, 0.0f};  // m (world)
     engine::Vec3 point{0.0f, 5.0f, 0.0f};  // the point to hold, m (world)
     // The point to face, m (world); 1000 units along +x from the held point when left out.
     std::optional<engine::Vec3> lookingPoint;
-    double seconds = 40.0;              // simulated s
-    double settle = 10.0;               // simulated s; errors count from this time on
-    std::uint32_t seed = 0;             // of the world's shared random generator
-    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
-    // A gain vector file the drone flies with instead of the default gains.
-    std::optional<std::filesystem::path> gains;
-    bool echoLog = false;
-    FlightSnapshot snapshot;
-    FlightWatch watch;
+    double settle = 10.0;  // simulated s; errors count from this time on
 };
 
 struct LabFlightResult {
@@ -56,9 +38,8 @@ struct LabFlightResult {
 engine::GameObject& buildLabFlightScene(engine::World& world, const LabFlightOptions& options);
 
 // The flight's figures as they stand after the frames flown so far, its speed aside.
-LabFlightResult labFlightResult(const engine::GameObject& drone);
+LabFlightResult labFlightResult(engine::World& world, const engine::GameObject& drone);
 
-LabFlightResult flyLab(const LabFlightOptions& options, std::function<void(const navigation::FlightSample&)> trace = {},
-                       const FlightProgress& progress = {});
+LabFlightResult flyLab(const LabFlightOptions& options);
 
 }  // namespace outpost::lab::scenes

@@ -1,6 +1,5 @@
 #include "lab/scenes/LabMaze.hpp"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +17,6 @@
 #include "lab/navigation/mazeExplorer.hpp"
 #include "lab/scenes/DroneTemplate.hpp"
 #include "lab/scenes/RouteTemplates.hpp"
-#include "lab/tuning/configReader.hpp"
 
 namespace outpost::lab::scenes {
 
@@ -127,6 +125,13 @@ MazeGraphPicture pictureOf(const navigation::Graph& graph) {
     return picture;
 }
 
+// After a frame, at now: the distance flown since last, and a position on the path each kPathSpacing.
+void keepPath(LabMazeResult& found, Vec3& last, Vec3 now) {
+    found.distanceFlown += Vec3::distance(last, now);
+    last = now;
+    if (Vec3::distance(found.path.back(), now) >= kPathSpacing) found.path.push_back(now);
+}
+
 void countCells(LabMazeResult& result, const Data& grid, const MazeLayout& maze) {
     forEachMazeCell(grid, maze, [&result](std::uint8_t value, const auto&) {
         if (value == Data::kFree) ++result.freeCells;
@@ -144,8 +149,8 @@ GameObject& buildLabMazeScene(World& world, const LabMazeOptions& options) {
     const MazeLayout maze = mazeOf(options);
     buildGroundAndWalls(world, maze);
     buildMazeCollector(world, {maze.extent().x + kMapGap, 0.0f, 0.0f});
-    GameObject& drone = buildExplorerDrone(world, options.drone, maze.entrance(kMazeFlightHeight));
-    readGainsIfGiven(drone, options.gains);
+    GameObject& drone = buildExplorerDrone(world, options.run.drone, maze.entrance(kMazeFlightHeight));
+    readGainsIfGiven(drone, options.run.gains);
     drone.addComponent<navigation::FlightRecorder>().settle = 0.0;
     return drone;
 }
@@ -161,47 +166,34 @@ float mazeCoverage(const Data& grid, const MazeLayout& maze) {
     return free > 0 ? static_cast<float>(static_cast<double>(seen) / static_cast<double>(free)) : 0.0f;
 }
 
-LabMazeResult exploreMaze(const LabMazeOptions& options, std::function<void(const navigation::FlightSample&)> trace,
-                          const FlightProgress& progress) {
-    World world(labWorldOptions(options.seed, options.gains, options.echoLog));
-    return exploreMazeIn(world, options, std::move(trace), progress);
+LabMazeResult exploreMaze(const LabMazeOptions& options) {
+    World world(labWorldOptions(options.run.seed, options.run.gains, options.run.echoLog));
+    return exploreMazeIn(world, options);
 }
 
-LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options,
-                            std::function<void(const navigation::FlightSample&)> trace,
-                            const FlightProgress& progress) {
-    GameObject& drone = buildLabMazeScene(world, options);
-    drone.getComponent<navigation::FlightRecorder>()->trace = std::move(trace);
-    const auto& explorer = *drone.getComponent<mazeExplorer>();
-
-    LabMazeResult result;
-    result.maze = mazeOf(options);
-    const long frames = std::lround(options.seconds / options.frameSeconds);
-    const long framesPerSecond = std::max(1L, std::lround(1.0 / options.frameSeconds));
-    FlightObservers observers(options.snapshot, options.watch);
-    const auto seen = [&] { observers(world, drone, options.frameSeconds); };
-    const auto began = std::chrono::steady_clock::now();
-    Vec3 last = drone.transform().position();
-    result.path.push_back(last);
-    seen();
-    for (long i = 0; i < frames && !explorer.FINISHED; ++i) {
-        world.runFrame(options.frameSeconds);
-        if (const auto* reader = drone.getComponent<tuning::configReader>(); i == 0 && reader && !reader->applied()) {
-            result.gainsLoaded = false;
-            return result;
-        }
-        seen();
-        const Vec3 now = drone.transform().position();
-        result.distanceFlown += Vec3::distance(last, now);
-        last = now;
-        if (Vec3::distance(result.path.back(), now) >= kPathSpacing) result.path.push_back(now);
-        if (progress && i % framesPerSecond == 0) progress(world.time().time);
-    }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began - observers.picturing();
-    result.simSecondsPerWallSecond = wall.count() > 0.0 ? world.time().time / wall.count() : 0.0;
-    result.path.push_back(last);
-    readMazeFindings(world, drone, result);
-    return result;
+LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options) {
+    LabMazeResult found;
+    found.maze = mazeOf(options);
+    const mazeExplorer* explorer = nullptr;
+    Vec3 last;
+    LabRunKind<LabMazeResult> exploration{
+        .build = [&](World& w) -> GameObject& {
+            GameObject& drone = buildLabMazeScene(w, options);
+            explorer = drone.getComponent<mazeExplorer>();
+            last = drone.transform().position();
+            found.path.push_back(last);
+            return drone;
+        },
+        .figures =
+            [&](World& w, const GameObject& drone) {
+                found.path.push_back(last);
+                readMazeFindings(w, drone, found);
+                return std::move(found);
+            },
+        .over = [&] { return explorer->FINISHED; },
+        .afterFrame = [&](const GameObject& drone) { keepPath(found, last, drone.transform().position()); },
+    };
+    return runLabIn(world, options.run, exploration);
 }
 
 void readMazeFindings(World& world, const GameObject& drone, LabMazeResult& result) {

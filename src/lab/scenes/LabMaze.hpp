@@ -4,24 +4,15 @@
 // the entrance cell with a maze explorer on it. exploreMaze runs it headless at a fixed frame
 // time, as fast as the machine allows, until the explorer finishes or the time runs out.
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Vec3.hpp"
-#include "lab/navigation/FlightRecorder.hpp"
 #include "lab/scenes/DroneConfig.hpp"
-#include "lab/scenes/LabWorld.hpp"
+#include "lab/scenes/LabRun.hpp"
 #include "lab/scenes/MazeLayout.hpp"
-
-namespace outpost::engine {
-class GameObject;
-class World;
-}  // namespace outpost::engine
 
 namespace outpost::lab::navigation {
 class Data;
@@ -31,16 +22,9 @@ class dataCollector;
 namespace outpost::lab::scenes {
 
 struct LabMazeOptions {
-    DroneConfig drone;
+    LabRunOptions run{.seconds = 600.0};
     // The default maze when left out.
     std::optional<MazeLayout> maze;
-    double seconds = 600.0;             // simulated s
-    std::uint32_t seed = 0;             // of the world's shared random generator
-    float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
-    std::optional<std::filesystem::path> gains;
-    bool echoLog = false;
-    FlightSnapshot snapshot;
-    FlightWatch watch;
 };
 
 // What the map of an exploration draws besides the grid.
@@ -95,12 +79,8 @@ float mazeCoverage(const navigation::Data& grid, const MazeLayout& maze);
 // finished, its sweeps, the grid's cells and coverage and the graph.
 void readMazeFindings(engine::World& world, const engine::GameObject& drone, LabMazeResult& result);
 
-LabMazeResult exploreMaze(const LabMazeOptions& options,
-                          std::function<void(const navigation::FlightSample&)> trace = {},
-                          const FlightProgress& progress = {});
+LabMazeResult exploreMaze(const LabMazeOptions& options);
 // The same in a world made with labWorldOptions, whose log a caller may read afterwards.
-LabMazeResult exploreMazeIn(engine::World& world, const LabMazeOptions& options,
-                            std::function<void(const navigation::FlightSample&)> trace = {},
-                            const FlightProgress& progress = {});
+LabMazeResult exploreMazeIn(engine::World& world, const LabMazeOptions& options);
 
 }  // namespace outpost::lab::scenes

@@ -1,7 +1,6 @@
 #pragma once
 // What the laboratory's flight scenes share: a world whose desktop folder holds the gains file
-// when one is given, the ground, and a headless run that stops after the first frame when the
-// drone found no gains to fly with.
+// when one is given, the ground, and what looks at a flight between its frames.
 
 #include <chrono>
 #include <cstdint>
@@ -50,11 +49,5 @@ private:
     bool taken_;
     std::chrono::steady_clock::duration picturing_{};
 };
-
-// Runs the world for seconds of frameSeconds frames and answers the simulated seconds per wall
-// second, or nullopt after the first frame when the drone was to read gains and has none.
-std::optional<double> runLabFlight(engine::World& world, engine::GameObject& drone, double seconds, float frameSeconds,
-                                   const FlightProgress& progress = {}, const FlightSnapshot& snapshot = {},
-                                   const FlightWatch& watch = {});
 
 }  // namespace outpost::lab::scenes

@@ -19,15 +19,15 @@ namespace {
 using Play = std::function<std::uint64_t()>;
 
 // Every step of the flight: where the drone was, where it headed and how it drove its rotors.
-std::uint64_t flight(const lab::scenes::LabFlightOptions& options) {
+std::uint64_t flight(lab::scenes::LabFlightOptions options) {
     Fnv1a hash;
-    const lab::scenes::LabFlightResult result =
-        lab::scenes::flyLab(options, [&hash](const lab::navigation::FlightSample& s) {
-            hash.bits(s.position);
-            hash.bits(s.heading);
-            for (const float command : s.commands)
-                hash.bits(command);
-        });
+    options.run.trace = [&hash](const lab::navigation::FlightSample& s) {
+        hash.bits(s.position);
+        hash.bits(s.heading);
+        for (const float command : s.commands)
+            hash.bits(command);
+    };
+    const lab::scenes::LabFlightResult result = lab::scenes::flyLab(options);
     hash.bits(result.finalPosition);
     return hash.value();
 }
@@ -42,8 +42,8 @@ std::uint64_t level(int level, std::uint32_t seed) {
 lab::scenes::LabFlightOptions flightTo(engine::Vec3 point, std::uint32_t seed) {
     lab::scenes::LabFlightOptions options;
     options.point = point;
-    options.seed = seed;
-    options.seconds = 20.0;
+    options.run.seed = seed;
+    options.run.seconds = 20.0;
     return options;
 }
 

@@ -106,8 +106,8 @@ TEST(LabOverlay, PutsTheRotorsOnTheBodysTopFace) {
     for (const render::Shape& s : scene.shapes) {
         if (s.color == LabOverlay::kRotorColor) centres.push_back(s.center - options.start);
     }
-    const float s = options.drone.rotorSpacing;
-    const float top = 0.5f * options.drone.bodySize.y;
+    const float s = options.run.drone.rotorSpacing;
+    const float top = 0.5f * options.run.drone.bodySize.y;
     for (const Vec3 rotor : {Vec3{0.0f, 0.0f, s}, Vec3{0.0f, 0.0f, -s}, Vec3{-s, 0.0f, 0.0f}, Vec3{s, 0.0f, 0.0f}}) {
         EXPECT_TRUE(
             std::any_of(centres.begin(), centres.end(),

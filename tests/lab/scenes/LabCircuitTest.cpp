@@ -30,9 +30,9 @@ TEST(LabCircuit, TheDefaultCircuitIsFlownCloseToTheRouteForALapWithoutBeingKille
     EXPECT_GT(r.fitness, 0.5f) << "it made ground along the route";
 }
 
-std::uint64_t traceHash(const LabCircuitOptions& options, LabCircuitResult& result) {
+std::uint64_t traceHash(LabCircuitOptions options, LabCircuitResult& result) {
     testing::Fnv1a hash;
-    result = flyCircuit(options, [&hash](const navigation::FlightSample& s) {
+    options.run.trace = [&hash](const navigation::FlightSample& s) {
         hash.bits(s.position);
         hash.bits(s.heading);
         for (float c : s.commands)
@@ -40,14 +40,15 @@ std::uint64_t traceHash(const LabCircuitOptions& options, LabCircuitResult& resu
         hash.bits(s.heldPoint);
         hash.bits(s.lookingPoint);
         hash.bits(s.lookAhead);
-    });
+    };
+    result = flyCircuit(options);
     return hash.value();
 }
 
 TEST(LabCircuit, TheSameSeedFliesTheSameCircuitBitForBit) {
     LabCircuitOptions options;
-    options.seconds = 30.0;
-    options.seed = 5;
+    options.run.seconds = 30.0;
+    options.run.seed = 5;
     LabCircuitResult first;
     LabCircuitResult second;
     const std::uint64_t hash = traceHash(options, first);
@@ -56,14 +57,14 @@ TEST(LabCircuit, TheSameSeedFliesTheSameCircuitBitForBit) {
     EXPECT_EQ(first.meanDeviation, second.meanDeviation);
     EXPECT_EQ(first.maxDeviation, second.maxDeviation);
     EXPECT_EQ(first.fitness, second.fitness);
-    options.seed = 6;
+    options.run.seed = 6;
     EXPECT_NE(traceHash(options, second), hash) << "the sensors' noise follows the seed";
 }
 
 TEST(LabCircuit, ACircuitOfNoLengthIsHeldAtItsFirstMarker) {
     LabCircuitOptions options;
     options.markers = {{4.0f, 6.0f, 2.0f}, {4.0f, 6.0f, 2.0f}, {4.0f, 6.0f, 2.0f}};
-    options.seconds = 30.0;
+    options.run.seconds = 30.0;
     testing::TestWorld world;
     engine::GameObject& drone = buildLabCircuitScene(world, options);
     world.frames(30 * 60);

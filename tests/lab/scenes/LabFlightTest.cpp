@@ -40,11 +40,12 @@ TEST(LabFlight, FliesToAPointAndHoldsIt) {
 TEST(LabFlight, ReachedAtIsTheStepFromWhichTheDroneStaysNearItsPoint) {
     LabFlightOptions options;
     options.point = {8.0f, 6.0f, 6.0f};
-    options.seconds = 30.0;
+    options.run.seconds = 30.0;
     std::vector<std::pair<double, float>> distances;
-    const LabFlightResult r = flyLab(options, [&distances](const navigation::FlightSample& s) {
+    options.run.trace = [&distances](const navigation::FlightSample& s) {
         distances.emplace_back(s.time, Vec3::distance(s.position, s.heldPoint));
-    });
+    };
+    const LabFlightResult r = flyLab(options);
     ASSERT_GT(r.reachedAt, 0.0);
     for (std::size_t i = 0; i < distances.size(); ++i) {
         const auto [time, distance] = distances[i];
@@ -59,7 +60,7 @@ TEST(LabFlight, ReachedAtIsTheStepFromWhichTheDroneStaysNearItsPoint) {
 TEST(LabFlight, TenMinutesWithoutANaN) {
     LabFlightOptions options;
     options.point = {8.0f, 6.0f, 6.0f};
-    options.seconds = 600.0;
+    options.run.seconds = 600.0;
     const LabFlightResult r = flyLab(options);
     EXPECT_TRUE(r.allFinite);
     EXPECT_FALSE(r.touchedGround);

@@ -91,7 +91,7 @@ class Targets : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(Targets, TheDroneFinishesWithinTenMinutesSeeingMostOfTheMaze) {
     LabMazeOptions options;
     options.maze = MazeLayout(GetParam().side, GetParam().side, 10.0f, GetParam().seed);
-    options.seed = GetParam().seed;
+    options.run.seed = GetParam().seed;
     const LabMazeResult r = exploreMaze(options);
     ASSERT_TRUE(r.finished);
     EXPECT_LE(r.finishedAt, 600.0);
@@ -118,7 +118,7 @@ TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
     testing::TestWorld world(labWorldOptions(16, std::nullopt, false));
     LabMazeOptions options;
     options.maze = MazeLayout(4, 4, 12.0f, 16);
-    options.seed = 16;
+    options.run.seed = 16;
     const LabMazeResult r = exploreMazeIn(world, options);
     ASSERT_TRUE(r.finished);
     EXPECT_GE(r.coverage, 0.95f);
@@ -131,8 +131,8 @@ TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
 TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
     LabMazeOptions options;
     options.maze = MazeLayout(2, 3, 10.0f, 7);
-    options.seed = 7;
-    options.seconds = 60.0;
+    options.run.seed = 7;
+    options.run.seconds = 60.0;
     const LabMazeResult a = exploreMaze(options);
     const LabMazeResult b = exploreMaze(options);
     EXPECT_EQ(a.finishedAt, b.finishedAt);

@@ -16,8 +16,8 @@ namespace {
 TEST(ParallelRuns, AFlightAmongOthersIsTheFlightFlownAlone) {
     const auto fly = [](int run) {
         LabCircuitOptions options;
-        options.seconds = 15.0;
-        options.seed = static_cast<std::uint32_t>(run);
+        options.run.seconds = 15.0;
+        options.run.seed = static_cast<std::uint32_t>(run);
         return flyCircuit(options).routeDistance;
     };
     const std::vector<float> together =
