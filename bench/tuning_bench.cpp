@@ -10,11 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include "apps/commands/LabTuning.hpp"
 #include "engine/jobs/ParallelRuns.hpp"
 #include "engine/jobs/TurnedRun.hpp"
 #include "engine/scene/World.hpp"
 #include "lab/scenes/GeneticScene.hpp"
+#include "lab/scenes/TuningFrames.hpp"
 #include "lab/tuning/GAmanager.hpp"
 
 namespace {
@@ -33,8 +33,8 @@ engine::TurnedRun<double> simulateGenerations(std::uint32_t seed, std::size_t ge
     options.autoSave = false;
     lab::tuning::GAmanager& manager = lab::scenes::buildGeneticScene(world, options);
     while (manager.generations().size() < generations) {
-        world.runFrame(apps::kTuningFrame);
-        if (world.time().frameCount % apps::kTurnFrames == 0) co_await engine::endOfTurn();
+        world.runFrame(lab::scenes::kTuningFrame);
+        if (world.time().frameCount % lab::scenes::kTurnFrames == 0) co_await engine::endOfTurn();
     }
     co_return world.time().time;
 }
@@ -137,7 +137,7 @@ void geneticRuns(benchmark::State& state) {
 }
 
 // As many turns as a genetic run of two 20 s generations takes, at 60 frames a second.
-constexpr auto kRegisterTurns = static_cast<int>(2L * 20 * 60 / apps::kTurnFrames);
+constexpr auto kRegisterTurns = static_cast<int>(2L * 20 * 60 / lab::scenes::kTurnFrames);
 
 // steps of register-only work, about a genetic run's length, in as many turns as one.
 engine::TurnedRun<double> registerRun(void (*work)(int steps), int steps) {

@@ -17,6 +17,7 @@
 #include "apps/commands/TuningReport.hpp"
 #include "engine/jobs/TurnedRun.hpp"
 #include "engine/scene/World.hpp"
+#include "lab/scenes/TuningFrames.hpp"
 
 namespace CLI {
 class App;
@@ -24,14 +25,9 @@ class App;
 
 namespace outpost::apps {
 
-inline constexpr float kTuningFrame = 1.0f / 60.0f;
 // The status line's text is made once a simulated second, not every frame: the line shows a
 // few times a wall second at most, and a run goes through hundreds of simulated seconds in one.
 inline constexpr long kStatusFrames = 60;
-// A run's turn is five simulated seconds, some milliseconds of work: runs of unequal cost then
-// end within that of each other, and a run that moves to another core on its next turn, where
-// its world is not in the caches, loses a small share of a turn reloading it.
-inline constexpr long kTurnFrames = 300;
 
 struct TuningOptions {
     int limit = 0;                      // generations or experiments; 0: until interrupted
@@ -86,9 +82,9 @@ template <class Manager>
 bool stepTurn(engine::World& world, const Manager& manager, const TuningOptions& options, int run,
               RunProgress& progress, const std::function<bool()>& done, const std::function<void()>& shown,
               const std::function<std::string()>& status) {
-    for (long frame = 0; frame < kTurnFrames; ++frame) {
+    for (long frame = 0; frame < lab::scenes::kTurnFrames; ++frame) {
         if (manager.failed() || done() || StopSignal::requested()) return false;
-        world.runFrame(kTuningFrame);
+        world.runFrame(lab::scenes::kTuningFrame);
         shown();
         if (world.time().frameCount % kStatusFrames == 0) progress.bar(runPrefix(options, run) + status());
     }
@@ -105,7 +101,7 @@ bool endTuning(engine::World& world, Manager& manager, const TuningOptions& opti
         return false;
     }
     manager.save = true;
-    world.runFrame(kTuningFrame);
+    world.runFrame(lab::scenes::kTuningFrame);
     return true;
 }
 
