@@ -64,9 +64,11 @@ void addAnalyticsCommand(CLI::App& app, int& exitCode) {
 
     CLI::App* listCommand = analytics->add_subcommand(
         "list", "Print every stored event as time<TAB>session<TAB>user id<TAB>name, oldest first");
-    listCommand->add_option("--data", options->dataDir,
-                            "Data folder holding analytics.sqlite3 (default: $OUTPOST_DATA, else "
-                            "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)");
+    listCommand
+        ->add_option("--data", options->dataDir,
+                     "Data folder holding analytics.sqlite3 (default: $OUTPOST_DATA, else "
+                     "$XDG_DATA_HOME/outpost, else ~/.local/share/outpost)")
+        ->type_name("DIR");
     listCommand->callback([options, &exitCode] { exitCode = list(*options); });
 }
 

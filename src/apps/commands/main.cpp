@@ -2,28 +2,34 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "apps/cli/CommandWords.hpp"
 #include "apps/cli/ExitCode.hpp"
-#include "apps/commands/AnalyticsCommand.hpp"
-#include "apps/commands/LabCommand.hpp"
-#include "apps/commands/PlayCommand.hpp"
-#include "apps/commands/PrefsCommand.hpp"
+#include "apps/commands/Commands.hpp"
 
 namespace {
 
 int run(int argc, char** argv) {
     CLI::App app{"Outpost: a touch-screen shooter and a quadcopter laboratory on one engine"};
-    app.require_subcommand(0, 1);
+    app.set_version_flag("--version",
+                         std::string("outpost ") + OUTPOST_VERSION + " (" + OUTPOST_BUILD_TYPE + " build)");
     int exitCode = outpost::apps::kExitOk;
-    outpost::apps::addPrefsCommand(app, exitCode);
-    outpost::apps::addAnalyticsCommand(app, exitCode);
-    outpost::apps::addPlayCommand(app, exitCode);
-    outpost::apps::addLabCommand(app, exitCode);
+    outpost::apps::addCommands(app, exitCode);
 
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (const outpost::engine::Result<> known = outpost::apps::checkWords(app, words); !known) {
+        std::cerr << "outpost: " << known.error() << "\n";
+        return outpost::apps::kExitRefused;
+    }
     try {
         app.parse(argc, argv);
+    } catch (const CLI::ConversionError& e) {
+        std::cerr << "outpost: " << outpost::apps::conversionText(app, e.what()) << "\n";
+        return outpost::apps::kExitRefused;
     } catch (const CLI::ParseError& e) {
         // Help exits 0; every usage error exits 2, as command-line tools report them.
         return app.exit(e) == 0 ? outpost::apps::kExitOk : outpost::apps::kExitRefused;

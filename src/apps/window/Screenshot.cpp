@@ -14,6 +14,7 @@
 
 #include "apps/window/GameWidgets.hpp"
 #include "apps/window/RenderedScreenCapture.hpp"
+#include "engine/core/NumberText.hpp"
 #include "engine/media/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
@@ -56,7 +57,7 @@ void addScreenshotArguments(CLI::App& command, ScreenshotArguments& arguments) {
     CLI::Option* file =
         command.add_option("--screenshot", arguments.file, "PNG file receiving a picture of the scene at --at")
             ->type_name("FILE.png");
-    command.add_option("--at", arguments.at, "Simulated second of the picture, from 0 up to --seconds")
+    command.add_option("--at", arguments.at, "Simulated second of the picture, from 0 to the end of the run")
         ->needs(file)
         ->capture_default_str();
     command.add_option("--size", arguments.size, "Size of the picture in pixels")
@@ -104,7 +105,8 @@ std::optional<Screenshot> Screenshot::prepare(std::string_view command, const Sc
         return std::nullopt;
     }
     if (!(arguments.at >= 0.0 && arguments.at <= runSeconds)) {
-        std::cerr << command << ": --at must be a simulated second from 0 up to --seconds\n";
+        std::cerr << command << ": --at must be a simulated second from 0 to the end of the run ("
+                  << engine::formatDouble(runSeconds) << " s)\n";
         return std::nullopt;
     }
     auto renderer = render::OffscreenRenderer::create((*size)[0], (*size)[1]);
