@@ -1,6 +1,8 @@
 #include "lab/flight/droneMovementController.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/Mathf.hpp"
@@ -79,6 +81,28 @@ const char* droneMovementController::missingPart() const {
     if (!linedrawer) return "linedrawer";
     if (!(yPID && zPID && xPID && pitchPID && rollPID && yawPID)) return "PID set";
     return nullptr;
+}
+
+namespace {
+
+bool finite(std::initializer_list<float> values) {
+    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+bool finite(Vec3 v) { return finite({v.x, v.y, v.z}); }
+
+}  // namespace
+
+// A noisy read is finite exactly when the raw values in its window are, so the raw values
+// answer for the reads too.
+bool droneMovementController::readingsFinite() const {
+    if (!finite({pV1, pV2, pO1, pO2})) return false;
+    if (gyro && !finite({gyro->pitch, gyro->pitchVel, gyro->pitchAcc, gyro->roll, gyro->rollVel, gyro->rollAcc})) {
+        return false;
+    }
+    if (bar && !finite({bar->height, bar->verticalSpeed, bar->verticalAcc})) return false;
+    if (mag && !finite({mag->yaw, mag->yawVel})) return false;
+    return !acc || (finite(acc->LocalLinearVelocity) && finite(acc->LocalLinearAcceleration));
 }
 
 void droneMovementController::fixedUpdate() {

@@ -89,6 +89,9 @@ public:
     // The first part the controller needs and lacks (a sensor, a rotor, its target, its line
     // drawer, its gains), by field name; null when it has them all.
     [[nodiscard]] const char* missingPart() const;
+    // Whether every value its sensors read and every rotor command is a finite number; a sensor
+    // not there reads nothing to doubt.
+    [[nodiscard]] bool readingsFinite() const;
 
     void setRoutePos(engine::Vec3 v) { routePosition = v; }
     void setLookingPoint(engine::Vec3 v) { lookingAtPoint = v; }

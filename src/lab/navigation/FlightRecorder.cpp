@@ -1,15 +1,10 @@
 #include "lab/navigation/FlightRecorder.hpp"
 
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "engine/physics/Collision.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
-#include "lab/flight/Accelerometer.hpp"
-#include "lab/flight/Barometer.hpp"
-#include "lab/flight/Gyro.hpp"
 #include "lab/flight/Magnetometer.hpp"
 #include "lab/flight/droneMovementController.hpp"
 #include "lab/navigation/WaypointProgressTracker.hpp"
@@ -20,11 +15,7 @@ using engine::Vec3;
 
 namespace {
 
-bool finite(std::initializer_list<float> values) {
-    return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
-}
-
-bool finite(Vec3 v) { return finite({v.x, v.y, v.z}); }
+bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // The larger of the two, where a NaN counts as the largest and stays, so that a flight whose
 // numbers broke down never reads as one that held its point to the millimetre.
@@ -68,27 +59,14 @@ void FlightRecorder::fixedUpdate() {
         maxError = worse(maxError, error);
         maxHeadingError = worse(maxHeadingError, headingError(sample.heading));
     }
-    const auto& k = sample.commands;
     // The distance too: a held point so far out that it overflows leaves every error meaningless.
-    allFinite = allFinite && std::isfinite(error) && finite(sample.position) && finite({k[0], k[1], k[2], k[3]}) &&
-                sensorsFinite();
+    allFinite = allFinite && std::isfinite(error) && finite(sample.position) && c.readingsFinite();
     if (trace) trace(sample);
 }
 
 float FlightRecorder::headingError(float heading) const {
     float e = std::abs(heading - controller_->mag->getYawToCenterOn(controller_->lookingAtPoint));
     return e > 1.0f ? 2.0f - e : e;
-}
-
-bool FlightRecorder::sensorsFinite() const {
-    // A noisy read is finite exactly when the raw values in its window are.
-    const flight::droneMovementController& c = *controller_;
-    const flight::Gyro& g = *c.gyro;
-    const flight::Barometer& b = *c.bar;
-    const flight::Magnetometer& m = *c.mag;
-    return finite({g.pitch, g.pitchVel, g.pitchAcc, g.roll, g.rollVel, g.rollAcc, b.height, b.verticalSpeed,
-                   b.verticalAcc, m.yaw, m.yawVel}) &&
-           finite(c.acc->LocalLinearVelocity) && finite(c.acc->LocalLinearAcceleration);
 }
 
 void FlightRecorder::onCollisionEnter(const engine::Collision& collision) {

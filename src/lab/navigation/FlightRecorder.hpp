@@ -62,7 +62,6 @@ public:
     void onCollisionEnter(const engine::Collision& collision) override;
 
 private:
-    [[nodiscard]] bool sensorsFinite() const;
     [[nodiscard]] float headingError(float heading) const;
 
     engine::Ref<flight::droneMovementController> controller_;

@@ -40,7 +40,16 @@ void OptimizationBehaviour::hideBody(bool b) {
 
 bool OptimizationBehaviour::hasToBeKilled() {
     const Vec3 drone = transform().position();
-    if (!finite(drone) || !finite(routePosition) || !std::isfinite(fitness())) return true;
+    if (!flightFinite(drone, routePosition, dmc.get()) || !std::isfinite(fitness())) return true;
+    return strayed(drone, routePosition, maxDistance);
+}
+
+bool OptimizationBehaviour::flightFinite(Vec3 drone, Vec3 routePosition,
+                                         const flight::droneMovementController* controller) {
+    return finite(drone) && finite(routePosition) && (!controller || controller->readingsFinite());
+}
+
+bool OptimizationBehaviour::strayed(Vec3 drone, Vec3 routePosition, float maxDistance) {
     return Vec3::distance(drone, routePosition) > maxDistance || drone.y < kMinHeight;
 }
 

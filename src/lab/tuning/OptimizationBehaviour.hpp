@@ -34,7 +34,9 @@ class OptimizationBehaviour : public flight::GainSource {
 public:
     // Where an individual's circuit copy goes, from the drone's position.
     static constexpr engine::Vec3 kCircuitOffset{2.0f, 6.0f, 2.0f};
-    static constexpr float kMinHeight = 1.0f;  // m (world)
+    // The kill rules: farther than this from the route position, or lower.
+    static constexpr float kMaxDistance = 10.0f;  // m
+    static constexpr float kMinHeight = 1.0f;     // m (world)
 
     std::shared_ptr<flight::PID> yawPID;
     std::shared_ptr<flight::PID> rollPID;
@@ -45,9 +47,9 @@ public:
     int id = 0;  // from idNr
     // Counts individuals over the whole run, so ids are unique per world.
     static inline const engine::WorldStatic<int> idNr{1};
-    float age = 0.0f;           // s
-    float lifeTime = 0.0f;      // s
-    float maxDistance = 10.0f;  // m from the route position
+    float age = 0.0f;                  // s
+    float lifeTime = 0.0f;             // s
+    float maxDistance = kMaxDistance;  // m from the route position
     engine::Ref<OptimizationManager> father;
     engine::Ref<flight::droneMovementController> dmc;
     engine::Ref<navigation::WaypointProgressTracker> wpt;
@@ -71,8 +73,15 @@ public:
     void setLifeTime(float lt) { lifeTime = lt; }
     [[nodiscard]] bool isOldDead() const { return age > lifeTime; }
     // Farther than maxDistance from the route position or below height 1; also a drone whose
-    // position, route position or fitness is no finite number, since no rule could judge it.
+    // numbers (flightFinite) or fitness are not all finite, since no rule could judge it.
     [[nodiscard]] bool hasToBeKilled();
+    // The two halves of the rule, for whatever else judges a flight as the optimisers do: the
+    // drone's position, its route position and its controller's readings and commands (when
+    // there is a controller) all finite numbers; and the drone farther than maxDistance from its
+    // route position or below kMinHeight.
+    [[nodiscard]] static bool flightFinite(engine::Vec3 drone, engine::Vec3 routePosition,
+                                           const flight::droneMovementController* controller);
+    [[nodiscard]] static bool strayed(engine::Vec3 drone, engine::Vec3 routePosition, float maxDistance);
     void setFather(OptimizationManager& om);
 
     // On the individual's first frame.

@@ -21,9 +21,14 @@ void geneticBehaviour::start() {
 void geneticBehaviour::update() {
     if (!wpt || !wpt->waypoint) return;
     updateOperations(wpt->getRoutePosition());
-    if (hasToBeKilled()) die(false);
-    // A fitness that is no number counts as killed: it is neither reported nor logged.
-    if ((isOldDead() || fatherSayIHaveToSendMyData) && std::isfinite(fitness())) {
+    // A killed drone is not scored, though it grew old or was told to report on the same
+    // frame: its flight ended where the rules judged it, and so did its fitness. A fitness that
+    // is no number is one of the rules.
+    if (hasToBeKilled()) {
+        die(false);
+        return;
+    }
+    if (isOldDead() || fatherSayIHaveToSendMyData) {
         if (manager_) manager_->storeDataAboutIndividualLife(this);
         die(true);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // An individual of the genetic algorithm: a drone whose gain vector is its genes. It flies its
-// lifetime along its own circuit copy, reports its fitness to its manager when old or told to,
-// and breeds by BLX-alpha crossover and mutation of its genes.
+// lifetime along its own circuit copy, reports its fitness to its manager when old or told to
+// unless the kill rules end it first, and breeds by BLX-alpha crossover and mutation of its genes.
 
 #include <span>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "LabDrone.hpp"
 #include "engine/media/MeshRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "lab/flight/Gyro.hpp"
 #include "lab/flight/droneMovementController.hpp"
 #include "lab/navigation/WaypointCircuit.hpp"
 #include "lab/navigation/WaypointProgressTracker.hpp"
@@ -87,17 +88,21 @@ struct KillCase {
     Vec3 route;
     float fitness;
     bool killed;
+    float gyroPitch = 0.0f;     // a reading of the drone's controller
+    float rotorCommand = 0.5f;  // and one of its commands
 };
 
 class KillRule : public ::testing::TestWithParam<KillCase> {};
 
-TEST_P(KillRule, JudgesTheDistanceFromTheRoutePositionAndTheHeight) {
+TEST_P(KillRule, JudgesTheDistanceFromTheRoutePositionTheHeightAndTheNumbers) {
     const KillCase& c = GetParam();
     Individuals s;
     Probe& p = s.create();
+    p.startOperations(20.0f, false, c.route);
     p.transform().setPosition(c.drone);
-    p.routePosition = c.route;
     p.fit = c.fitness;
+    p.dmc->gyro->pitch = c.gyroPitch;
+    p.dmc->pV1 = c.rotorCommand;
     EXPECT_EQ(p.hasToBeKilled(), c.killed);
 }
 
@@ -114,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KillRule,
                                            KillCase{"NaNPosition", {kNaN, 5, 0}, {0, 5, 0}, 0.5f, true},
                                            KillCase{"InfiniteRoutePosition", {0, 5, 0}, {0, kInf, 0}, 0.5f, true},
                                            KillCase{"NaNFitness", {0, 5, 0}, {0, 5, 0}, kNaN, true},
-                                           KillCase{"InfiniteFitness", {0, 5, 0}, {0, 5, 0}, -kInf, true}),
+                                           KillCase{"InfiniteFitness", {0, 5, 0}, {0, 5, 0}, -kInf, true},
+                                           KillCase{"NaNReading", {0, 5, 0}, {0, 5, 0}, 0.5f, true, kNaN},
+                                           KillCase{"InfiniteCommand", {0, 5, 0}, {0, 5, 0}, 0.5f, true, 0.0f, kInf}),
                          testing::caseName);
 
 struct AgeCase {

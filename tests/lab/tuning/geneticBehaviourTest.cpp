@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "GeneticRun.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "lab/flight/PID.hpp"
@@ -17,6 +18,7 @@
 #include "lab/tuning/GeneticSettings.hpp"
 #include "lab/tuning/geneticBehaviour.hpp"
 #include "support/CaseNames.hpp"
+#include "support/ScratchFolderTest.hpp"
 #include "support/TestWorld.hpp"
 
 namespace outpost::lab::tuning::test {
@@ -189,6 +191,26 @@ TEST(geneticBehaviour, TheFirstGenerationFromASeedFileMovesEachGeneByAtMostItsCh
     for (std::size_t g = 0; g < kGainCount; ++g)
         EXPECT_LE(std::abs(i.ge.myVals[g] - vals[g]), changes[g] + 1e-7f) << g;
     EXPECT_EQ(i.ge.myVals[3], 0.4f);
+}
+
+class GeneticLife : public testing::ScratchFolderTest {};
+
+// The rules' kill is the end of a flight, whatever else that frame would have ended it for.
+TEST_F(GeneticLife, ADroneKilledOnTheFrameItIsToReportIsNotScored) {
+    GeneticRun run(root);
+    run.frame();
+    const std::vector<geneticBehaviour*> drones = run.drones();
+    drones[0]->fatherSayIHaveToSendMyData = true;
+    drones[0]->maxDistance = -1.0f;
+    drones[1]->age = drones[1]->lifeTime + 1.0f;
+    drones[1]->maxDistance = -1.0f;
+    drones[2]->fatherSayIHaveToSendMyData = true;
+    const int told = drones[2]->getID();
+    run.frame();
+    ASSERT_EQ(run.manager.sons.size(), 1u);
+    EXPECT_EQ(run.manager.sons[0].id, told);
+    EXPECT_EQ(run.manager.fillIndx, 1);
+    EXPECT_EQ(run.drones().size(), 27u) << "the two killed and the one told to report are gone";
 }
 
 }  // namespace
