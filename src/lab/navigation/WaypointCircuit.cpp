@@ -1,8 +1,10 @@
 #include "lab/navigation/WaypointCircuit.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Mathf.hpp"
@@ -15,8 +17,35 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vec3;
 
+namespace {
+
+// A name as the text before the digits that end it and those digits without their leading
+// zeros (one digit kept for zero).
+struct NumberedName {
+    std::string_view stem;
+    std::string_view number;
+};
+
+NumberedName numberedName(std::string_view name) {
+    std::size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1])))
+        --digits;
+    std::size_t first = digits;
+    while (first + 1 < name.size() && name[first] == '0')
+        ++first;
+    return {name.substr(0, digits), name.substr(first)};
+}
+
+}  // namespace
+
 bool WaypointCircuit::TransformNameComparer::operator()(const Ref<GameObject>& a, const Ref<GameObject>& b) const {
-    return a->name < b->name;
+    const NumberedName x = numberedName(a->name);
+    const NumberedName y = numberedName(b->name);
+    if (x.stem != y.stem) return x.stem < y.stem;
+    // Without leading zeros the longer number is the larger; of equal lengths, the text orders them.
+    if (x.number.size() != y.number.size()) return x.number.size() < y.number.size();
+    if (x.number != y.number) return x.number < y.number;
+    return a->name < b->name;  // the same number written with other zeros
 }
 
 void WaypointCircuit::awake() { CachePositionsAndDistances(); }

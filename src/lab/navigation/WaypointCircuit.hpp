@@ -26,7 +26,8 @@ public:
         std::vector<engine::Ref<engine::GameObject>> items;
     };
 
-    // Marker names in ordinary string order, so numbers sort numerically only below 1000.
+    // Marker names in string order, but for the number that ends them, which sorts by its value:
+    // Waypoint 1000 comes after Waypoint 999, not between 100 and 101.
     struct TransformNameComparer {
         bool operator()(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b) const;
     };

@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, MarkerNumber,
                                            DigitsCase{"TwoDigits", 42, "042"}, DigitsCase{"FourDigits", 1234, "1234"}),
                          testing::caseName);
 
-TEST(MarkerOrder, IsByNameSoWaypoint1000SortsBetween100And101) {
+TEST(MarkerOrder, IsByTheNumberThatEndsTheNameSoWaypoint1000ComesAfter999) {
     testing::TestWorld world;
     WaypointCircuit& circuit = makeCircuit(world, squareMarkers());
     const char* names[] = {"Waypoint 101", "Waypoint 1000", "Waypoint 002", "Waypoint 100"};
@@ -41,7 +41,7 @@ TEST(MarkerOrder, IsByNameSoWaypoint1000SortsBetween100And101) {
     std::vector<std::string> sorted;
     for (const auto& marker : circuit.Waypoints())
         sorted.push_back(marker->name);
-    EXPECT_EQ(sorted, (std::vector<std::string>{"Waypoint 002", "Waypoint 100", "Waypoint 1000", "Waypoint 101"}));
+    EXPECT_EQ(sorted, (std::vector<std::string>{"Waypoint 002", "Waypoint 100", "Waypoint 101", "Waypoint 1000"}));
 }
 
 TEST(SquareCircuit, CachesTheClosedPolygon) {
