@@ -37,19 +37,6 @@ std::optional<Vec3> parsePoint(std::string_view text) {
     return Vec3{xyz[0], xyz[1], xyz[2]};
 }
 
-std::optional<std::vector<Vec3>> parsePoints(std::string_view text) {
-    std::vector<Vec3> points;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(';', start), text.size());
-        const std::optional<Vec3> point = parsePoint(text.substr(start, end - start));
-        if (!point) return std::nullopt;
-        points.push_back(*point);
-        start = end + 1;
-    }
-    return points;
-}
-
 std::string formatPoint(Vec3 v) {
     return engine::formatFloat(v.x) + "," + engine::formatFloat(v.y) + "," + engine::formatFloat(v.z);
 }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -56,8 +55,6 @@ void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::stri
 
 // "X,Y,Z" with three finite numbers.
 std::optional<engine::Vec3> parsePoint(std::string_view text);
-// "X,Y,Z;X,Y,Z;…" with at least one point.
-std::optional<std::vector<engine::Vec3>> parsePoints(std::string_view text);
 std::string formatPoint(engine::Vec3 v);
 
 // A short flight left without --settle counts its second half, so that its summary is about

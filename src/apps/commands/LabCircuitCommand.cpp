@@ -1,10 +1,13 @@
 #include "apps/commands/LabCircuitCommand.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -12,6 +15,7 @@
 #include "apps/commands/FlightCommand.hpp"
 #include "apps/commands/LabArguments.hpp"
 #include "engine/core/NumberText.hpp"
+#include "engine/core/Result.hpp"
 #include "lab/scenes/LabCircuit.hpp"
 #include "lab/tuning/CircuitRecorder.hpp"
 
@@ -28,19 +32,45 @@ struct CircuitOptions : FlightCommandArguments {
     std::string markers;
 };
 
+constexpr std::string_view kMarkersForm =
+    "--markers takes two or more points X,Y,Z of three finite numbers, separated by ';', such as "
+    "\"0,6,0;20,6,0;20,6,20\"";
+
+// The markers of --markers, or nullopt with the reason, naming the marker, on standard error.
+std::optional<std::vector<engine::Vec3>> markersOf(std::string_view text) {
+    std::vector<engine::Vec3> markers;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view point = text.substr(start, end - start);
+        const std::optional<engine::Vec3> marker = parsePoint(point);
+        if (!marker) {
+            std::cerr << kCommand << ": --markers: marker " << markers.size() + 1 << " (\"" << point
+                      << "\") is not three finite numbers; " << kMarkersForm << "\n";
+            return std::nullopt;
+        }
+        markers.push_back(*marker);
+        start = end + 1;
+    }
+    if (markers.size() < 2) {
+        std::cerr << kCommand << ": " << kMarkersForm << "\n";
+        return std::nullopt;
+    }
+    if (const engine::Result<> flyable = lab::scenes::checkCircuitMarkers(markers); !flyable) {
+        std::cerr << kCommand << ": --markers: " << flyable.error() << "\n";
+        return std::nullopt;
+    }
+    return markers;
+}
+
 // The flight as the options ask for it, or nullopt with the reason on standard error.
 std::optional<lab::scenes::LabCircuitOptions> circuitOptions(const CircuitOptions& options) {
     const FlightArguments& arguments = options.flight;
     if (!timesFlyable(kCommand, arguments.seconds, arguments.settle)) return std::nullopt;
     lab::scenes::LabCircuitOptions flight;
     if (!options.markers.empty()) {
-        const auto markers = parsePoints(options.markers);
-        if (!markers || markers->size() < 2) {
-            std::cerr << kCommand << ": --markers takes two or more points X,Y,Z of three finite numbers, "
-                      << "separated by ';', such as \"0,6,0;20,6,0;20,6,20\"\n";
-            return std::nullopt;
-        }
-        flight.markers = *markers;
+        std::optional<std::vector<engine::Vec3>> markers = markersOf(options.markers);
+        if (!markers) return std::nullopt;
+        flight.markers = std::move(*markers);
     }
     if (!applyFlightArguments(arguments, flight)) return std::nullopt;
     return flight;
@@ -52,7 +82,7 @@ void writeTraceRow(std::ostream& out, const lab::navigation::FlightSample& s) {
 }
 
 std::string killedText(const lab::scenes::LabCircuitResult& r) {
-    return r.killed ? "yes, at " + formatDouble(r.killedAt) + " s" : "no";
+    return r.killed ? "yes, at " + formatDouble(r.killedAt) + " s, where the flight and its figures end" : "no";
 }
 
 std::string summaryText(const lab::scenes::LabCircuitResult& r, double settle) {
@@ -64,9 +94,9 @@ std::string summaryText(const lab::scenes::LabCircuitResult& r, double settle) {
         << "largest distance to the route " << window << ": " << formatFloat(r.maxDeviation) << " m\n"
         << "speed along the route: " << formatFloat(r.speedAlongRoute) << " m/s\n"
         << "laps: " << r.laps << "\n"
-        << "strayed over " << formatFloat(lab::tuning::CircuitRecorder::kKillDistance)
-        << " m from its route point or fell below " << formatFloat(lab::tuning::CircuitRecorder::kKillHeight)
-        << " m: " << killedText(r) << "\n"
+        << "killed for straying over " << formatFloat(lab::tuning::CircuitRecorder::kKillDistance)
+        << " m from its route point, falling below " << formatFloat(lab::tuning::CircuitRecorder::kKillHeight)
+        << " m or a number no longer finite: " << killedText(r) << "\n"
         << "fitness: " << formatFloat(r.fitness) << "\n"
         << "every reading, command and position finite: " << (r.allFinite ? "yes" : "no") << "\n"
         << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
@@ -82,6 +112,7 @@ std::string jsonText(const lab::scenes::LabCircuitResult& r) {
         {"speed_along_route", jsonNumber(r.speedAlongRoute)},
         {"laps", r.laps},
         {"killed", r.killed},
+        {"killed_at", r.killed ? jsonNumber(r.killedAt) : nlohmann::json()},
         {"fitness", jsonNumber(r.fitness)},
         {"all_finite", r.allFinite},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
@@ -109,7 +140,10 @@ void addLabCircuitCommand(CLI::App& lab, int& exitCode) {
         "well it followed the route");
     command
         ->add_option("--markers", options->markers,
-                     "The circuit's markers in route order (default: eight markers round 44 by 24 m at height 6)")
+                     "The circuit's markers in route order, each coordinate within " +
+                         formatFloat(lab::scenes::kMarkerBound) + " m of 0 and the circuit at most " +
+                         formatDouble(lab::scenes::kMaxCircuitLength) +
+                         " m long (default: eight markers round 44 by 24 m at height 6)")
         ->type_name("\"X,Y,Z;X,Y,Z;...\"");
     addFlightCommandArguments(
         *command, *options, "Distances to the route count",

@@ -1,7 +1,11 @@
 #include "lab/scenes/LabCircuit.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
+#include "engine/core/NumberText.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
 #include "lab/flight/droneMovementController.hpp"
@@ -22,10 +26,44 @@ namespace {
 // Below the first marker, as far as a route commander puts its routes above its drone.
 constexpr float kStartBelowFirstMarker = 3.0f;
 
+// Whether marker k of a list, counted from 0, is finite and within kMarkerBound; the reason counts
+// from 1, as the list's user does.
+engine::Result<> markerWithinBounds(std::size_t k, Vec3 m) {
+    const std::string marker = "marker " + engine::formatInt(static_cast<long long>(k) + 1) + " (" +
+                               engine::formatFloat(m.x) + "," + engine::formatFloat(m.y) + "," +
+                               engine::formatFloat(m.z) + ")";
+    if (!std::isfinite(m.x) || !std::isfinite(m.y) || !std::isfinite(m.z)) {
+        return engine::fail(marker + " has a coordinate that is not a finite number");
+    }
+    const float coordinates[] = {m.x, m.y, m.z};
+    const auto axis = std::find_if(std::begin(coordinates), std::end(coordinates),
+                                   [](float c) { return std::abs(c) > kMarkerBound; });
+    if (axis == std::end(coordinates)) return {};
+    const std::string bound = engine::formatFloat(kMarkerBound);
+    return engine::fail(marker + " lies farther than " + bound + " m from the origin along " +
+                        "xyz"[axis - std::begin(coordinates)] + "; every coordinate of a marker must lie within -" +
+                        bound + " and " + bound + " m");
+}
+
 }  // namespace
 
 std::vector<Vec3> circuitMarkers(const LabCircuitOptions& options) {
     return options.markers.empty() ? defaultCircuitMarkers() : options.markers;
+}
+
+engine::Result<> checkCircuitMarkers(const std::vector<Vec3>& markers) {
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        if (engine::Result<> within = markerWithinBounds(k, markers[k]); !within) return within;
+    }
+    double length = 0.0;
+    for (std::size_t k = 0; k < markers.size(); ++k) {
+        const Vec3 d = markers[(k + 1) % markers.size()] - markers[k];
+        length +=
+            std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y + static_cast<double>(d.z) * d.z);
+    }
+    if (length <= kMaxCircuitLength) return {};
+    return engine::fail("the circuit through the markers is " + engine::formatDouble(std::round(length)) +
+                        " m long; a circuit may be at most " + engine::formatDouble(kMaxCircuitLength) + " m");
 }
 
 GameObject& buildLabCircuitScene(World& world, const LabCircuitOptions& options) {
@@ -47,9 +85,16 @@ GameObject& buildLabCircuitScene(World& world, const LabCircuitOptions& options)
 }
 
 LabCircuitResult flyCircuit(const LabCircuitOptions& options) {
+    const tuning::CircuitRecorder* recorder = nullptr;
     const LabRunKind<LabCircuitResult> circuit{
-        .build = [&options](World& world) -> GameObject& { return buildLabCircuitScene(world, options); },
+        .build = [&](World& world) -> GameObject& {
+            GameObject& drone = buildLabCircuitScene(world, options);
+            recorder = drone.getComponent<tuning::CircuitRecorder>();
+            return drone;
+        },
         .figures = labCircuitResult,
+        // An optimiser removes a killed drone; the flight ends with it.
+        .over = [&recorder] { return recorder->killed; },
     };
     return runLab(options.run, circuit);
 }
@@ -71,7 +116,7 @@ LabCircuitResult labCircuitResult(World& world, const GameObject& drone) {
     result.killed = route.killed;
     result.killedAt = route.killedAt;
     result.fitness = route.fitness();
-    result.allFinite = flight.allFinite && std::isfinite(route.routeProgress) && std::isfinite(route.maxDeviation);
+    result.allFinite = flight.allFinite && route.allFinite;
     return result;
 }
 

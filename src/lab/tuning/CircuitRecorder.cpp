@@ -7,6 +7,8 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
+#include "lab/flight/droneMovementController.hpp"
+#include "lab/navigation/FlightRecorder.hpp"
 #include "lab/navigation/WaypointCircuit.hpp"
 #include "lab/navigation/WaypointProgressTracker.hpp"
 #include "lab/tuning/GeneticSettings.hpp"
@@ -80,36 +82,53 @@ void CircuitRecorder::start() {
         reportMissing("circuit");
         return;
     }
+    if (auto* controller = getComponent<flight::droneMovementController>()) controller_ = engine::makeRef(*controller);
+    if (auto* flight = getComponent<navigation::FlightRecorder>()) flight_ = engine::makeRef(*flight);
     routePosition_ = tracker_->getRoutePosition();
     samples_ = sampleRoute(*circuit_);
 }
 
 void CircuitRecorder::update() {
-    if (!circuit_) return;
+    if (!circuit_ || killed) return;
     const Vec3 drone = transform().position();
     const Vec3 route = tracker_->getRoutePosition();
-    distanceMade += Vec3::distance(routePosition_, route);
-    routePosition_ = route;
     const float fromRoutePosition = Vec3::distance(drone, route);
-    accumulatedDistanceFromRoutePosition += fromRoutePosition;
-    followProgress(tracker_->progressDistance);
-    if (!killed && (fromRoutePosition > kKillDistance || drone.y < kKillHeight)) {
-        killed = true;
-        killedAt = time().time;
+    const float made = distanceMade + Vec3::distance(routePosition_, route);
+    const float away = accumulatedDistanceFromRoutePosition + fromRoutePosition;
+    const Progress progress = progressAfter(tracker_->progressDistance);
+    const bool settled = time().time >= settle;
+    const float deviation = settled ? distanceToRoute(samples_, drone) : 0.0f;
+    const bool finite = OptimizationBehaviour::flightFinite(drone, route, controller_.get()) &&
+                        (!flight_ || flight_->allFinite) && std::isfinite(made) && std::isfinite(away) &&
+                        std::isfinite(progress.total) && std::isfinite(deviation);
+    if (!finite) {
+        allFinite = false;
+        kill();
+        return;
     }
-    if (time().time < settle) return;
-    const float deviation = distanceToRoute(samples_, drone);
+    distanceMade = made;
+    routePosition_ = route;
+    accumulatedDistanceFromRoutePosition = away;
+    routeProgress = progress.total;
+    wrappedProgress_ = progress.wrapped;
+    // The frame on which the rules see the drone astray still counts, as it does for an individual.
+    if (OptimizationBehaviour::strayed(drone, route, kKillDistance)) kill();
+    if (!settled) return;
     deviations_ += deviation;
     ++deviationSamples_;
-    // A NaN, once seen, stays: a flight whose numbers broke down never reads as close.
-    if (!std::isnan(maxDeviation) && !(deviation <= maxDeviation)) maxDeviation = deviation;
+    maxDeviation = std::max(maxDeviation, deviation);
+}
+
+void CircuitRecorder::kill() {
+    killed = true;
+    killedAt = time().time;
 }
 
 // The tracker's progress grows without bound but is re-projected into the first lap when the
 // drone strays; followed modulo the circuit's length, it counts every lap.
-void CircuitRecorder::followProgress(float progress) {
+CircuitRecorder::Progress CircuitRecorder::progressAfter(float progress) const {
     const float length = circuit_->getTotalLengthOfCircuit();
-    if (!(length > 0.0f) || !std::isfinite(progress)) return;
+    if (!(length > 0.0f)) return {routeProgress, wrappedProgress_};
     const float wrapped = progress - std::floor(progress / length) * length;
     float step = wrapped - wrappedProgress_;
     if (step < -length / 2.0f) {
@@ -117,8 +136,7 @@ void CircuitRecorder::followProgress(float progress) {
     } else if (step > length / 2.0f) {
         step -= length;
     }
-    routeProgress += step;
-    wrappedProgress_ = wrapped;
+    return {routeProgress + step, wrapped};
 }
 
 }  // namespace outpost::lab::tuning

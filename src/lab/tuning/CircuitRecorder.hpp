@@ -1,15 +1,25 @@
 #pragma once
 // Watches a drone follow its circuit, once per frame after its route tracker: how far it got
-// along the route, how far it kept from the route from some settling time on, whether the
-// optimisers' rules would have killed it, and the two measures their fitness is made of.
+// along the route, how far it kept from the route from some settling time on, and the two
+// measures the optimisers' fitness is made of, until the optimisers' rules kill the drone. An
+// individual is removed then, so from the frame of the kill on nothing counts: the figures stand
+// as they were. A number that is no longer finite kills too, be it the drone's position, its
+// route position, its readings and commands (in any physics step, when the drone carries a
+// flight recorder) or one of the figures; that frame adds nothing, since no score can hold it.
 
 #include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/scene/Component.hpp"
+#include "lab/tuning/OptimizationBehaviour.hpp"
+
+namespace outpost::lab::flight {
+class droneMovementController;
+}  // namespace outpost::lab::flight
 
 namespace outpost::lab::navigation {
+class FlightRecorder;
 class WaypointCircuit;
 class WaypointProgressTracker;
 }  // namespace outpost::lab::navigation
@@ -20,8 +30,8 @@ class CircuitRecorder : public engine::Component {
 public:
     // An optimiser kills a drone farther than this from its route position, or lower than
     // kKillHeight.
-    static constexpr float kKillDistance = 10.0f;  // m
-    static constexpr float kKillHeight = 1.0f;     // m (world)
+    static constexpr float kKillDistance = OptimizationBehaviour::kMaxDistance;  // m
+    static constexpr float kKillHeight = OptimizationBehaviour::kMinHeight;      // m (world)
 
     double settle = 10.0;  // s; deviations count from this time on
 
@@ -34,6 +44,8 @@ public:
     float maxDeviation = 0.0f;  // m from the route, from settle on
     bool killed = false;
     double killedAt = -1.0;  // s; negative while alive
+    // False once a number it judged was not finite, which killed the drone.
+    bool allFinite = true;
 
     [[nodiscard]] float meanDeviation() const;
     // The genetic algorithm's fitness of these measures, 0..1 over -5000..5000.
@@ -48,10 +60,18 @@ public:
     static float distanceToRoute(const std::vector<engine::Vec3>& samples, engine::Vec3 p);
 
 private:
-    void followProgress(float progress);
+    // routeProgress and the progress within a lap after the tracker's progress has moved to progress.
+    struct Progress {
+        float total;    // m
+        float wrapped;  // m
+    };
+    [[nodiscard]] Progress progressAfter(float progress) const;
+    void kill();
 
     engine::Ref<navigation::WaypointProgressTracker> tracker_;
     engine::Ref<navigation::WaypointCircuit> circuit_;
+    engine::Ref<flight::droneMovementController> controller_;
+    engine::Ref<navigation::FlightRecorder> flight_;
     engine::Vec3 routePosition_;
     float wrappedProgress_ = 0.0f;
     std::vector<engine::Vec3> samples_;

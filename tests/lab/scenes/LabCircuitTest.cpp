@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/scene/GameObject.hpp"
+#include "lab/flight/Gyro.hpp"
+#include "lab/flight/droneMovementController.hpp"
 #include "lab/navigation/WaypointCircuit.hpp"
+#include "lab/navigation/WaypointProgressTracker.hpp"
 #include "lab/scenes/LabCircuit.hpp"
 #include "lab/scenes/RouteTemplates.hpp"
 #include "lab/tuning/CircuitRecorder.hpp"
+#include "support/CaseNames.hpp"
 #include "support/Fnv1a.hpp"
 #include "support/TestWorld.hpp"
 
@@ -73,6 +80,93 @@ TEST(LabCircuit, ACircuitOfNoLengthIsHeldAtItsFirstMarker) {
     EXPECT_EQ(route.routeProgress, 0.0f);
     EXPECT_FALSE(route.killed);
 }
+
+// What a recorder has counted.
+struct Figures {
+    float distanceMade;
+    float accumulated;
+    float routeProgress;
+    float meanDeviation;
+    float maxDeviation;
+    float fitness;
+
+    static Figures of(const tuning::CircuitRecorder& r) {
+        return {r.distanceMade,  r.accumulatedDistanceFromRoutePosition,
+                r.routeProgress, r.meanDeviation(),
+                r.maxDeviation,  r.fitness()};
+    }
+    bool operator==(const Figures&) const = default;
+};
+
+// The default circuit flown for 15 s, so that the deviations count.
+struct FlownCircuit {
+    testing::TestWorld world;
+    engine::GameObject& drone = buildLabCircuitScene(world, {});
+    tuning::CircuitRecorder& recorder = *drone.getComponent<tuning::CircuitRecorder>();
+
+    FlownCircuit() { world.frames(15 * 60); }
+};
+
+TEST(CircuitRecorder, NothingTheDroneDoesAfterItIsKilledCounts) {
+    FlownCircuit f;
+    ASSERT_FALSE(f.recorder.killed);
+    f.drone.transform().setPosition(f.drone.transform().position() + Vec3{0.0f, 30.0f, 0.0f});
+    f.world.frames(1);
+    ASSERT_TRUE(f.recorder.killed);
+    EXPECT_EQ(f.recorder.killedAt, f.world.time().time);
+    EXPECT_GT(f.recorder.maxDeviation, 25.0f) << "the frame of the kill counts";
+    const Figures atTheKill = Figures::of(f.recorder);
+    f.world.frames(10 * 60);  // it falls and flies back to its route, or tries to
+    EXPECT_EQ(Figures::of(f.recorder), atTheKill);
+    EXPECT_TRUE(f.recorder.allFinite);
+}
+
+struct SpoilCase {
+    const char* name;
+    std::function<void(engine::GameObject& drone)> spoil;
+};
+
+class SpoiltCircuit : public ::testing::TestWithParam<SpoilCase> {};
+
+// The recorder is called between frames, so the physics never sees the spoilt numbers.
+TEST_P(SpoiltCircuit, ANumberNoLongerFiniteKillsTheDroneAndAddsNothing) {
+    FlownCircuit f;
+    const Figures before = Figures::of(f.recorder);
+    GetParam().spoil(f.drone);
+    f.recorder.update();
+    EXPECT_TRUE(f.recorder.killed);
+    EXPECT_EQ(f.recorder.killedAt, f.world.time().time);
+    EXPECT_FALSE(f.recorder.allFinite);
+    EXPECT_EQ(Figures::of(f.recorder), before);
+    const LabCircuitResult r = labCircuitResult(f.world, f.drone);
+    EXPECT_TRUE(r.killed);
+    EXPECT_FALSE(r.allFinite);
+    EXPECT_TRUE(std::isfinite(r.fitness));
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpoiltCircuit,
+    ::testing::Values(
+        SpoilCase{"NaNPosition",
+                  [](engine::GameObject& d) {
+                      d.transform().setPosition({kNaN, 6.0f, 0.0f});
+                  }},
+        SpoilCase{"InfiniteHeight",
+                  [](engine::GameObject& d) {
+                      d.transform().setPosition({0.0f, kInf, 0.0f});
+                  }},
+        SpoilCase{"NaNGyroReading",
+                  [](engine::GameObject& d) { d.getComponent<flight::droneMovementController>()->gyro->pitch = kNaN; }},
+        SpoilCase{"InfiniteRotorCommand",
+                  [](engine::GameObject& d) { d.getComponent<flight::droneMovementController>()->pO2 = -kInf; }},
+        SpoilCase{"NaNRouteProgress",
+                  [](engine::GameObject& d) {
+                      d.getComponent<navigation::WaypointProgressTracker>()->progressDistance = kNaN;
+                  }}),
+    testing::caseName);
 
 TEST(CircuitRecorder, DistanceToRouteIsToTheNearestPointOfTheCurve) {
     testing::TestWorld world;
