@@ -1,9 +1,10 @@
 #pragma once
 // Independent runs, at most jobs of them at a time, on as many threads, a turn at a time: a
-// thread takes the run that has waited longest, runs its turn and puts it back at the end of the
-// line, so every run goes on and the runs end close together. A run builds and steps a world of
-// its own, so runs share nothing, and where its turns end changes nothing it computes; each
-// result lands at its run's index whatever the order in which the runs finish.
+// thread takes the open run that has waited longest, runs its turn and puts it back at the end
+// of the line, so the open runs go on together; when one ends, the next run opens. A run builds
+// and steps a world of its own, so runs share nothing, memory grows with the jobs and not with
+// the runs, and where its turns end changes nothing it computes; each result lands at its run's
+// index whatever the order in which the runs finish.
 
 #include <algorithm>
 #include <deque>
@@ -25,14 +26,16 @@ inline int defaultJobs() { return std::max(1, static_cast<int>(std::thread::hard
 // How many runs go at once for at most jobs at a time: never more than the runs, and at least one.
 inline int runsAtOnce(int runs, int jobs) { return std::clamp(jobs, 1, std::max(runs, 1)); }
 
-// start(run) makes run's coroutine, which runs only on its first turn. What a run throws ends
-// them all and is thrown again here.
+// start(run) makes run's coroutine, which runs only on its first turn; it is called as the run
+// opens. What a run throws ends them all and is thrown again here.
 template <class Result>
 std::vector<Result> runParallel(int runs, int jobs, const std::function<TurnedRun<Result>(int run)>& start) {
     std::vector<Result> results(static_cast<std::size_t>(std::max(runs, 0)));
+    const int threads = runsAtOnce(runs, jobs);
     std::deque<std::pair<int, TurnedRun<Result>>> line;
-    for (int run = 0; run < runs; ++run)
-        line.emplace_back(run, start(run));
+    int unopened = 0;  // the first run not opened yet
+    for (; unopened < std::min(threads, runs); ++unopened)
+        line.emplace_back(unopened, start(unopened));
     std::mutex mutex;
     std::exception_ptr failure;
     const auto next = [&]() -> std::optional<std::pair<int, TurnedRun<Result>>> {
@@ -42,8 +45,9 @@ std::vector<Result> runParallel(int runs, int jobs, const std::function<TurnedRu
         line.pop_front();
         return front;
     };
-    // A thread that finds the line empty may stop: the runs left are held by the other threads,
-    // one each.
+    // A thread that finds the line empty may stop: while runs are left to open, as many are open
+    // as there are threads, so the line is empty only when the runs left are held by the other
+    // threads, one each.
     const auto worker = [&] {
         for (auto taken = next(); taken; taken = next()) {
             auto& [run, turns] = *taken;
@@ -57,13 +61,17 @@ std::vector<Result> runParallel(int runs, int jobs, const std::function<TurnedRu
             }
             if (!more) {
                 results[static_cast<std::size_t>(run)] = std::move(turns).result();
+                const std::lock_guard lock(mutex);
+                if (unopened < runs) {
+                    line.emplace_back(unopened, start(unopened));
+                    ++unopened;
+                }
                 continue;
             }
             const std::lock_guard lock(mutex);
             line.push_back(std::move(*taken));
         }
     };
-    const int threads = runsAtOnce(runs, jobs);
     if (threads == 1) {
         worker();
     } else {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <atomic>
 #include <stdexcept>
 #include <vector>
 
@@ -30,8 +30,8 @@ TEST(ParallelRuns, EveryRunRunsOnceAndItsResultLandsAtItsIndex) {
     EXPECT_TRUE(runParallel<int>(0, 4, squareInTurns).empty());
 }
 
-TEST(ParallelRuns, RunsBeyondTheJobsTakeTurnsAndAllGoOnTogether) {
-    constexpr int kRuns = 3, kTurns = 5;
+TEST(ParallelRuns, OpenRunsTakeTurnsAndTheNextOpensWhenOneEnds) {
+    constexpr int kRuns = 3, kTurns = 3;
     std::vector<int> turns;  // one job, so one thread writes it
     runParallel<int>(kRuns, 1, [&](int run) -> TurnedRun<int> {
         for (int turn = 0; turn < kTurns; ++turn) {
@@ -40,8 +40,27 @@ TEST(ParallelRuns, RunsBeyondTheJobsTakeTurnsAndAllGoOnTogether) {
         }
         co_return 0;
     });
-    const std::vector<int> roundRobin = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
-    EXPECT_EQ(turns, roundRobin);
+    const std::vector<int> oneAfterAnother = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    EXPECT_EQ(turns, oneAfterAnother);
+}
+
+// What a run holds lives only while it is open, so memory follows the jobs and not the runs.
+TEST(ParallelRuns, NoMoreRunsAreOpenAtOnceThanJobs) {
+    for (const int jobs : {1, 3, 8}) {
+        SCOPED_TRACE(jobs);
+        std::atomic<int> open = 0, mostOpen = 0;
+        runParallel<int>(40, jobs, [&](int run) -> TurnedRun<int> {
+            const int now = ++open;
+            for (int seen = mostOpen; seen < now && !mostOpen.compare_exchange_weak(seen, now);) {
+            }
+            for (int turn = 0; turn < run % 4; ++turn)
+                co_await endOfTurn();
+            --open;
+            co_return run;
+        });
+        EXPECT_LE(mostOpen, jobs);
+        EXPECT_GE(mostOpen, 1);
+    }
 }
 
 TEST(ParallelRuns, WhatARunThrowsEndsTheRunsAndComesOut) {
