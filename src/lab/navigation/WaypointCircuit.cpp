@@ -140,8 +140,12 @@ void WaypointCircuit::cacheSegments() {
 void WaypointCircuit::cacheScanSamples() {
     scan_.clear();
     const float step = Length / editorVisualisationSubsteps;
+    std::size_t samples = 0;
     for (float d = 0.0f; d < Length; d += step) {
         scan_.add(d, GetRoutePosition(d + 1.0f));
+        // Where a float no longer adds the step (past 2^24 m for a metre), or the samples would
+        // outgrow any circuit a drone flies, the scan ends instead of growing for ever.
+        if (d + step <= d || ++samples == kMaxScanSamples) break;
     }
 }
 

@@ -4,6 +4,7 @@
 // created and whenever a marker is appended or removed; a route query is a scan of the cached
 // distances and one curve evaluation.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,13 +37,14 @@ public:
 
     engine::Template waypointCircuitSinglePoint;
     WaypointList waypointList;
-    int numPoints = 0;                           // markers
-    std::vector<engine::Vec3> points;            // marker positions, m (world), the first again at the end
-    std::vector<float> distances;                // route distance of each point, m
-    float editorVisualisationSubsteps = 100.0f;  // nearest-point samples: the length in whole metres
-    float Length = 0.0f;                         // m
-    int actualChildrenIndx = 2;                  // the next appended marker's name number
-    int minChildrenIndx = 0;                     // the oldest marker's name number
+    int numPoints = 0;                                        // markers
+    std::vector<engine::Vec3> points;                         // marker positions, m (world), the first again at the end
+    std::vector<float> distances;                             // route distance of each point, m
+    static constexpr std::size_t kMaxScanSamples = 1u << 20;  // nearest-point samples at most
+    float editorVisualisationSubsteps = 100.0f;               // nearest-point samples: the length in whole metres
+    float Length = 0.0f;                                      // m
+    int actualChildrenIndx = 2;                               // the next appended marker's name number
+    int minChildrenIndx = 0;                                  // the oldest marker's name number
     // The markers about the last route position asked for: their indices, where it lies
     // between P1 and P2, and their positions, m (world).
     int p0n = 0;

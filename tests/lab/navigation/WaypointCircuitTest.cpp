@@ -87,6 +87,17 @@ TEST(SquareCircuit, NearestDistanceLiesOneUnitBehindTheNearestSample) {
     EXPECT_EQ(circuit.getNearestPointTo(circuit.GetRoutePosition(7.0f)), 6.0f);
 }
 
+// Past 2^24 m a float no longer adds the scan's one-metre step: the scan ends there, or at its
+// bound of samples, instead of sampling one point until memory runs out.
+TEST(LongCircuit, IsScannedInBoundedTimeAndMemory) {
+    testing::TestWorld world;
+    WaypointCircuit& circuit = makeCircuit(world, {{0.0f, 0.0f, 0.0f}, {0.0f, 1.2e7f, 0.0f}});
+    EXPECT_GT(circuit.getTotalLengthOfCircuit(), 16777216.0f);
+    const float nearest = circuit.getNearestPointTo({0.0f, 1000.0f, 0.0f});
+    EXPECT_TRUE(std::isfinite(nearest));
+    EXPECT_GE(nearest, 0.0f);
+}
+
 TEST(SquareCircuit, PointsBetweenSpanForwardsThroughTheStart) {
     testing::TestWorld world;
     WaypointCircuit& circuit = makeCircuit(world, squareMarkers());
