@@ -24,16 +24,16 @@ constexpr double kMaxSeconds = 864000.0;
 }  // namespace
 
 std::optional<Vec3> parsePoint(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    std::string part;
     float xyz[3]{};
-    int count = 0;
-    while (std::getline(in, part, ',')) {
-        const std::optional<float> v = engine::parseFloat(part);
-        if (!v || !std::isfinite(*v) || count == 3) return std::nullopt;
-        xyz[count++] = *v;
+    // Exactly three fields: a trailing comma is an empty fourth one.
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t comma = text.find(',');
+        if ((k < 2) == (comma == std::string_view::npos)) return std::nullopt;
+        const std::optional<float> v = engine::parseFloat(text.substr(0, comma));
+        if (!v || !std::isfinite(*v)) return std::nullopt;
+        xyz[k] = *v;
+        text.remove_prefix(k < 2 ? comma + 1 : text.size());
     }
-    if (count != 3) return std::nullopt;
     return Vec3{xyz[0], xyz[1], xyz[2]};
 }
 
@@ -45,8 +45,9 @@ double defaultSettle(double seconds) { return seconds > kDefaultSettle ? kDefaul
 
 // The values are not echoed, since a refused 1e300 would print in full.
 bool timesFlyable(std::string_view command, double seconds, double settle) {
-    if (!(seconds > 0.0 && seconds <= kMaxSeconds)) {
-        std::cerr << command << ": --seconds must be a number above 0 and at most 864000 (ten simulated days)\n";
+    // A run shorter than one frame would fly nothing and report a perfect flight.
+    if (!(seconds >= lab::scenes::LabRunOptions{}.frameSeconds && seconds <= kMaxSeconds)) {
+        std::cerr << command << ": --seconds must be a number from one frame (1/60 s) to 864000 (ten simulated days)\n";
         return false;
     }
     if (!(settle >= 0.0 && settle < seconds)) {

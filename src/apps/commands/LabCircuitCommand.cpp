@@ -29,7 +29,8 @@ using engine::formatFloat;
 constexpr std::string_view kCommand = "lab circuit";
 
 struct CircuitOptions : FlightCommandArguments {
-    std::string markers;
+    // Unset for the default circuit; given empty, refused.
+    std::optional<std::string> markers;
 };
 
 constexpr std::string_view kMarkersForm =
@@ -67,8 +68,8 @@ std::optional<lab::scenes::LabCircuitOptions> circuitOptions(const CircuitOption
     const FlightArguments& arguments = options.flight;
     if (!timesFlyable(kCommand, arguments.seconds, arguments.settle)) return std::nullopt;
     lab::scenes::LabCircuitOptions flight;
-    if (!options.markers.empty()) {
-        std::optional<std::vector<engine::Vec3>> markers = markersOf(options.markers);
+    if (options.markers) {
+        std::optional<std::vector<engine::Vec3>> markers = markersOf(*options.markers);
         if (!markers) return std::nullopt;
         flight.markers = std::move(*markers);
     }

@@ -43,9 +43,10 @@ void printLine(const std::string& line) {
     std::fputc('\n', stdout);
 }
 
+// A link to nothing counts: it is a store that cannot be opened, not one never made.
 bool storeExists(const DataFolder& folder) {
     std::error_code ec;
-    return fs::exists(folder.settingsFile(), ec);
+    return fs::exists(fs::symlink_status(folder.settingsFile(), ec));
 }
 
 // A listed key or value as one field of one row: tab, line ends and the other control

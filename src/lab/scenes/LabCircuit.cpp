@@ -61,6 +61,7 @@ engine::Result<> checkCircuitMarkers(const std::vector<Vec3>& markers) {
         length +=
             std::sqrt(static_cast<double>(d.x) * d.x + static_cast<double>(d.y) * d.y + static_cast<double>(d.z) * d.z);
     }
+    if (!(length > 0.0)) return engine::fail("the markers all lie at one point, so the circuit has no length");
     if (length <= kMaxCircuitLength) return {};
     return engine::fail("the circuit through the markers is " + engine::formatDouble(std::round(length)) +
                         " m long; a circuit may be at most " + engine::formatDouble(kMaxCircuitLength) + " m");

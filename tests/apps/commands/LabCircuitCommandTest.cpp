@@ -93,7 +93,7 @@ TEST_F(LabCircuitCommand, FliesTheMarkersGiven) {
 
 struct MarkersCase {
     const char* name;
-    const char* markers;
+    const char* markers;  // null: no --markers at all
     int status;
     const char* says;  // on standard error, when refused
 };
@@ -102,7 +102,9 @@ class LabCircuitMarkers : public LabCircuitCommand, public ::testing::WithParamI
 
 TEST_P(LabCircuitMarkers, AreRefusedAtStartUnlessFiniteAndWithinTheirBounds) {
     const MarkersCase& c = GetParam();
-    const ProcessOutcome o = run({"--markers", c.markers, "--seconds", "1", "--json"});
+    std::vector<std::string> args = {"--seconds", "1", "--json"};
+    if (c.markers) args.insert(args.end(), {"--markers", c.markers});
+    const ProcessOutcome o = run(args);
     EXPECT_EQ(o.status, c.status) << o.err;
     if (c.status == 0) {
         EXPECT_TRUE(nlohmann::json::parse(o.out)["all_finite"].get<bool>());
@@ -115,7 +117,10 @@ TEST_P(LabCircuitMarkers, AreRefusedAtStartUnlessFiniteAndWithinTheirBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LabCircuitMarkers,
     ::testing::Values(
-        MarkersCase{"NoneIsTheDefaultCircuit", "", 0, ""},
+        MarkersCase{"NoneIsTheDefaultCircuit", nullptr, 0, ""},
+        MarkersCase{"GivenEmpty", "", 2, "marker 1 (\"\") is not three finite numbers"},
+        MarkersCase{"ATrailingComma", "1,6,0,;10,6,0", 2, "marker 1 (\"1,6,0,\") is not three finite numbers"},
+        MarkersCase{"AllAtOnePoint", "0,6,0;0,6,0", 2, "the markers all lie at one point"},
         MarkersCase{"OnTheBound", "0,6,0;10000,6,0;0,6,-10000", 0, ""},
         MarkersCase{"OnlyOne", "0,6,0", 2, "--markers takes two or more points"},
         MarkersCase{"AnEmptyOne", "0,6,0;", 2, "marker 2 (\"\") is not three finite numbers"},

@@ -185,6 +185,14 @@ TEST_F(Prefs, AStoreInAReadOnlyFolderIsListedAndRefusesWrites) {
     EXPECT_EQ(play.err.find(line, first + 1), std::string::npos) << play.err;
 }
 
+TEST_F(Prefs, AStoreThatIsALinkToNothingIsReportedNotTakenForNone) {
+    fs::create_directories(data);
+    fs::create_symlink(root / "gone" / "settings.sqlite3", data / "settings.sqlite3");
+    const Outcome list = prefs({"list"});
+    EXPECT_EQ(list.status, 1);
+    EXPECT_NE(list.err.find("prefs list: could not read"), std::string::npos) << list.err;
+}
+
 TEST_F(Prefs, SetWithoutATypeIsAUsageError) {
     Outcome run = prefs({"set", "cash", "100"});
     EXPECT_NE(run.status, 0);
