@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "FuzzScratch.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/DesktopFolder.hpp"
 #include "lab/tuning/dataReader.hpp"
@@ -17,32 +18,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch desktop folder for the run, removed when the fuzzer exits.
-struct ScratchDesktop {
-    ScratchDesktop() {
-        std::string pattern = (fs::temp_directory_path() / "outpost-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        root = pattern;
-        fs::create_directories(root / "runs");
-    }
-    ~ScratchDesktop() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    ScratchDesktop(const ScratchDesktop&) = delete;
-    ScratchDesktop& operator=(const ScratchDesktop&) = delete;
-
-    fs::path root;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchDesktop scratch;
+    static const outpost::fuzz::FuzzScratch scratch;
+    static const bool made = std::filesystem::create_directories(scratch.root() / "runs");
+    static_cast<void>(made);
     static outpost::engine::Log log;
-    static const outpost::engine::DesktopFolder desktop(scratch.root, log);
+    static const outpost::engine::DesktopFolder desktop(scratch.root(), log);
     {
-        std::ofstream out(scratch.root / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
+        std::ofstream out(scratch.root() / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const auto rows = outpost::lab::tuning::dataReader::readFile(desktop, R"(runs\Stat0)", log);

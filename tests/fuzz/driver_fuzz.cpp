@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FuzzScratch.hpp"
 #include "apps/driver/Driver.hpp"
 #include "apps/play/PlaySession.hpp"
 
@@ -22,14 +23,14 @@ namespace fs = std::filesystem;
 // One session for the whole run, as a driven game is one long session.
 struct Harness {
     Harness() {
-        std::string pattern = (fs::temp_directory_path() / "outpost-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
         outpost::apps::PlayOptions options;
-        options.dataDir = pattern;
+        options.dataDir = scratch.root().string();
         session = std::make_unique<outpost::apps::PlaySession>(options);
         if (!session->ready() || !session->startLevel(1)) std::abort();
         driver = std::make_unique<outpost::apps::Driver>(*session, in, out);
     }
+    // First, so the session's files are closed before their folder goes.
+    outpost::fuzz::FuzzScratch scratch;
     std::istringstream in;
     std::ostringstream out;
     std::unique_ptr<outpost::apps::PlaySession> session;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzScratch.hpp"
 #include "engine/core/Log.hpp"
 #include "lab/scenes/DroneConfig.hpp"
 
@@ -17,11 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& configFile() {
-    static const fs::path file = [] {
-        std::string pattern = (fs::temp_directory_path() / "outpost-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return fs::path(pattern) / "drone.toml";
-    }();
+    static const outpost::fuzz::FuzzScratch scratch;
+    static const fs::path file = scratch.root() / "drone.toml";
     return file;
 }
 
