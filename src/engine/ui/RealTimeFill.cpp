@@ -11,6 +11,7 @@ void RealTimeFill::onEnable() {
 }
 
 void RealTimeFill::update() {
+    if (holdWhile && holdWhile()) return;
     if (auto* image = getComponent<engine::Image>()) {
         image->setFillAmount(image->fillAmount() + time().unscaledDeltaTime / seconds);
     }

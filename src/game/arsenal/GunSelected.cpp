@@ -4,6 +4,7 @@
 #include "engine/store/SettingsStore.hpp"
 #include "game/kit/KitWeapon.hpp"
 #include "game/kit/KitWeaponSet.hpp"
+#include "game/shell/GameServices.hpp"
 #include "game/shell/SharedState.hpp"
 
 namespace outpost::game::arsenal {
@@ -32,10 +33,12 @@ void GunSelected::equip() {
     if (ownsWeapon(world().store(), equipped)) weapons->firstWeapon = kitSlotOf(equipped);
 }
 
-// The lent weapon is not stored as bought, so the next mission starts without it.
+// The lent weapon is not stored as bought, so the next mission starts without it. A mission
+// started while the trial's video still plays has earned nothing yet: the flag only routes
+// that video's reward, and the weapon stored is an earlier trial's.
 void GunSelected::lendTrialWeapon() {
     shell::SharedState& state = shell::SharedState::of(world());
-    if (!state.IstryGun) return;
+    if (!state.IstryGun || shell::GameServices::of(world()).videoShowing()) return;
     log(kTrialLine);
     state.IstryGun = false;
     const int trial = world().store().getInt(kTryGunKey);

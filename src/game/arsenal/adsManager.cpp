@@ -78,6 +78,7 @@ void adsManager::ShowRewardedVideoAd() {
     isVideoCompleted = false;
     engine::RewardedAdNetwork* network = servicesOf(world()).rewardedVideos.get();
     if (isRewardedVideoAdLoaded && network) {
+        videoShowing_ = true;
         network->show();
         return;
     }
@@ -91,12 +92,14 @@ void adsManager::showOrraRewardedVideo() {
         onSecondNetworkResult(engine::ShowResult::Failed);
         return;
     }
+    videoShowing_ = true;
     network->show(kPlacement, [self = engine::makeRef(*this)](engine::ShowResult result) {
         if (adsManager* ads = self.get()) ads->onSecondNetworkResult(result);
     });
 }
 
 void adsManager::onSecondNetworkResult(engine::ShowResult result) {
+    videoShowing_ = false;
     const std::string name(engine::showResultName(result));
     log(name);
     if (result == engine::ShowResult::Finished) {
@@ -138,6 +141,7 @@ void adsManager::HandleRewardBasedVideoRewarded(double amount, const std::string
 
 void adsManager::HandleRewardBasedVideoClosed() {
     debugLog("HandleRewardBasedVideoClosed event received");
+    videoShowing_ = false;
     isRewardedVideoAdLoaded = false;
     RequestRewardedVideoAd();
     if (!isVideoCompleted) OnRewardedVideoSkipped();

@@ -61,6 +61,7 @@ public:
     void OnRewardedVideoSkipped();
 
     [[nodiscard]] bool videoReady() const override { return isRewardedVideoAdLoaded; }
+    [[nodiscard]] bool videoShowing() const override { return videoShowing_; }
     void showVideo() override { ShowRewardedVideoAd(); }
     void showSecondNetworkVideo() override { showOrraRewardedVideo(); }
     void logEvent(std::string_view name) override { LogEvent(name); }
@@ -79,6 +80,7 @@ private:
 
     bool isVideoCompleted = false;
     bool retrying_ = false;
+    bool videoShowing_ = false;
 };
 
 }  // namespace outpost::game::arsenal

@@ -75,6 +75,7 @@ void weaponStore::purchaseWeapon() {
 }
 
 void weaponStore::tryGunWatchVideo() {
+    trialChoice_ = firstShownFrom(kFirstPricedWeapon);
     if (world().developerMode()) {
         tryGunOnVideo();
         return;
@@ -88,14 +89,23 @@ void weaponStore::tryGunWatchVideo() {
     services.showVideo();
 }
 
-// The trial is offered only for a weapon on sale, whose layout hides the start button: a tap
-// on it would be refused, so its listeners run directly and the mission starts as from a tap.
+// The trial lends the weapon its video was asked for, or the one shown when no video is on
+// its way (a development build's trial). The lend is decided here and nowhere later: with no weapon to lend the flag
+// is cleared, so no later start lends one stored by an earlier trial; with the store left while
+// the video played, the weapon is owed to the next start rather than lost. The trial is offered
+// only for a weapon on sale, whose layout hides the start button: a tap on it would be
+// refused, so its listeners run directly and the mission starts as from a tap.
 void weaponStore::tryGunOnVideo() {
-    if (!isShown(assaultObj)) return;
-    const int index = firstShownFrom(kFirstPricedWeapon);
+    shell::SharedState& state = shell::SharedState::of(world());
+    const bool open = isShown(assaultObj);
+    // A choice whose video was skipped has had its routing cleared, and promises nothing.
+    const int chosen = state.IstryGun ? trialChoice_ : -1;
+    const int index = chosen >= 0 ? chosen : (open ? firstShownFrom(kFirstPricedWeapon) : -1);
+    trialChoice_ = -1;
+    state.isAdforCash = false;
+    state.IstryGun = index >= 0;
     if (index >= 0) world().store().setInt(kTryGunKey, index);
-    shell::SharedState::of(world()).IstryGun = true;
-    if (!startBtn) return;
+    if (!open || !startBtn) return;
     if (const auto* start = startBtn->getComponent<engine::Button>()) start->onClick.invoke();
 }
 

@@ -85,6 +85,9 @@ private:
     [[nodiscard]] int firstShownFrom(int first) const;
 
     Layout layout_ = Layout::Owned;
+    // The weapon shown when the last trial video was asked for, or -1: the weapon the video
+    // promised, whatever is shown when it ends.
+    int trialChoice_ = -1;
 };
 
 }  // namespace outpost::game::arsenal

@@ -21,6 +21,7 @@
 #include "game/kit/KitWeaponSet.hpp"
 #include "game/kit/OnScreenStick.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/shell/GameServices.hpp"
 #include "game/shell/gamePlayManager.hpp"
 #include "game/shell/ropeOff.hpp"
 
@@ -177,7 +178,10 @@ void buildModalPanels(World& world, GameObject& panels, gamePlayManager& mission
     GameObject& revive = node(world, "rewardedpanel", panels, false);
     mission.rewardedpanel = revive.ref();
     mission.continueImg = filledImage(world, "continueImg", revive);
-    mission.continueImg->gameObject().addComponent<engine::RealTimeFill>().seconds = kReviveSeconds;
+    auto& ring = mission.continueImg->gameObject().addComponent<engine::RealTimeFill>();
+    ring.seconds = kReviveSeconds;
+    // A phone's video covers the game; the offer waits for it rather than running out behind it.
+    ring.holdWhile = [&world] { return shell::GameServices::of(world).videoShowing(); };
     button(world, "watchVideo", revive, mission, &gamePlayManager::watchVideo);
 
     GameObject& rating = node(world, "rateusPanel", panels, false);

@@ -16,6 +16,11 @@ bool GameServices::videoReady() const {
     return videos && videos->videoReady();
 }
 
+bool GameServices::videoShowing() const {
+    const VideoGateway* videos = gateway();
+    return videos && videos->videoShowing();
+}
+
 void GameServices::showVideo() {
     if (VideoGateway* videos = gateway()) videos->showVideo();
 }

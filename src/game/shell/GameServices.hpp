@@ -28,6 +28,7 @@ public:
     std::unique_ptr<engine::AnalyticsService> analytics;
 
     [[nodiscard]] bool videoReady() const;
+    [[nodiscard]] bool videoShowing() const;
     void showVideo();
     void showSecondNetworkVideo();
     // Through the gateway, which may report it; else straight to the analytics.

@@ -13,6 +13,9 @@ class VideoGateway : public engine::Component {
 public:
     // The first network has a video ready.
     [[nodiscard]] virtual bool videoReady() const = 0;
+    // A video of either network is on the screen, from its showing to its close. A phone's
+    // full-screen video covers the game, so what counts down in real time waits for it.
+    [[nodiscard]] virtual bool videoShowing() const = 0;
     // Shows a video: the first network's when it has one, else the second network's.
     virtual void showVideo() = 0;
     // Shows the second network's video, whatever the first has.

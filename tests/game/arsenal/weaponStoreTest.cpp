@@ -42,6 +42,7 @@ public:
     int* shows = nullptr;
 
     [[nodiscard]] bool videoReady() const override { return *ready; }
+    [[nodiscard]] bool videoShowing() const override { return false; }
     void showVideo() override { ++*shows; }
     void showSecondNetworkVideo() override {}
     void logEvent(std::string_view name) override { shell::GameServices::of(world()).sendEvent(name, true); }
@@ -358,8 +359,9 @@ TEST_F(Store, ATrialOfAStartingWeaponLendsNothingButStartsTheMission) {
     set(kTryGunKey, 4);
     open();
     store().tryGunOnVideo();
+    // An earlier trial's weapon stays stored, but nothing routes the start to lend it.
     EXPECT_EQ(stored(kTryGunKey), 4);
-    EXPECT_TRUE(state().IstryGun);
+    EXPECT_FALSE(state().IstryGun);
     EXPECT_TRUE(shown("loading"));
 }
 

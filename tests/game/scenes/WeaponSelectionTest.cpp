@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -225,24 +226,130 @@ TEST_F(StoreToMission, AWatchedTrialOfTheSeventhWeaponIsHeldInTheMission) {
 
 // The trial through a real video: the gateway grants it a frame after the video is watched,
 // and the mission starts with the weapon lent.
-TEST_F(StoreToMission, ATrialVideoWatchedToItsEndStartsTheMissionWithTheWeaponLent) {
-    engine::SimulatedAdSettings quick;
-    quick.loadDelaySeconds = 0.5f;
-    quick.videoSeconds = 2.0f;
-    game::shell::GameServices& services = game::shell::GameServices::of(world);
-    services.rewardedVideos = std::make_unique<engine::SimulatedRewardedAdNetwork>(world, quick);
-    game::scenes::addAdsManager(world);
-    world.frames(60, kFrame);
-    openStore();
-    for (int step = 0; step < 7; ++step)
-        ASSERT_TRUE(tap("nextBtn"));
-    ASSERT_TRUE(tap("tryGun"));
-    EXPECT_TRUE(game::shell::SharedState::of(world).IstryGun);
-    world.frames(3 * 60, kFrame);
+class TrialVideo : public StoreToMission {
+protected:
+    explicit TrialVideo(engine::ViewerBehaviour viewer = engine::ViewerBehaviour::WatchToEnd,
+                        float videoSeconds = 2.0f) {
+        engine::SimulatedAdSettings quick;
+        quick.loadDelaySeconds = 0.5f;
+        quick.videoSeconds = videoSeconds;
+        quick.viewer = viewer;
+        quick.closeAfterSeconds = 1.0f;
+        services().rewardedVideos = std::make_unique<engine::SimulatedRewardedAdNetwork>(world, quick);
+        game::scenes::addAdsManager(world);
+        world.frames(60, kFrame);
+    }
+    ~TrialVideo() override { services().rewardedVideos.reset(); }
+    game::shell::GameServices& services() { return game::shell::GameServices::of(world); }
+
+    // Asks for a trial of the seventh weapon, an earlier trial's weapon still stored.
+    void askForTrial() {
+        world.store().setInt(game::arsenal::kTryGunKey, 4);
+        openStore();
+        for (int step = 0; step < 7; ++step)
+            ASSERT_TRUE(tap("nextBtn"));
+        ASSERT_TRUE(tap("tryGun"));
+        ASSERT_TRUE(services().videoShowing());
+    }
+    void waitForVideo() {
+        world.frames(3 * 60, kFrame);
+        ASSERT_FALSE(services().videoShowing());
+    }
+    // Back on the level page, the first level's button opens the store and its start button
+    // the mission.
+    void startAgain() {
+        ASSERT_TRUE(tap("mode1Levels[0]"));
+        world.frames(1, kFrame);
+        ASSERT_TRUE(tap("startBtn"));
+        waitForMission();
+    }
+    void expectNothingLent() {
+        // Stepping to the seventh weapon passed the second starting weapon, which it equipped.
+        EXPECT_EQ(weapons().currentWeapon, kitSlotOf(1));
+        EXPECT_FALSE(weapons().weapon(kitSlotOf(4))->haveWeapon);
+        EXPECT_FALSE(weapons().weapon(kitSlotOf(7))->haveWeapon);
+    }
+};
+
+TEST_F(TrialVideo, WatchedToItsEndItStartsTheMissionWithTheWeaponLent) {
+    askForTrial();
+    waitForVideo();
     waitForMission();
     EXPECT_EQ(weapons().currentWeapon, kitSlotOf(7));
     EXPECT_EQ(world.store().getInt(game::arsenal::kTryGunKey), 7);
-    services.rewardedVideos.reset();
+}
+
+// Leaving the store while the video plays: the start is lost, the promised weapon is not.
+// It is lent at the next start, and only then.
+struct Leaving {
+    std::string name;
+    std::function<void(TestWorld&)> leave;
+};
+
+class TrialVideoStoreLeft : public TrialVideo, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(TrialVideoStoreLeft, LendsTheChosenWeaponAtTheNextStartOnly) {
+    askForTrial();
+    GetParam().leave(world);
+    world.frames(1, kFrame);
+    ASSERT_FALSE(engine::isShown(game::shell::menuManager::instance()->store));
+    waitForVideo();
+    EXPECT_EQ(world.scenes().activeScene().index, game::shell::kMenuSceneIndex);
+    startAgain();
+    EXPECT_EQ(weapons().currentWeapon, kitSlotOf(7));
+    EXPECT_FALSE(weapons().weapon(kitSlotOf(4))->haveWeapon);
+
+    world.scenes().loadScene(game::shell::kPlaySceneIndex);
+    world.frames(2, kFrame);
+    expectNothingLent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TrialVideoStoreLeft,
+                         ::testing::Values(Leaving{"BackKey",
+                                                   [](TestWorld& w) {
+                                                       w.input().setKey("Escape", true);
+                                                       w.frames(1);
+                                                       w.input().setKey("Escape", false);
+                                                   }},
+                                           Leaving{"BackToLevels",
+                                                   [](TestWorld&) {
+                                                       game::shell::menuManager::instance()->backtoLevels();
+                                                   }}),
+                         caseName);
+
+// A mission started before a video longer than the loading panel has ended has earned
+// nothing yet, and the video's end in the mission lends nothing later.
+class LongTrialVideo : public TrialVideo {
+protected:
+    LongTrialVideo() : TrialVideo(engine::ViewerBehaviour::WatchToEnd, 12.0f) {}
+};
+
+TEST_F(LongTrialVideo, AMissionStartedWhileTheVideoPlaysLendsNothing) {
+    askForTrial();
+    game::shell::menuManager::instance()->startToLoading();
+    waitForMission();
+    ASSERT_TRUE(services().videoShowing());
+    expectNothingLent();
+    world.frames(5 * 60, kFrame);
+    ASSERT_FALSE(services().videoShowing());
+    EXPECT_FALSE(game::shell::SharedState::of(world).IstryGun);
+    world.scenes().loadScene(game::shell::kPlaySceneIndex);
+    world.frames(2, kFrame);
+    expectNothingLent();
+}
+
+class SkippedTrialVideo : public TrialVideo {
+protected:
+    SkippedTrialVideo() : TrialVideo(engine::ViewerBehaviour::CloseEarly) {}
+};
+
+TEST_F(SkippedTrialVideo, WithTheStoreLeftLendsNothingAtTheNextStart) {
+    askForTrial();
+    game::shell::menuManager::instance()->backtoLevels();
+    waitForVideo();
+    EXPECT_FALSE(game::shell::SharedState::of(world).IstryGun);
+    startAgain();
+    expectNothingLent();
 }
 
 }  // namespace

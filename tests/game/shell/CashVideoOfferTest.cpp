@@ -34,6 +34,7 @@ public:
     int* secondShows = nullptr;
 
     [[nodiscard]] bool videoReady() const override { return *ready; }
+    [[nodiscard]] bool videoShowing() const override { return false; }
     void showVideo() override { ++*shows; }
     void showSecondNetworkVideo() override { ++*secondShows; }
     void logEvent(std::string_view name) override { GameServices::of(world()).sendEvent(name, true); }
