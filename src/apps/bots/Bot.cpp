@@ -10,6 +10,7 @@
 #include "engine/physics/RaycastHit.hpp"
 #include "engine/scene/SceneObjects.hpp"
 #include "engine/scene/World.hpp"
+#include "game/combat/HealthPickup.hpp"
 #include "game/combat/InputControl.hpp"
 #include "game/combat/LocationDamage.hpp"
 #include "game/combat/actionBulletScript.hpp"
@@ -138,6 +139,8 @@ std::optional<Vec3> Bot::walkGoal(Vec3 from) const {
         for (const auto* pickup : world_.findObjectsOfType<game::kit::KitPickup>()) {
             if (pickup->kind == game::kit::KitPickup::Kind::Health) consider(pickup->transform().position());
         }
+        for (const auto* pack : world_.findObjectsOfType<game::combat::HealthPickup>())
+            consider(pack->transform().position());
     }
     if (goal) return goal;
     for (const auto* npc : world_.findObjectsOfType<game::kit::KitNpcDamage>()) {

@@ -85,6 +85,10 @@ void KitWeapon::deliverShot(engine::Collider& struck, engine::Vec3 point, engine
     if (KitEffects* effects = owner ? owner->effects() : world().findObjectOfType<KitEffects>()) {
         effects->markImpact(point, normal);
     }
+    if (simpleBullet) {
+        const engine::Vec3 muzzle = bulletPos ? bulletPos->transform().position() : origin;
+        world().instantiate(simpleBullet, muzzle, engine::Quat::lookRotation(point - muzzle));
+    }
     barrelHit = struck.gameObject().tag == kBarrelTag;
     if (auto* part = struck.gameObject().getComponent<KitBodyPart>()) {
         KitPlayer* shooter = owner ? owner->player() : nullptr;

@@ -9,7 +9,9 @@
 // death: when the mission has no enemy left, the last shot did not strike an object tagged
 // "barrel", no finishing shot is running yet, and bullet and bulletPos are set, it creates a
 // copy of bullet at bulletPos. deliverShot is what a shot does where it strikes, for the
-// weapon's own rays and for anyone who shoots on its behalf (a driver, a test).
+// weapon's own rays and for anyone who shoots on its behalf (a driver, a test); with a
+// simpleBullet set it also sends a copy of it, the shot's tracer, from bulletPos (or the shot's
+// origin) towards the impact marker.
 
 #include <string_view>
 
@@ -42,6 +44,8 @@ public:
     // The finishing-shot object and the point it starts from.
     engine::Template bullet;
     engine::Ref<engine::GameObject> bulletPos;
+    // The tracer every shot that strikes something sends from bulletPos.
+    engine::Template simpleBullet;
 
     void start() override;
     void update() override;

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/scene/World.hpp"
 #include "game/arsenal/upForce.hpp"
+#include "game/combat/animalDetector.hpp"
 #include "game/kit/KitPickup.hpp"
 #include "game/scenes/SceneParts.hpp"
 
@@ -27,6 +28,7 @@ GameObject& smoke(World& world, const char* name, GameObject& crate, bool shown)
 engine::Template makeAirDropCrate(const AirDropCrateDef& def) {
     return [def](World& world, engine::Vec3 position, engine::Quat rotation, GameObject* parent) -> GameObject& {
         GameObject& crate = world.createObject("paraSoutAirDrop", parent);
+        crate.tag = combat::animalDetector::kUsableTag;
         crate.transform().setPositionAndRotation(position, rotation);
         crate.addComponent<engine::BoxCollider>().size = {def.size, def.size, def.size};
         crate.addComponent<engine::MeshRenderer>();

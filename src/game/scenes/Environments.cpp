@@ -9,12 +9,14 @@
 #include "engine/media/ParticleSystem.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/World.hpp"
+#include "game/combat/EdgeClimbTriggerActivate.hpp"
 #include "game/kit/KitEnemySpawner.hpp"
 #include "game/scenes/LevelContent.hpp"
 #include "game/scenes/NpcTemplates.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shell/LevelCatalogue.hpp"
 #include "game/shell/levelLoad.hpp"
+#include "game/shell/levelThings.hpp"
 #include "game/shell/selectLevel.hpp"
 
 namespace outpost::game::scenes {
@@ -35,11 +37,15 @@ constexpr float kPatrolRadius = 6.0f;
 constexpr float kDropHeight = 40.0f;
 // Close enough to the player's starts to be reached at once, clear of the barrels.
 constexpr float kDropRadius = 10.0f;
+// A mode-2 level with this many enemies brings them in waves.
+constexpr int kWaveLevelEnemies = 8;
 // What the maps are painted in.
 constexpr engine::Color kGrass{0.34f, 0.47f, 0.23f, 1.0f};
 constexpr engine::Color kSnow{0.88f, 0.91f, 0.95f, 1.0f};
 constexpr engine::Color kCrate{0.55f, 0.40f, 0.24f, 1.0f};
 constexpr engine::Color kBarrel{0.62f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kTimber{0.45f, 0.33f, 0.2f, 1.0f};
+constexpr float kTowerHeight = 7.0f;
 
 struct OpenMapDef {
     std::string name;
@@ -92,6 +98,25 @@ void addProps(World& world, GameObject& root, float turn) {
     }
 }
 
+// A lookout tower at the edge of the fight: whoever comes to its foot switches on the sensor of
+// its top edge, where a climb would take hold.
+void addTower(World& world, GameObject& root, float turn) {
+    const Vec3 at = onCircle(28.0f, turn + 150.0f, kTowerHeight / 2.0f);
+    GameObject& tower = box(world, "tower", root, at, {2.5f, kTowerHeight, 2.5f}, kTimber);
+    GameObject& edge = world.createObject("edgeClimb", &tower);
+    edge.transform().setLocalPosition({0.0f, kTowerHeight / 2.0f, 0.0f});
+    auto& top = edge.addComponent<engine::BoxCollider>();
+    top.isTrigger = true;
+    top.size = {3.0f, 0.6f, 3.0f};
+    top.setEnabled(false);
+    GameObject& foot = world.createObject("climbTrigger", &tower);
+    foot.transform().setLocalPosition({0.0f, 1.0f - kTowerHeight / 2.0f, 0.0f});
+    auto& sensor = foot.addComponent<engine::BoxCollider>();
+    sensor.isTrigger = true;
+    sensor.size = {4.5f, 2.0f, 4.5f};
+    foot.addComponent<combat::EdgeClimbTriggerActivate>().triggerToActivate = engine::makeRef(top);
+}
+
 // A level-record view the spawner reads while it spawns.
 void hookSpawnerToRecord(kit::KitEnemySpawner& spawner) {
     spawner.npcHitPoints = [] {
@@ -142,6 +167,7 @@ GameObject& buildOpenMap(World& world, const OpenMapDef& def, Environments& buil
     GameObject& root = world.createObject(def.name);
     addGround(world, root, def.ground);
     addProps(world, root, def.turnDegrees);
+    addTower(world, root, def.turnDegrees);
     spawnerField = addSpawner(world, root, def).ref();
     built.ParasoutPositions[def.dropPoint] = addDropPoint(world, root, def.dropPoint, def.dropAt);
     root.setActive(false);
@@ -167,8 +193,37 @@ GameObject& modeExtras(World& world, const std::string& name, const std::string&
     return extras;
 }
 
+// How many enemies of a mode-2 level come in each of its waves: all at once below
+// kWaveLevelEnemies; else the first half or more stand ready and two equal waves follow, each
+// shown once as many enemies are left as are still to come.
+std::vector<int> waveSizes(int count) {
+    if (count < kWaveLevelEnemies) return {count};
+    const int later = count / 4;
+    return {count - 2 * later, later, later};
+}
+
+// The waves of a level, each an object under its content; the first is there from the start.
+std::vector<Environments::Object> addWaves(World& world, GameObject& content, const std::vector<int>& sizes) {
+    std::vector<Environments::Object> waves;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        waves.push_back(node(world, element("waves", i), content, i == 0).ref());
+    if (waves.size() < 2) return waves;
+    auto& things = content.addComponent<shell::levelThings>();
+    things.isWave = true;
+    things.waves = waves;
+    int toCome = 0;
+    for (const int size : sizes)
+        toCome += size;
+    for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
+        toCome -= sizes[i];
+        things.wavepointNumber.push_back(toCome);
+    }
+    return waves;
+}
+
 // Enemies of one mode-2 level stand in an arc ahead of the player's start, soldiers and
-// dogs by turns; the level's number of enemies comes from its catalogue row.
+// dogs by turns; the level's number of enemies comes from its catalogue row. The soldiers of
+// a later wave come down under parachutes onto their places.
 GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, StartPoint& start) {
     GameObject& content = world.createObject(element("M2levels", static_cast<std::size_t>(index)), &parent);
     const float turn = 18.0f * static_cast<float>(index);
@@ -178,11 +233,20 @@ GameObject& buildModeTwoLevel(World& world, GameObject& parent, int index, Start
     placer.gunDrops = makeGunDrops();
     const engine::Template soldier = makeNpcTemplate(NpcDef::soldier());
     const engine::Template dog = makeNpcTemplate(NpcDef::dog());
+    const engine::Template paratrooper = makeParatrooperTemplate(NpcDef::soldier());
     const int count = shell::levelRow(shell::firstLevelOfMode(2) + index)->npctoSpawn;
+    const std::vector<int> sizes = waveSizes(count);
+    const std::vector<Environments::Object> waves = addWaves(world, content, sizes);
+    std::size_t wave = 0;
+    int leftInWave = sizes[0];
     for (int i = 0; i < count; ++i) {
+        while (leftInWave == 0)
+            leftInWave = sizes[++wave];
+        --leftInWave;
         const float spread = count > 1 ? -50.0f + 100.0f * static_cast<float>(i) / static_cast<float>(count - 1) : 0.0f;
         const Vec3 at = start.position + onCircle(28.0f + 3.0f * static_cast<float>(i % 3), turn + spread);
-        placer.enemies.push_back({i % 3 == 2 ? dog : soldier, at, facingCentre(at - start.position)});
+        const engine::Template& kind = wave > 0 ? paratrooper : i % 3 == 2 ? dog : soldier;
+        placer.enemies.push_back({kind, at, facingCentre(at - start.position), waves[wave]});
     }
     box(world, "cover", content, start.position + onCircle(8.0f, turn), {3.0f, 1.5f, 1.0f}, kCrate);
     content.setActive(false);

@@ -14,10 +14,11 @@ void LevelContent::start() {
     int healthLeft = record ? record->healthPickup : 0;
     int gunsLeft = record ? record->gunPickup : 0;
     for (const Placement& placement : enemies) {
-        engine::GameObject& npc =
-            world().instantiate(placement.npc, placement.position, placement.rotation, &gameObject());
-        if (auto* ai = npc.getComponent<kit::KitNpcAi>(); ai && record) ai->huntPlayer = record->HuntPlayer;
-        auto* damage = npc.getComponent<kit::KitNpcDamage>();
+        engine::GameObject* parent = placement.parent ? placement.parent.get() : &gameObject();
+        engine::GameObject& npc = world().instantiate(placement.npc, placement.position, placement.rotation, parent);
+        auto* ai = npc.getComponentInChildren<kit::KitNpcAi>(true);
+        if (ai && record) ai->huntPlayer = record->HuntPlayer;
+        auto* damage = npc.getComponentInChildren<kit::KitNpcDamage>(true);
         if (!damage) continue;
         if (loader) damage->hitPoints = static_cast<float>(loader->powerofenemies);
         if (healthLeft > 0) {

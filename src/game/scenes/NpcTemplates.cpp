@@ -10,12 +10,16 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/arsenal/WeaponCatalogue.hpp"
+#include "game/combat/HealthPickup.hpp"
 #include "game/combat/LocationDamage.hpp"
 #include "game/combat/animalDetector.hpp"
 #include "game/combat/enemyHealth.hpp"
+#include "game/combat/noParent.hpp"
+#include "game/combat/parasoutOnoff.hpp"
 #include "game/kit/KitNpcAi.hpp"
 #include "game/kit/KitNpcDamage.hpp"
 #include "game/kit/KitPickup.hpp"
+#include "game/scenes/ParachuteDrop.hpp"
 
 namespace outpost::game::scenes {
 
@@ -28,6 +32,14 @@ using engine::World;
 constexpr float kHeadMultiplier = 3.0f;
 constexpr float kTorsoMultiplier = 1.0f;
 constexpr float kLimbMultiplier = 0.7f;
+// Half the size of what lies on the ground to be taken.
+constexpr float kPickupSize = 0.3f;
+constexpr engine::Color kHealthColor{0.92f, 0.92f, 0.92f, 1.0f};
+constexpr engine::Color kGunColor{0.2f, 0.22f, 0.25f, 1.0f};
+// High enough for the parachute to be seen coming down for several seconds.
+constexpr float kParachuteDropHeight = 30.0f;
+constexpr engine::Color kCanopyColor{0.42f, 0.48f, 0.3f, 1.0f};
+constexpr engine::Color kUniformColor{0.3f, 0.34f, 0.24f, 1.0f};
 
 void addShape(GameObject& object, const BodyPartDef& part) {
     if (part.length <= 0.0f) {
@@ -103,10 +115,23 @@ GameObject& build(const NpcDef& def, World& world, Vec3 position, engine::Quat r
     return root;
 }
 
-engine::Template pickupTemplate(std::string name, kit::KitPickup::Kind kind, float amount, int slot) {
+// What lies on the ground to be taken is "Usable": a trigger the aim ray finds, which brings up
+// the pick-up button, drawn as a small box in its colour.
+void makeUsable(GameObject& object, float size, engine::Color color) {
+    object.tag = combat::animalDetector::kUsableTag;
+    auto& trigger = object.addComponent<engine::SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = size;
+    trigger.center = {0.0f, size, 0.0f};
+    object.addComponent<engine::MeshRenderer>().material.color = color;
+}
+
+engine::Template pickupTemplate(std::string name, kit::KitPickup::Kind kind, float amount, int slot,
+                                engine::Color color) {
     return [=](World& world, Vec3 position, engine::Quat rotation, GameObject* parent) -> GameObject& {
         GameObject& object = world.createObject(name, parent);
         object.transform().setPositionAndRotation(position, rotation);
+        makeUsable(object, kPickupSize, color);
         auto& pickup = object.addComponent<kit::KitPickup>();
         pickup.kind = kind;
         pickup.amount = amount;
@@ -143,7 +168,41 @@ engine::Template makeNpcTemplate(const NpcDef& def) {
     };
 }
 
-engine::Template makeHealthDrop() { return pickupTemplate("healthPickup", kit::KitPickup::Kind::Health, 50.0f, 0); }
+// The pack of the combat layer, which heals whoever's body it touches by its default 25 hit
+// points, up to the player's 300, and vanishes 10 s after it fell.
+engine::Template makeParatrooperTemplate(const NpcDef& def) {
+    return [def](World& world, Vec3 position, engine::Quat rotation, GameObject* parent) -> GameObject& {
+        GameObject& root = world.createObject("paratrooper", parent);
+        root.transform().setPositionAndRotation(position + Vec3{0.0f, kParachuteDropHeight, 0.0f}, rotation);
+        root.addComponent<ParachuteDrop>().landingHeight = position.y;
+        GameObject& chute = world.createObject("parasout", &root);
+        GameObject& canopy = world.createObject("canopy", &chute);
+        canopy.transform().setLocalPosition({0.0f, 4.0f, 0.0f});
+        canopy.addComponent<engine::MeshShape>().size = {engine::Collider::ShapeKind::Box, {3.0f, 0.5f, 3.0f}, 1};
+        canopy.addComponent<engine::MeshRenderer>().material.color = kCanopyColor;
+        GameObject& figure = world.createObject("figure", &chute);
+        figure.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+        figure.addComponent<engine::MeshShape>().size = {engine::Collider::ShapeKind::Capsule, {0.25f, 1.8f, 0.0f}, 1};
+        figure.addComponent<engine::MeshRenderer>().material.color = kUniformColor;
+        GameObject& npc = build(def, world, position + Vec3{0.0f, kParachuteDropHeight, 0.0f}, rotation, &root);
+        npc.addComponent<combat::noParent>();
+        npc.setActive(false);
+        auto& chuteSwitch = root.addComponent<combat::parasoutOnoff>();
+        chuteSwitch.parasout = chute.ref();
+        chuteSwitch.enemy = npc.ref();
+        return root;
+    };
+}
+
+engine::Template makeHealthDrop() {
+    return [](World& world, Vec3 position, engine::Quat rotation, GameObject* parent) -> GameObject& {
+        GameObject& object = world.createObject("healthPickup", parent);
+        object.transform().setPositionAndRotation(position, rotation);
+        makeUsable(object, kPickupSize, kHealthColor);
+        object.addComponent<combat::HealthPickup>().pickupSound = engine::AudioClip{"pickup", 1.0f};
+        return object;
+    };
+}
 
 // The kinds in the order the levels bring them in (the carbine, then the shotgun, then the
 // scoped rifle), so the early levels lend the lighter guns.
@@ -151,13 +210,14 @@ std::vector<engine::Template> makeGunDrops() {
     std::vector<engine::Template> guns;
     for (const int index : {2, 5, 3}) {
         const int slot = arsenal::kitSlotOf(index);
-        guns.push_back(pickupTemplate("gunPickup" + std::to_string(slot), kit::KitPickup::Kind::Weapon, 0.0f, slot));
+        guns.push_back(
+            pickupTemplate("gunPickup" + std::to_string(slot), kit::KitPickup::Kind::Weapon, 0.0f, slot, kGunColor));
     }
     return guns;
 }
 
 engine::Template makeFallbackDrop() {
-    return pickupTemplate("smallHealthPickup", kit::KitPickup::Kind::Health, 15.0f, 0);
+    return pickupTemplate("smallHealthPickup", kit::KitPickup::Kind::Health, 15.0f, 0, kHealthColor);
 }
 
 }  // namespace outpost::game::scenes

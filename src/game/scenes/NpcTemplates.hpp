@@ -44,9 +44,16 @@ struct NpcDef {
 
 engine::Template makeNpcTemplate(const NpcDef& def);
 
-// What a killed NPC may leave: a health pack, one of three guns (the store's carbine, shotgun
-// and SC rifle: kit slots 3, 6 and 4, weapons the player does not carry from the start), or
-// the small health pack that stands in when the drawn kind has run out.
+// The NPC coming down under a parachute onto the point it is created at: a root "paratrooper"
+// high above it that sinks (ParachuteDrop) with its parachute "parasout" (a canopy and the
+// hanging figure) as child 0 and the NPC, hidden, as child 1; on landing the parachute goes,
+// the NPC is shown and leaves the rig behind as a root object of its own.
+engine::Template makeParatrooperTemplate(const NpcDef& def);
+
+// What a killed NPC may leave, each "Usable" for the aim ray's pick-up button: a health pack
+// (the combat layer's), one of three guns (the store's carbine, shotgun and SC rifle: kit slots
+// 3, 6 and 4, weapons the player does not carry from the start), or the kit's small health
+// pack that stands in when the drawn kind has run out.
 engine::Template makeHealthDrop();
 std::vector<engine::Template> makeGunDrops();
 engine::Template makeFallbackDrop();

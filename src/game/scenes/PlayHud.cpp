@@ -105,7 +105,8 @@ void buildHoskUi(World& world, GameObject& canvas, gamePlayManager& mission, Inp
     mission.HoskUi = hoskUi.ref();
     buildStick(world, hoskUi, input);
     mission.zoombtn = button(world, "zoombtn", hoskUi, input, &InputControl::zoom).ref();
-    button(world, "use", hoskUi, input, &InputControl::use);
+    // The pick-up button, shown only while the aim rests on something that can be taken.
+    button(world, "use", hoskUi, input, &InputControl::use, false);
     holdControl(world, "fire", hoskUi, input, &InputControl::fire, &InputControl::stop_fire);
     holdControl(world, "reload", hoskUi, input, &InputControl::reload, &InputControl::stop_reload);
     holdControl(world, "run", hoskUi, input, &InputControl::run, &InputControl::stop_run);

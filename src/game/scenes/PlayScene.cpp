@@ -17,6 +17,7 @@
 #include "game/scenes/BulletCamera.hpp"
 #include "game/scenes/Environments.hpp"
 #include "game/scenes/PlayHud.hpp"
+#include "game/scenes/WeaponFittings.hpp"
 #include "game/shell/GameScenes.hpp"
 #include "game/shell/gamePlayManager.hpp"
 #include "game/shell/levelLoad.hpp"
@@ -77,6 +78,8 @@ void buildPlayScene(World& world) {
     world.createObject("nextLevelData").addComponent<shell::nextLevelData>();
     auto& gift = world.createObject("SpinGift").addComponent<arsenal::SpinGift>();
     buildPlayHud(world, {mission, handOver, input, eye, gift});
+    // Before the bullet camera adds its muzzle point, so each gun's light stays its child 4.
+    fitWeapons(world, eye);
     buildBulletCamera(world, {mission, handOver, eye});
 
     const Environments environments = buildEnvironments(world);

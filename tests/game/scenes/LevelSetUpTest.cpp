@@ -54,7 +54,7 @@ TEST_P(ModeTwoLevel, ShowsOnlyItsContentAndStartsThePlayerAtItsOwnPoint) {
     }
     EXPECT_TRUE(shown("modes[1]"));
     EXPECT_FALSE(shown("modes[0]"));
-    const auto placed = loader().M2levels[index]->getComponentsInChildren<game::kit::KitNpcDamage>();
+    const auto placed = loader().M2levels[index]->getComponentsInChildren<game::kit::KitNpcDamage>(true);
     EXPECT_EQ(static_cast<int>(placed.size()), game::shell::levelRow(level)->npctoSpawn);
     EXPECT_EQ(placed.front()->hitPoints, static_cast<float>(game::shell::levelRow(level)->powerOfEnemies));
 }
