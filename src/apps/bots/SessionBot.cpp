@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/media/Animator.hpp"
 #include "engine/scene/SceneObjects.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/store/SettingsStore.hpp"
@@ -124,22 +125,22 @@ void SessionBot::actInMenu() {
     const std::string on = menuScreen(*menu);
     const bool done = played_ >= missions_;
     if (on == "main screen") {
-        if (!done && watchCashVideo(*menu)) return;
+        if (!done && watchCashVideo(*menu, "addCashVideo")) return;
         (void)tap(done ? "showQuitPanel" : "menuPlay");
     } else if (on == "quit dialog") {
         (void)tap(done ? "quitYes" : "quitno");
     } else if (on == "mode screen") {
-        (void)tap(done ? "backtoMenu" : "mode1");
+        (void)tap(done ? "backtoMenu" : "mode" + std::to_string(modeToOpen()));
     } else if (on.starts_with("mode ")) {
         pickLevel(on[5] - '0');
     } else if (on == "store") {
-        actInStore();
+        if (!watchCashVideo(*menu, "adcashBtn")) actInStore();
     }
 }
 
 // Once per menu visit, a ready cash video is watched to its end before the bot plays on; the
 // reward panel that follows is closed again.
-bool SessionBot::watchCashVideo(menuManager& menu) {
+bool SessionBot::watchCashVideo(menuManager& menu, std::string_view offerButton) {
     const auto* offer = menu.gameObject().getComponent<game::shell::CashVideoOffer>();
     if (!offer) return false;
     if (isShown(offer->rewardPanel)) {
@@ -159,8 +160,30 @@ bool SessionBot::watchCashVideo(menuManager& menu) {
     if (videoSeenIn_.get() == &menu || !game::shell::GameServices::of(world_).videoReady()) return false;
     videoSeenIn_ = engine::makeRef(menu);
     cashBeforeVideo_ = stored(game::shell::kCashKey);
-    watching_ = tap("addCashVideo");
+    watching_ = tap(offerButton);
     return watching_;
+}
+
+int SessionBot::unplayedLevelOf(int mode) const {
+    const menuManager* menu = menuManager::instance().get();
+    if (!menu) return 0;
+    const int level = game::shell::firstLevelOfMode(mode) + menu->unlockedLevels(mode) - 1;
+    return playedLevels_.contains(level) ? 0 : level;
+}
+
+int SessionBot::modeToOpen() {
+    auto playable = [this](int mode) { return unplayedLevelOf(mode) != 0; };
+    // Every level within reach has been played: a new round begins.
+    if (!playable(1) && !playable(2) && !playable(3)) playedLevels_.clear();
+    for (int mode = 1; mode <= game::shell::kModeCount; ++mode) {
+        const engine::GameObject* entry = world_.find("mode" + std::to_string(mode));
+        const auto* attention = entry ? entry->getComponent<engine::Animator>() : nullptr;
+        if (attention && attention->enabled() && playable(mode)) return mode;
+    }
+    int mode = std::max(lastMode_, 1);
+    while (!playable(mode))
+        mode = game::shell::nextModeInChain(mode);
+    return mode;
 }
 
 // Pages to the group that holds the mode's furthest unlocked level, then picks it; a paging
@@ -240,27 +263,32 @@ void SessionBot::recordMission(const gamePlayManager& mission) {
     ++played_;
     const auto* record = game::shell::selectLevel::instance().get();
     const int level = record ? record->selectedLevel : 0;
-    const std::string_view counter = game::shell::modeLevelsKey(std::max(game::shell::modeOfLevel(level), 1));
+    const int mode = std::max(game::shell::modeOfLevel(level), 1);
+    playedLevels_.insert(level);
+    lastMode_ = mode;
+    const std::string_view counter = game::shell::modeLevelsKey(mode);
     const int kills = mission.totalEnemies - mission.remainingEnemies;
-    transcript_("mission " + std::to_string(played_) + " | level " + std::to_string(level) + " | " +
-                (isShown(mission.levelComplete) ? "won" : "lost") + " | kills " + std::to_string(kills) + "/" +
-                std::to_string(mission.totalEnemies) + " | head shots " + std::to_string(missionBot_->headShots()) +
-                " | cash " + std::to_string(cashBefore_) + " -> " + std::to_string(stored(game::shell::kCashKey)) +
-                " | " + std::string(counter) + " " + std::to_string(unlockedBefore_) + " -> " +
-                std::to_string(stored(counter)) + finishingShot(*missionBot_));
+    transcript_("mission " + std::to_string(played_) + " | mode " + std::to_string(mode) + " | level " +
+                std::to_string(level) + " | " + (isShown(mission.levelComplete) ? "won" : "lost") + " | kills " +
+                std::to_string(kills) + "/" + std::to_string(mission.totalEnemies) + " | head shots " +
+                std::to_string(missionBot_->headShots()) + " | cash " + std::to_string(cashBefore_) + " -> " +
+                std::to_string(stored(game::shell::kCashKey)) + " | " + std::string(counter) + " " +
+                std::to_string(unlockedBefore_) + " -> " + std::to_string(stored(counter)) +
+                finishingShot(*missionBot_));
 }
 
-// The rating panel covers the end screen when it comes up; then home after the last mission,
-// else on to the next level, or the same level again after a loss.
+// The rating panel covers the end screen when it comes up. Then on along the chain while it
+// leads to a level not yet played; home after the last mission, after a loss, when the chain
+// leads back to a played level, or with cash for a weapon not yet owned, whose way to the next
+// level leads through the store. A mode's tenth level goes on too: the game itself returns to
+// the mode screen.
 void SessionBot::followEndScreen(const gamePlayManager& mission) {
     if (isShown(mission.rateusPanel) && tap("closeRateusPanel")) return;
-    const bool won = isShown(mission.levelComplete);
-    // With cash for a weapon not yet owned, the way to the next level leads through the store.
-    if (played_ >= missions_ || (won && cheapestAffordableWeapon() >= 0)) {
-        (void)tap("Home");
-    } else {
-        (void)tap(won ? "NextLevel" : "Retry");
-    }
+    const auto* record = game::shell::selectLevel::instance().get();
+    const int next = game::shell::chainedLevelAfter(record ? record->selectedLevel : 0);
+    const bool onward = isShown(mission.levelComplete) && played_ < missions_ && !playedLevels_.contains(next) &&
+                        (next == 0 || cheapestAffordableWeapon() < 0);
+    (void)tap(onward ? "NextLevel" : "Home");
 }
 
 bool SessionBot::tap(std::string_view name) {

@@ -1,14 +1,21 @@
 #pragma once
 // A player for a whole headless session: it accepts the consent, goes from the main screen to
 // a mode, picks the mode's furthest unlocked level, goes through the store into the mission,
-// lets the mission bot play it, and follows the end screens to the next level (or retries a
-// lost one) until it has played its missions; then it goes home and quits through the quit
-// dialog. It works only the buttons a player sees, and writes one transcript line whenever
-// the screen changes and after every mission.
+// lets the mission bot play it, and follows the game's own chain of next levels while it leads
+// to a level not yet played in this session. When the chain ends (a mode's tenth level sends it
+// to the mode screen), leads back to a played level or a mission is lost, it goes home and
+// opens a mode whose furthest unlocked level it has not played: the one the mode screen
+// highlights, else the mode it played last, else the next mode of the chain. So a session
+// from a fresh folder plays each level once, as long as it wins; once every level within reach
+// has been played, a new round begins. It watches a ready cash
+// video once per menu visit, on the main screen or in the store, and quits through the quit
+// dialog once it has played its missions. It works only the buttons a player sees, and writes
+// one transcript line whenever the screen changes and after every mission.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -44,7 +51,12 @@ public:
 private:
     void actInStartup();
     void actInMenu();
-    [[nodiscard]] bool watchCashVideo(game::shell::menuManager& menu);
+    [[nodiscard]] bool watchCashVideo(game::shell::menuManager& menu, std::string_view offerButton);
+    // The mode to open from the mode screen.
+    [[nodiscard]] int modeToOpen();
+    // The furthest unlocked level of a mode 1..3, as a global number, when this session has not
+    // played it; else 0.
+    [[nodiscard]] int unplayedLevelOf(int mode) const;
     void pickLevel(int mode);
     void actInStore();
     [[nodiscard]] int cheapestAffordableWeapon() const;
@@ -65,6 +77,9 @@ private:
     int played_ = 0;
     int cashBefore_ = 0;
     int unlockedBefore_ = 0;
+    // The global numbers of the levels played in this session, and the mode of the last.
+    std::set<int> playedLevels_;
+    int lastMode_ = 0;
     // The screen and scene of the last transcript line.
     std::string screen_;
     std::string scene_;

@@ -85,6 +85,18 @@ int modeLocalLevel(int level) {
     return mode == 0 ? 0 : level - firstLevelOfMode(mode) + 1;
 }
 
+int nextModeInChain(int mode) {
+    constexpr int kChain[] = {0, 3, 1, 2};
+    return mode >= 1 && mode <= kModeCount ? kChain[mode] : 0;
+}
+
+int chainedLevelAfter(int level) {
+    const int local = modeLocalLevel(level);
+    if (local == kLevelsPerMode / 2) return 0;
+    if (local == kLevelsPerMode) return firstLevelOfMode(nextModeInChain(modeOfLevel(level)));
+    return local == 0 ? 0 : level + 1;
+}
+
 std::optional<LevelRow> levelRow(int level) {
     if (modeOfLevel(level) == 0) return std::nullopt;
     return kRows[static_cast<std::size_t>(level - 1)];

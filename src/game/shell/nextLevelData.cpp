@@ -10,17 +10,6 @@
 
 namespace outpost::game::shell {
 
-namespace {
-
-// The mode played after a mode's last level, which is also the mode the mode screen
-// highlights after its tenth.
-int nextModeInChain(int mode) {
-    constexpr int kChain[] = {0, 3, 1, 2};
-    return kChain[mode];
-}
-
-}  // namespace
-
 void nextLevelData::start() { instance() = engine::makeRef(*this); }
 
 void nextLevelData::nextLevelDataFunc() {

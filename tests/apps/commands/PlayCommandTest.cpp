@@ -246,8 +246,8 @@ TEST_F(Play, TheBotPlaysASessionFromTheConsentToTheQuitDialog) {
     for (const char* screen : {"menu / main screen", "menu / mode screen", "menu / mode 1 levels", "menu / store",
                                "envirnment1 / mission complete", "menu / quit dialog"})
         EXPECT_TRUE(has(first, screen)) << screen;
-    EXPECT_TRUE(has(first, "mission 1 | level 1 | won | kills 2/2"));
-    EXPECT_TRUE(has(first, "mission 2 | level 2 | won | kills 3/3"));
+    EXPECT_TRUE(has(first, "mission 1 | mode 1 | level 1 | won | kills 2/2"));
+    EXPECT_TRUE(has(first, "mission 2 | mode 1 | level 2 | won | kills 3/3"));
     EXPECT_FALSE(has(first, "mission 3"));
     // Every won mission ended through the bullet camera's replay of its last kill.
     for (const std::string& line : first.lines) {
@@ -266,7 +266,7 @@ TEST_F(Play, TheBotPlaysASessionFromTheConsentToTheQuitDialog) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(second.lines.front().starts_with("startup / splash")) << second.lines.front();
     EXPECT_TRUE(has(second, "bought carbine | cash ")) << second.err;
-    EXPECT_TRUE(has(second, "mission 1 | level 3 | won")) << second.err;
+    EXPECT_TRUE(has(second, "mission 1 | mode 1 | level 3 | won")) << second.err;
 }
 
 TEST_F(Play, WithNoOneAtTheControlsTheStartUpWaitsForConsent) {

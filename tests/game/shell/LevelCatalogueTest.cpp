@@ -8,6 +8,7 @@
 
 namespace {
 
+using outpost::game::shell::chainedLevelAfter;
 using outpost::game::shell::levelRow;
 
 struct Numbering {
@@ -28,6 +29,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelNumbering,
                                            Numbering{40, 2, 20}, Numbering{41, 3, 1}, Numbering{60, 3, 20},
                                            Numbering{0, 0, 0}, Numbering{61, 0, 0}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+struct Chained {
+    int level;
+    int next;
+};
+
+class LevelChain : public ::testing::TestWithParam<Chained> {};
+
+TEST_P(LevelChain, LeadsOnWithinTheModeAndFromEachModesLastToTheNextModesFirst) {
+    EXPECT_EQ(chainedLevelAfter(GetParam().level), GetParam().next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelChain,
+                         ::testing::Values(Chained{1, 2}, Chained{9, 10}, Chained{10, 0}, Chained{11, 12},
+                                           Chained{20, 41}, Chained{30, 0}, Chained{40, 1}, Chained{50, 0},
+                                           Chained{60, 21}, Chained{0, 0}, Chained{61, 0}),
+                         [](const auto& info) { return "From" + std::to_string(info.param.level); });
 
 TEST(LevelCatalogue, HasARowForEveryLevelAndNoneOutside) {
     for (int level = 1; level <= 60; ++level) {
