@@ -5,15 +5,19 @@
 #include <cfloat>
 #include <utility>
 
+#include "engine/media/Animator.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
+#include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "render/FlowLayout.hpp"
+#include "render/ShapeIcons.hpp"
+#include "render/WidgetPainter.hpp"
 
 namespace outpost::render {
 
@@ -23,6 +27,9 @@ constexpr float kMargin = 8.0f;
 constexpr float kSpacing = 6.0f;
 // A touch needs a target of about this height.
 constexpr float kControlHeight = 32.0f;
+// A flowed button's label, in reference pixels, and the share of the button's height it takes.
+constexpr float kLabelPixels = 16.0f;
+constexpr float kLabelShare = 0.45f;
 const ImVec2 kBarSize{120.0f, 14.0f};
 const ImVec2 kImageSize{40.0f, 40.0f};
 const ImVec2 kRawImageSize{96.0f, 64.0f};
@@ -45,26 +52,27 @@ ImU32 colourOf(engine::Color c, float alpha = 1.0f) {
     return ImGui::ColorConvertFloat4ToU32({c.r, c.g, c.b, c.a * alpha});
 }
 
-// ImGui's own font drawn at the Text's size in pixels.
-float fontPixels(const engine::Text& text) { return static_cast<float>(std::max(text.fontSize, 1)); }
-
-ImVec2 sizeOf(const engine::Text& text) {
-    return ImGui::GetFont()->CalcTextSizeA(fontPixels(text), FLT_MAX, 0.0f, text.text.c_str());
-}
-
 ImVec2 max(ImVec2 a, ImVec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
 ImVec2 bottomRight(const ScreenWidgets::Box& box) { return {box.topLeft.x + box.size.x, box.topLeft.y + box.size.y}; }
 
-// A filled image shows its fraction from the left over a dark track of the whole.
+// A panel's backdrop, a countdown ring, a shape icon in the image's colour, a bar showing its
+// fill, or a plain rounded sprite.
 void drawImage(const engine::Image& image, const ScreenWidgets::Box& box) {
-    ImDrawList& list = *ImGui::GetWindowDrawList();
-    const bool filled = image.type == engine::Image::Type::Filled;
-    if (filled) list.AddRectFilled(box.topLeft, bottomRight(box), kEdge);
-    const float share = filled ? image.fillAmount() : 1.0f;
-    list.AddRectFilled(box.topLeft, {box.topLeft.x + box.size.x * share, box.topLeft.y + box.size.y},
-                       colourOf(image.color));
-    list.AddRect(box.topLeft, bottomRight(box), kEdge);
+    const ImU32 colour = colourOf(image.color);
+    if (image.sprite == "panel") {
+        WidgetPainter::panel(box.topLeft, box.size, colour);
+    } else if (image.sprite == "ring") {
+        WidgetPainter::ring(box.topLeft, box.size, image.fillAmount(), colour);
+    } else if (ShapeIcons::draw(image.sprite, box.topLeft, box.size, colour)) {
+    } else if (image.type == engine::Image::Type::Filled) {
+        WidgetPainter::bar(box.topLeft, box.size, image.fillAmount(), colour);
+    } else {
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        const float rounding = std::min(box.size.x, box.size.y) * 0.2f;
+        list.AddRectFilled(box.topLeft, bottomRight(box), colour, rounding);
+        list.AddRect(box.topLeft, bottomRight(box), kEdge, rounding);
+    }
 }
 
 // There are no textures to show: the frame in the image's colour names the texture.
@@ -77,45 +85,36 @@ void drawRawImage(const engine::RawImage& image, const ScreenWidgets::Box& box) 
     list.PopClipRect();
 }
 
-void drawText(const engine::Text& text, const ScreenWidgets::Box& box) {
-    const ImVec2 size = sizeOf(text);
-    const ImVec2 at{box.topLeft.x + (box.size.x - size.x) / 2.0f, box.topLeft.y + (box.size.y - size.y) / 2.0f};
-    ImDrawList& list = *ImGui::GetWindowDrawList();
-    list.AddText(ImGui::GetFont(), fontPixels(text), {at.x + 1.0f, at.y + 1.0f}, kEdge, text.text.c_str());
-    list.AddText(ImGui::GetFont(), fontPixels(text), at, colourOf(text.color), text.text.c_str());
-}
-
-ImVec2 buttonSize(const std::string& label) {
-    const ImVec2 text = ImGui::CalcTextSize(label.c_str());
-    const ImVec2 padding = ImGui::GetStyle().FramePadding;
-    return {text.x + 2.0f * padding.x, std::max(text.y + 2.0f * padding.y, kControlHeight)};
-}
-
-// A button takes the colour of its own image, as a sprite behind its label.
-void drawButton(engine::Button& button, const std::string& label, const ScreenWidgets::Box& box,
+// A button takes the colour of its own image, as a sprite behind its label, or that image's
+// shape icon in place of the label; an attention animation running on it rings it.
+void drawButton(engine::Button& button, const std::string& label, const ScreenWidgets::Box& box, float scale,
                 ScreenWidgets::Actions& actions) {
-    int colours = 0;
-    if (const engine::Image* image = shown<engine::Image>(button.gameObject())) {
-        const engine::Color c = image->color;
-        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4{c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a});
-        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4{c.r, c.g, c.b, c.a});
-        ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a});
-        colours = 3;
+    const engine::GameObject& object = button.gameObject();
+    std::optional<ImVec4> fill;
+    std::string icon;
+    if (const engine::Image* image = shown<engine::Image>(object)) {
+        icon = image->sprite;
+        if (!ShapeIcons::known(icon)) fill = ImVec4{image->color.r, image->color.g, image->color.b, image->color.a};
     }
-    ImGui::BeginDisabled(!button.interactable || !button.enabled());
-    if (ImGui::Button(label.c_str(), box.size)) {
+    const bool disabled = !button.interactable || !button.enabled();
+    ImGui::BeginDisabled(disabled);
+    const bool tapped = ImGui::InvisibleButton("##button", box.size);
+    ImGui::EndDisabled();
+    const engine::Animator* attention = shown<engine::Animator>(object);
+    WidgetPainter::buttonFace(box.topLeft, box.size, label, icon, fill,
+                              {ImGui::IsItemHovered(), ImGui::IsItemActive(), disabled, attention != nullptr},
+                              WidgetPainter::kButtonLabelPixels * scale);
+    if (tapped) {
         actions.push_back([target = engine::makeRef(button)] {
             if (engine::Button* b = target.get()) b->click();
         });
     }
-    ImGui::EndDisabled();
-    ImGui::PopStyleColor(colours);
 }
 
-// ImGui's format string for a slider: its name inside the frame, where it reads on any picture.
+// ImGui's format string for a slider: its label inside the frame, where it reads on any picture.
 std::string sliderFormat(const engine::Slider& slider) {
     std::string format;
-    for (const char c : slider.gameObject().name)
+    for (const char c : ScreenWidgets::labelOf(slider.gameObject()))
         format += c == '%' ? std::string("%%") : std::string(1, c);
     return format + (slider.wholeNumbers() ? " %.0f" : " %.2f");
 }
@@ -255,6 +254,7 @@ void ScreenWidgets::drawFrame() {
     boxes_.clear();
     beginScreen();
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    scale_ = engine::ScreenRect::scaleFor(screen.x, screen.y);
     FlowLayout flow({kMargin, kMargin}, screen.x - kMargin, kSpacing);
     Actions actions;
     for (const engine::Canvas* canvas : drawingOrder(world_)) {
@@ -313,15 +313,20 @@ ScreenWidgets::Drawn ScreenWidgets::drawWidget(engine::GameObject& object, engin
     }
     if (auto* button = object.getComponent<engine::Button>()) {
         const std::string label = labelOf(object);
-        drawButton(*button, label, place(object, buttonSize(label), origin, flow), actions);
+        const ImVec2 text = WidgetPainter::measure(label, kLabelPixels * scale_);
+        const ImVec2 natural{text.x / kLabelShare + kControlHeight * scale_,
+                             std::max(text.y / kLabelShare, kControlHeight * scale_)};
+        drawButton(*button, label, place(object, natural, origin, flow), scale_, actions);
         return Drawn::Button;
     }
     if (auto* slider = object.getComponent<engine::Slider>()) {
-        drawSlider(*slider, place(object, sliderSize(*slider), origin, flow), actions);
+        const Box box = place(object, sliderSize(*slider), origin, flow);
+        framed(box, [&] { drawSlider(*slider, box, actions); });
         return Drawn::Widget;
     }
     if (auto* bar = object.getComponent<engine::Scrollbar>()) {
-        drawScrollbar(*bar, place(object, {kSliderWidth, kControlHeight}, origin, flow), actions);
+        const Box box = place(object, {kSliderWidth, kControlHeight}, origin, flow);
+        framed(box, [&] { drawScrollbar(*bar, box, actions); });
         return Drawn::Widget;
     }
     return drawGraphics(object, origin, flow) ? Drawn::Widget : Drawn::Nothing;
@@ -333,21 +338,41 @@ bool ScreenWidgets::drawGraphics(const engine::GameObject& object, engine::Vec3 
     const engine::RawImage* raw = shown<engine::RawImage>(object);
     if (!image && !raw && !(text && !text->text.empty())) return false;
     // An image is drawn behind the text on its object.
-    ImVec2 size = text ? sizeOf(*text) : ImVec2{};
+    const float pixels = text ? static_cast<float>(std::max(text->fontSize, 1)) * scale_ : 0.0f;
+    ImVec2 size = text ? WidgetPainter::measure(text->text, pixels) : ImVec2{};
     if (image) size = max(size, image->type == engine::Image::Type::Filled ? kBarSize : kImageSize);
     if (raw) size = max(size, kRawImageSize);
     const Box box = place(object, size, origin, flow);
     if (image) drawImage(*image, box);
     if (raw) drawRawImage(*raw, box);
-    if (text) drawText(*text, box);
+    // A laid-out text breaks into lines to its width.
+    if (text) WidgetPainter::text(text->text, box.topLeft, box.size, pixels, colourOf(text->color), laidOut(object));
     return true;
+}
+
+bool ScreenWidgets::laidOut(const engine::GameObject& object) { return object.getComponent<engine::ScreenRect>(); }
+
+// Slider and scroll bar in the label font, at the frame's scale, on a rounded frame.
+void ScreenWidgets::framed(const Box& box, const std::function<void()>& draw) const {
+    ImGui::PushFont(WidgetPainter::font());
+    ImGui::SetWindowFontScale(std::min(box.size.y * 0.45f, kLabelPixels * scale_) / WidgetPainter::font()->FontSize);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, box.size.y / 2.0f);
+    ImGui::PushStyleVar(ImGuiStyleVar_GrabRounding, box.size.y / 2.0f);
+    draw();
+    ImGui::PopStyleVar(2);
+    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopFont();
 }
 
 ScreenWidgets::Box ScreenWidgets::place(const engine::GameObject& object, ImVec2 size, engine::Vec3 origin,
                                         FlowLayout& flow) {
     const engine::Vec3 offset = object.transform().position() - origin;
     Box box{{}, size};
-    if (offset.x != 0.0f || offset.y != 0.0f) {
+    if (const auto* rect = object.getComponent<engine::ScreenRect>()) {
+        const ImVec2 screen = ImGui::GetIO().DisplaySize;
+        const engine::ScreenRect::Box on = rect->boxOn(screen.x, screen.y);
+        box = {{on.left, on.top}, {on.width, on.height}};
+    } else if (offset.x != 0.0f || offset.y != 0.0f) {
         box.topLeft = {offset.x - size.x / 2.0f, ImGui::GetIO().DisplaySize.y - offset.y - size.y / 2.0f};
     } else {
         box.topLeft = flow.place(size);

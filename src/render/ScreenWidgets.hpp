@@ -7,6 +7,8 @@
 // widgets flow from where its object stands in the picture. Drawing only reads the
 // world: what the user does to a widget is carried out once the frame's calls are made, so a
 // picture taken without input changes nothing and no walk sees the objects change under it.
+// An object with a ScreenRect is laid out by it, anchored to the screen and scaled with it, and
+// its text at its font size scaled the same way.
 
 #include <functional>
 #include <optional>
@@ -90,6 +92,8 @@ private:
     // Images and texts; false when the object shows none.
     bool drawGraphics(const engine::GameObject& object, engine::Vec3 origin, FlowLayout& flow);
     Box place(const engine::GameObject& object, ImVec2 size, engine::Vec3 origin, FlowLayout& flow);
+    [[nodiscard]] static bool laidOut(const engine::GameObject& object);
+    void framed(const Box& box, const std::function<void()>& draw) const;
 
     engine::World& world_;
     std::vector<Control> controls_;
@@ -97,6 +101,8 @@ private:
     std::optional<PointerState> pointer_;
     std::optional<View> view_;
     std::unordered_map<const engine::GameObject*, Box> boxes_;
+    // Screen pixels per reference pixel in the frame being drawn.
+    float scale_ = 1.0f;
 };
 
 template <class T>

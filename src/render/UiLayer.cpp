@@ -4,14 +4,33 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace outpost::render {
+
+namespace {
+
+// The screen's texts and labels read at any size in a font of their own, baked large and drawn
+// smaller; ImGui's own stays the first, for whatever else the layer draws. Without the font file
+// the labels fall back to ImGui's.
+constexpr const char* kLabelFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float kLabelFontPixels = 48.0f;
+
+void addFonts(ImGuiIO& io) {
+    io.Fonts->AddFontDefault();
+    std::error_code missing;
+    if (std::filesystem::exists(kLabelFontFile, missing))
+        io.Fonts->AddFontFromFileTTF(kLabelFontFile, kLabelFontPixels);
+}
+
+}  // namespace
 
 engine::Result<std::unique_ptr<UiLayer>> UiLayer::create() {
     ImGuiContext* context = ImGui::CreateContext();
     ImGui::SetCurrentContext(context);
     // A picture or a window must leave no layout file behind in the working folder.
     ImGui::GetIO().IniFilename = nullptr;
+    addFonts(ImGui::GetIO());
     if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
         ImGui::DestroyContext(context);
         return engine::fail("the interface's OpenGL backend did not start");

@@ -25,6 +25,7 @@
 #include "engine/time/HeadlessWallClock.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/Scrollbar.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/combat/LocationDamage.hpp"
@@ -211,15 +212,16 @@ Driver::Driver(PlaySession& session, std::istream& in, std::ostream& out)
 
 Driver::Driver(engine::World& world, RecordingAnalytics* analytics, std::istream& in, std::ostream& out)
     : world_(world), analytics_(analytics), in_(in), out_(out), keys_(keyNames()) {
-    handlers_ = {{"frames", &Driver::frames}, {"key", &Driver::key},         {"call", &Driver::call},
-                 {"tap", &Driver::tap},       {"shown", &Driver::shown},     {"text", &Driver::text},
-                 {"fill", &Driver::fill},     {"scroll", &Driver::scroll},   {"animator", &Driver::animator},
-                 {"audio", &Driver::audio},   {"ambient", &Driver::ambient}, {"links", &Driver::links},
-                 {"ads", &Driver::ads},       {"clock", &Driver::clock},     {"get", &Driver::get},
-                 {"set", &Driver::set},       {"prefs", &Driver::prefs},     {"setpref", &Driver::setpref},
-                 {"log", &Driver::log},       {"events", &Driver::events},   {"enemies", &Driver::enemies},
-                 {"hit", &Driver::hit},       {"player", &Driver::player},   {"state", &Driver::state},
-                 {"load", &Driver::load},     {"camera", &Driver::camera},   {"quit", &Driver::quit}};
+    handlers_ = {{"frames", &Driver::frames},   {"key", &Driver::key},       {"call", &Driver::call},
+                 {"tap", &Driver::tap},         {"shown", &Driver::shown},   {"text", &Driver::text},
+                 {"fill", &Driver::fill},       {"scroll", &Driver::scroll}, {"animator", &Driver::animator},
+                 {"layout", &Driver::layout},   {"audio", &Driver::audio},   {"ambient", &Driver::ambient},
+                 {"links", &Driver::links},     {"ads", &Driver::ads},       {"clock", &Driver::clock},
+                 {"get", &Driver::get},         {"set", &Driver::set},       {"prefs", &Driver::prefs},
+                 {"setpref", &Driver::setpref}, {"log", &Driver::log},       {"events", &Driver::events},
+                 {"enemies", &Driver::enemies}, {"hit", &Driver::hit},       {"player", &Driver::player},
+                 {"state", &Driver::state},     {"load", &Driver::load},     {"camera", &Driver::camera},
+                 {"quit", &Driver::quit}};
     // The sounds are reported from the driver's start on.
     world_.media().recordSounds = true;
 }
@@ -363,6 +365,22 @@ Json Driver::text(const Json& command) {
     reply["text"] = label->text;
     reply["color"] = {jsonFloat(label->color.r), jsonFloat(label->color.g), jsonFloat(label->color.b),
                       jsonFloat(label->color.a)};
+    return reply;
+}
+
+// Where the widget sits on the reference screen of 1280 by 720: its anchor, offset and size as
+// laid out, and the box that gives, from the screen's top-left corner.
+Json Driver::layout(const Json& command) {
+    std::string error;
+    const auto* rect = part<engine::ScreenRect>(command, "laid-out widget", error);
+    if (!rect) return failure(error);
+    const engine::ScreenRect::Box box =
+        rect->boxOn(engine::ScreenRect::kReferenceWidth, engine::ScreenRect::kReferenceHeight);
+    Json reply = success();
+    reply["anchor"] = {jsonFloat(rect->anchorX), jsonFloat(rect->anchorY)};
+    reply["offset"] = {jsonFloat(rect->x), jsonFloat(rect->y)};
+    reply["size"] = {jsonFloat(rect->width), jsonFloat(rect->height)};
+    reply["box"] = {jsonFloat(box.left), jsonFloat(box.top), jsonFloat(box.width), jsonFloat(box.height)};
     return reply;
 }
 

@@ -60,6 +60,7 @@ private:
     Json shown(const Json& command);
     Json text(const Json& command);
     Json fill(const Json& command);
+    Json layout(const Json& command);
     Json scroll(const Json& command);
     Json animator(const Json& command);
     Json audio(const Json& command);

@@ -5,6 +5,8 @@
 #include "engine/media/Animator.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/ScreenRect.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shell/LevelCatalogue.hpp"
 #include "game/shell/SharedState.hpp"
@@ -20,6 +22,10 @@ using engine::Ref;
 using engine::World;
 using shell::menuManager;
 using shell::selectLevel;
+
+constexpr int kLockChild = 3;
+constexpr int kHighlightChild = 4;
+constexpr engine::Color kHighlightTint{1.0f, 0.82f, 0.2f, 0.3f};
 
 constexpr void (selectLevel::*kCurrentLevelOf[])(int) = {
     &selectLevel::currentLevelfunc, &selectLevel::currentLevel1func, &selectLevel::currentLevel2func};
@@ -58,7 +64,38 @@ GameObject& levelButton(World& world, GameObject& group, int mode, int index, co
     return object;
 }
 
+// Where each of a page group's four buttons sits, its lock at its foot and its highlight over it.
+constexpr float kSlotX[menuManager::kLevelsPerGroup] = {-360.0f, -120.0f, 120.0f, 360.0f};
+constexpr float kSlotY = 10.0f;
+constexpr float kSlotWidth = 200.0f;
+constexpr float kSlotHeight = 180.0f;
+constexpr float kLockSide = 56.0f;
+
+void place(GameObject& object, float x, float y, float width, float height) {
+    auto* rect = object.getComponent<engine::ScreenRect>();
+    if (!rect) rect = &object.addComponent<engine::ScreenRect>();
+    rect->x = x;
+    rect->y = y;
+    rect->width = width;
+    rect->height = height;
+}
+
 }  // namespace
+
+void layOutLevelButtons(const menuManager::LevelButtons& buttons) {
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        GameObject* button = buttons[index].get();
+        if (!button) continue;
+        const float x = kSlotX[index % menuManager::kLevelsPerGroup];
+        place(*button, x, kSlotY, kSlotWidth, kSlotHeight);
+        GameObject& lock = button->transform().child(kLockChild).gameObject();
+        place(lock, x, kSlotY - kSlotHeight * 0.3f, kLockSide, kLockSide);
+        lock.addComponent<engine::Image>().sprite = "lock";
+        GameObject& glow = button->transform().child(kHighlightChild).gameObject();
+        place(glow, x, kSlotY, kSlotWidth, kSlotHeight);
+        glow.addComponent<engine::Image>().color = kHighlightTint;
+    }
+}
 
 std::string levelButtonName(int mode, int index) {
     return element("mode" + std::to_string(mode) + "Levels", static_cast<std::size_t>(index));

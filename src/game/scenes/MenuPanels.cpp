@@ -5,6 +5,8 @@
 #include "engine/media/Animator.hpp"
 #include "engine/media/ParticleSystem.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/scenes/GunModel.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shell/CashVideoOffer.hpp"
 #include "game/shell/FiringPreview.hpp"
@@ -25,6 +27,7 @@ using shell::menuManager;
 // The quit dialog's animated content: its first child holds the fourteen parts it lays out.
 constexpr int kRateUsParts = 14;
 constexpr const char* kWeaponModels[] = {"pistol", "M4", "ak47", "shotgun"};
+constexpr engine::Color kRewardGold{1.0f, 0.8f, 0.25f, 1.0f};
 
 void buildSettings(World& world, GameObject& canvas, menuManager& menu) {
     auto& settings = menu.gameObject().addComponent<shell::SettingsPanel>();
@@ -32,6 +35,7 @@ void buildSettings(World& world, GameObject& canvas, menuManager& menu) {
     button(world, "setting_panel", *menu.menuscreen, settings, &shell::SettingsPanel::setting_panel);
     GameObject& panel = node(world, "settingPanel", canvas, false);
     settings.settingPanel = panel.ref();
+    label(world, "title", panel, "");
     GameObject& sound = button(world, "soundOnofff", panel, settings, &shell::SettingsPanel::soundOnofff);
     for (std::size_t i = 0; i < settings.soundImages.size(); ++i)
         settings.soundImages[i] = node(world, element("soundImages", i), sound, i == 0).ref();
@@ -45,6 +49,7 @@ void buildQuitDialog(World& world, GameObject& canvas, menuManager& menu) {
     button(world, "showQuitPanel", *menu.menuscreen, quit, &shell::QuitDialog::showQuitPanel);
     GameObject& panel = node(world, "quitPanle", canvas, false);
     quit.quitPanle = panel.ref();
+    label(world, "question", panel, "");
     GameObject& animated = node(world, "rateUspanel", panel);
     animated.addComponent<engine::Animator>().setEnabled(false);
     quit.rateUspanel = animated.ref();
@@ -65,7 +70,9 @@ void buildCashVideo(World& world, GameObject& canvas, menuManager& menu) {
     offer.getRewardedCashParticles = particles.ref();
     GameObject& panel = node(world, "rewardPanel", canvas, false);
     offer.rewardPanel = panel.ref();
-    label(world, "reward", panel, "+" + std::to_string(shell::CashVideoOffer::kCashReward));
+    label(world, "title", panel, "");
+    label(world, "reward", panel, "+" + std::to_string(shell::CashVideoOffer::kCashReward))->color = kRewardGold;
+    label(world, "cashCaption", panel, "");
     menu.cashTexts[3] = label(world, element("cashTexts", 3), panel, "0");
     button(world, "closeRewardPanel", panel, offer, &shell::CashVideoOffer::closeRewardPanel);
 }
@@ -90,8 +97,11 @@ void buildMenuPanels(World& world, GameObject& canvas, menuManager& menu) {
 std::array<Ref<GameObject>, arsenal::kWeaponCount> buildWeaponModels(World& world, GameObject& parent,
                                                                      menuManager& menu) {
     std::array<Ref<GameObject>, arsenal::kWeaponCount> models;
-    for (std::size_t i = 0; i < models.size(); ++i)
-        models[i] = node(world, element("assaults", i), parent, i == 0).ref();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        GameObject& model = node(world, element("assaults", i), parent, i == 0);
+        buildStoreModel(world, model, static_cast<int>(i));
+        models[i] = model.ref();
+    }
     auto& preview = menu.gameObject().addComponent<shell::FiringPreview>();
     const std::array<Ref<GameObject>*, shell::FiringPreview::kPreviewedModels> animators = {
         &preview.pistolAnimator, &preview.M4Animator, &preview.ak47Animator, &preview.shotgunAnimator};

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/arsenal/SpinGift.hpp"
 #include "game/combat/InputControl.hpp"
+#include "game/kit/KitMinimap.hpp"
 #include "game/kit/KitWeaponSet.hpp"
 #include "game/kit/OnScreenStick.hpp"
 #include "game/scenes/SceneParts.hpp"
@@ -36,6 +37,139 @@ using engine::World;
 using shell::gamePlayManager;
 
 constexpr float kReviveSeconds = 5.0f;
+constexpr engine::Color kHealthGreen{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr engine::Color kWinGold{1.0f, 0.8f, 0.25f, 1.0f};
+constexpr engine::Color kFailRed{1.0f, 0.25f, 0.2f, 1.0f};
+// The captions beside the three numbers of an end screen, in their order.
+constexpr std::array<const char*, 3> kRewardRows{"killsCaption", "headShotsCaption", "totalCaption"};
+
+// Where the mission's widgets sit: the stick bottom left; fire large bottom right with reload,
+// crouch, jump and run round it; zoom and the weapon switch up the right edge; the time, the
+// health and the enemy count across the top, pause top right with the gift below it, the
+// minimap in the top-left corner under the health; the crosshair at the centre; every panel
+// centred.
+constexpr Placement kPlayLayout[] = {
+    {"timerText", Anchor::Top, -70, -36, 120, 40, 24},
+    {"timeTxt", Anchor::Top, 40, -36, 130, 44, 32},
+    {"healthCaption", Anchor::TopLeft, 70, -36, 110, 40, 22},
+    {"healthImage", Anchor::TopLeft, 265, -36, 260, 22},
+    {"enemiesCaption", Anchor::TopRight, -335, -36, 150, 40, 22},
+    {"remainingEnemiesText", Anchor::TopRight, -232, -36, 56, 44, 32},
+    {"enemiesSlash", Anchor::TopRight, -196, -36, 20, 44, 28},
+    {"totalEnemiesText", Anchor::TopRight, -160, -36, 56, 44, 32},
+    {"pause_game", Anchor::TopRight, -52, -46, 72, 72},
+    {"airDropBtn", Anchor::TopRight, -72, -140, 120, 64},
+    {"timerIntervalText", Anchor::TopRight, -72, -190, 170, 36, 22},
+    {"extralive", Anchor::Top, 0, -110, 440, 60},
+    {"headshotText", Anchor::Centre, 0, 175, 520, 70, 52},
+    {"headScore", Anchor::Centre, 0, 120, 300, 50, 36},
+    {"bodyScore", Anchor::Centre, 0, 150, 420, 50, 32},
+    {"joystick", Anchor::BottomLeft, 175, 175, 240, 240},
+    {"sliderSenstivity", Anchor::TopLeft, 175, -88, 290, 40},
+    {"fire", Anchor::BottomRight, -150, 160, 190, 190},
+    {"reload", Anchor::BottomRight, -352, 92, 112, 112},
+    {"crounch", Anchor::BottomRight, -335, 252, 112, 112},
+    {"jump", Anchor::BottomRight, -188, 338, 112, 112},
+    {"run", Anchor::BottomRight, -480, 92, 112, 112},
+    {"zoombtn", Anchor::Right, -72, 130, 112, 112},
+    {"nextWeapon", Anchor::Right, -72, 10, 112, 112},
+    {"use", Anchor::Bottom, 0, 175, 240, 76},
+    {"aimingCrosshair", Anchor::Centre, 0, 0, 56, 56},
+    {"minimapUi", Anchor::TopLeft, 115, -225, 190, 190},
+    {"endscreenUi", Anchor::Centre, 0, 0, 1400, 800},
+    {"missionComplete", Anchor::Centre, 0, 40, 1000, 110, 76},
+    {"failedendscreenUi", Anchor::Centre, 0, 0, 1400, 800},
+    {"failtext", Anchor::Centre, 0, 40, 1000, 110, 76},
+    {"levelComplete", Anchor::Centre, 0, 0, 680, 520},
+    {"levelComplete/title", Anchor::Centre, 0, 200, 620, 70, 48},
+    {"levelComplete/killsCaption", Anchor::Centre, -120, 100, 280, 50, 30},
+    {"CompletedRewardTexts[0]", Anchor::Centre, 160, 100, 200, 50, 34},
+    {"levelComplete/headShotsCaption", Anchor::Centre, -120, 40, 280, 50, 30},
+    {"CompletedRewardTexts[1]", Anchor::Centre, 160, 40, 200, 50, 34},
+    {"levelComplete/totalCaption", Anchor::Centre, -120, -20, 280, 50, 30},
+    {"CompletedRewardTexts[2]", Anchor::Centre, 160, -20, 200, 50, 34},
+    {"levelComplete/Home", Anchor::Centre, -215, -170, 180, 76},
+    {"NextLevel", Anchor::Centre, 0, -170, 220, 76},
+    {"RetryCompleted", Anchor::Centre, 215, -170, 180, 76},
+    {"levelFail", Anchor::Centre, 0, 0, 680, 520},
+    {"levelFail/title", Anchor::Centre, 0, 200, 620, 70, 48},
+    {"levelFail/killsCaption", Anchor::Centre, -120, 100, 280, 50, 30},
+    {"FailedRewardTexts[0]", Anchor::Centre, 160, 100, 200, 50, 34},
+    {"levelFail/headShotsCaption", Anchor::Centre, -120, 40, 280, 50, 30},
+    {"FailedRewardTexts[1]", Anchor::Centre, 160, 40, 200, 50, 34},
+    {"levelFail/totalCaption", Anchor::Centre, -120, -20, 280, 50, 30},
+    {"FailedRewardTexts[2]", Anchor::Centre, 160, -20, 200, 50, 34},
+    {"levelFail/Home", Anchor::Centre, -130, -170, 220, 76},
+    {"Retry", Anchor::Centre, 130, -170, 220, 76},
+    {"levelPause", Anchor::Centre, 0, 0, 600, 440},
+    {"levelPause/title", Anchor::Centre, 0, 150, 540, 70, 52},
+    {"levelPause/cashCaption", Anchor::Centre, -80, 60, 180, 50, 30},
+    {"totalcash", Anchor::Centre, 80, 60, 200, 50, 34},
+    {"resume_game", Anchor::Centre, 0, -40, 300, 80},
+    {"PauseHome", Anchor::Centre, 0, -140, 300, 70},
+    {"rewardedpanel", Anchor::Centre, 0, 0, 620, 480},
+    {"rewardedpanel/title", Anchor::Centre, 0, 180, 560, 70, 48},
+    {"continueImg", Anchor::Centre, 0, 40, 190, 190},
+    {"watchVideo", Anchor::Centre, 0, -160, 460, 80},
+    {"rateusPanel", Anchor::Centre, 0, 0, 640, 400},
+    {"rateusPanel/title", Anchor::Centre, 0, 120, 580, 70, 42},
+    {"rateusLink", Anchor::Centre, 0, 10, 300, 76},
+    {"rateus", Anchor::Centre, -155, -110, 270, 64},
+    {"closeRateusPanel", Anchor::Centre, 155, -110, 270, 64},
+};
+
+// What the mission's widgets say, and how their faces look.
+constexpr Caption kPlayCaptions[] = {
+    {"healthCaption", "HEALTH"},
+    {"enemiesCaption", "ENEMIES"},
+    {"enemiesSlash", "/"},
+    {"pause_game", "", "pause"},
+    {"airDropBtn", "GIFT", "gold"},
+    {"extralive", "EXTRA LIFE: WATCH A VIDEO", "gold"},
+    {"headScore", "+200"},
+    {"bodyScore", "ENEMY DOWN"},
+    {"sliderSenstivity", "LOOK SPEED"},
+    {"fire", "FIRE", "danger"},
+    {"reload", "RELOAD"},
+    {"crounch", "CROUCH"},
+    {"jump", "JUMP"},
+    {"run", "RUN"},
+    {"zoombtn", "ZOOM"},
+    {"nextWeapon", "SWITCH"},
+    {"use", "PICK UP", "accent"},
+    {"aimingCrosshair", "", "crosshair"},
+    {"endscreenUi", "", "panel"},
+    {"failedendscreenUi", "", "panel"},
+    {"levelComplete", "", "panel"},
+    {"levelComplete/title", "LEVEL COMPLETE"},
+    {"levelComplete/killsCaption", "KILLS"},
+    {"levelComplete/headShotsCaption", "HEAD SHOTS"},
+    {"levelComplete/totalCaption", "TOTAL"},
+    {"levelComplete/Home", "HOME"},
+    {"NextLevel", "NEXT LEVEL", "accent"},
+    {"RetryCompleted", "RETRY"},
+    {"levelFail", "", "panel"},
+    {"levelFail/title", "MISSION FAILED"},
+    {"levelFail/killsCaption", "KILLS"},
+    {"levelFail/headShotsCaption", "HEAD SHOTS"},
+    {"levelFail/totalCaption", "TOTAL"},
+    {"levelFail/Home", "HOME"},
+    {"Retry", "RETRY", "accent"},
+    {"levelPause", "", "panel"},
+    {"levelPause/title", "PAUSED"},
+    {"levelPause/cashCaption", "CASH"},
+    {"resume_game", "RESUME", "accent"},
+    {"PauseHome", "HOME"},
+    {"rewardedpanel", "", "panel"},
+    {"rewardedpanel/title", "CONTINUE?"},
+    {"continueImg", "", "ring"},
+    {"watchVideo", "WATCH A VIDEO TO CONTINUE", "gold"},
+    {"rateusPanel", "", "panel"},
+    {"rateusPanel/title", "ENJOYING THE GAME?"},
+    {"rateusLink", "RATE US", "accent"},
+    {"rateus", "5 STARS"},
+    {"closeRateusPanel", "NOT NOW"},
+};
 
 void holdControl(World& world, const std::string& name, GameObject& parent, InputControl& input,
                  void (InputControl::*press)(), void (InputControl::*release)()) {
@@ -61,12 +195,17 @@ Ref<engine::AudioSource> sound(World& world, const std::string& name, GameObject
 void buildStatus(World& world, GameObject& gamePlayUi, gamePlayManager& mission) {
     mission.timerText = label(world, "timerText", gamePlayUi, "TIME");
     mission.timeTxt = label(world, "timeTxt", gamePlayUi, "");
-    mission.totalEnemiesText = label(world, "totalEnemiesText", gamePlayUi, "0");
-    mission.remainingEnemiesText = label(world, "remainingEnemiesText", gamePlayUi, "0");
+    label(world, "healthCaption", gamePlayUi, "");
     mission.healthImage = filledImage(world, "healthImage", gamePlayUi);
+    mission.healthImage->color = kHealthGreen;
+    label(world, "enemiesCaption", gamePlayUi, "");
+    mission.remainingEnemiesText = label(world, "remainingEnemiesText", gamePlayUi, "0");
+    label(world, "enemiesSlash", gamePlayUi, "");
+    mission.totalEnemiesText = label(world, "totalEnemiesText", gamePlayUi, "0");
     mission.bodyScore = node(world, "bodyScore", gamePlayUi, false).ref();
     mission.headScore = node(world, "headScore", gamePlayUi, false).ref();
     mission.headshotText = label(world, "headshotText", gamePlayUi, "HEADSHOT", false);
+    mission.headshotText->color = engine::Color::red();
 }
 
 // The mission shows the button on the levels that offer the gift; the gift greys it out and
@@ -122,7 +261,8 @@ void buildHud(World& world, GameObject& root, const PlayHudTargets& t) {
     buildGamePlayUi(world, canvas, t);
     buildHoskUi(world, canvas, t.mission, t.input);
 
-    GameObject& cross = node(world, "crossOver", root, false);
+    // On the HUD's canvas, so the bullet camera hides it with the rest.
+    GameObject& cross = node(world, "crossOver", canvas, false);
     t.handOver.crossOver = cross.ref();
     if (auto* weapons = t.eye.getComponentInChildren<kit::KitWeaponSet>(true)) {
         weapons->crosshair = node(world, "aimingCrosshair", cross).ref();
@@ -134,6 +274,7 @@ void buildHud(World& world, GameObject& root, const PlayHudTargets& t) {
     t.handOver.canvasMap = map.ref();
     GameObject& minimap = node(world, "minimapUi", map);
     minimap.addComponent<engine::RawImage>().texture = "minimapCamera";
+    minimap.addComponent<kit::KitMinimap>();
     t.mission.minimapUi = minimap.ref();
 
     t.mission.timerSound = sound(world, "timerSound", root, true, true)->gameObject().ref();
@@ -146,9 +287,12 @@ void buildRewardPanel(World& world, GameObject& panels, const std::string& name,
                       std::array<Ref<engine::Text>, 3>& texts, bool won) {
     GameObject& panel = node(world, name, panels, false);
     (won ? mission.levelComplete : mission.levelFail) = panel.ref();
+    label(world, "title", panel, "");
     const std::string prefix = won ? "CompletedRewardTexts" : "FailedRewardTexts";
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        label(world, kRewardRows[i], panel, "");
         texts[i] = label(world, element(prefix, i), panel, "0");
+    }
     button(world, "Home", panel, mission, &gamePlayManager::Home);
     if (won) {
         button(world, "NextLevel", panel, mission, &gamePlayManager::NextLevel);
@@ -160,10 +304,11 @@ void buildRewardPanel(World& world, GameObject& panels, const std::string& name,
 
 void buildEndScreens(World& world, GameObject& panels, gamePlayManager& mission) {
     GameObject& won = node(world, "endscreenUi", panels, false);
-    label(world, "missionComplete", won, "MISSION COMPLETE");
+    label(world, "missionComplete", won, "MISSION COMPLETE")->color = kWinGold;
     mission.endscreenUi = won.ref();
     GameObject& lost = node(world, "failedendscreenUi", panels, false);
     mission.failtext = label(world, "failtext", lost, "LEVEL FAILED!");
+    mission.failtext->color = kFailRed;
     mission.failedendscreenUi = lost.ref();
     buildRewardPanel(world, panels, "levelComplete", mission, mission.CompletedRewardTexts, true);
     buildRewardPanel(world, panels, "levelFail", mission, mission.FailedRewardTexts, false);
@@ -172,12 +317,15 @@ void buildEndScreens(World& world, GameObject& panels, gamePlayManager& mission)
 void buildModalPanels(World& world, GameObject& panels, gamePlayManager& mission) {
     GameObject& pause = node(world, "levelPause", panels, false);
     mission.levelPause = pause.ref();
+    label(world, "title", pause, "");
+    label(world, "cashCaption", pause, "");
     mission.totalcash = label(world, "totalcash", pause, "0");
     button(world, "resume_game", pause, mission, &gamePlayManager::resume_game);
     button(world, "PauseHome", pause, mission, &gamePlayManager::PauseHome);
 
     GameObject& revive = node(world, "rewardedpanel", panels, false);
     mission.rewardedpanel = revive.ref();
+    label(world, "title", revive, "");
     mission.continueImg = filledImage(world, "continueImg", revive);
     auto& ring = mission.continueImg->gameObject().addComponent<engine::RealTimeFill>();
     ring.seconds = kReviveSeconds;
@@ -188,6 +336,7 @@ void buildModalPanels(World& world, GameObject& panels, gamePlayManager& mission
     GameObject& rating = node(world, "rateusPanel", panels, false);
     rating.addComponent<engine::Animator>().play("showRate");
     mission.rateusPanel = rating.ref();
+    label(world, "title", rating, "");
     button(world, "closeRateusPanel", rating, mission, &gamePlayManager::closeRateusPanel);
     button(world, "rateusLink", rating, mission, &gamePlayManager::rateusLink);
     button(world, "rateus", rating, mission, &gamePlayManager::rateus);
@@ -249,6 +398,8 @@ void buildPlayHud(World& world, const PlayHudTargets& targets) {
     buildStage(world, root, targets);
     buildAudio(world, root, targets);
     targets.mission.gameSkyboxes = {"NightSky", "DaySky", "BrightDaySky", "SnowSky"};
+    layOut(root, kPlayLayout);
+    caption(root, kPlayCaptions);
 }
 
 }  // namespace outpost::game::scenes

@@ -14,6 +14,28 @@ namespace outpost::game::scenes {
 using engine::GameObject;
 using engine::World;
 
+namespace {
+
+// The splash's title and percentage in the middle; the consent dialog centred over it.
+constexpr Placement kStartupLayout[] = {
+    {"splash/myText", Anchor::Centre, 0, 90, 900, 110, 84},
+    {"splash/txt", Anchor::Centre, 0, -20, 300, 60, 36},
+    {"policy", Anchor::Centre, 0, 0, 840, 440},
+    {"policy/title", Anchor::Centre, 0, 160, 760, 70, 44},
+    {"policyText", Anchor::Centre, 0, 45, 720, 140, 28},
+    {"policy_func", Anchor::Centre, -185, -135, 320, 80},
+    {"accept", Anchor::Centre, 185, -135, 320, 80},
+};
+
+constexpr Caption kStartupCaptions[] = {
+    {"policy", "", "panel"},
+    {"policy/title", "YOUR PRIVACY"},
+    {"policy_func", "PRIVACY POLICY"},
+    {"accept", "ACCEPT", "accent"},
+};
+
+}  // namespace
+
 void addAdsManager(World& world) {
     if (!arsenal::adsManager::Instance()) world.createObject("adsManager").addComponent<arsenal::adsManager>();
 }
@@ -37,10 +59,14 @@ void buildStartupScene(World& world) {
 
     GameObject& policy = node(world, "policy", canvas, false);
     gate.policy = policy.ref();
+    label(world, "title", policy, "");
     label(world, "policyText", policy,
           "We use your data to show ads and count what players do. Read the privacy policy.");
     button(world, "policy_func", policy, gate, &shell::loading::policy_func);
     button(world, "accept", policy, gate, &shell::loading::accept);
+    useMenuBackdrop(world);
+    layOut(root, kStartupLayout);
+    caption(root, kStartupCaptions);
 }
 
 void registerStartupScene(World& world) {

@@ -10,6 +10,7 @@
 #include "game/combat/simpleBulletScript.hpp"
 #include "game/kit/KitWeapon.hpp"
 #include "game/kit/KitWeaponSet.hpp"
+#include "game/scenes/GunModel.hpp"
 #include "game/scenes/SceneParts.hpp"
 
 namespace outpost::game::scenes {
@@ -23,20 +24,8 @@ using engine::World;
 
 // Where the gun is held in the view: low, to the right and at arm's length.
 constexpr Vec3 kGrip{0.16f, -0.15f, 0.5f};
-constexpr engine::Color kGunMetal{0.16f, 0.17f, 0.19f, 1.0f};
 constexpr engine::Color kTracer{1.0f, 0.86f, 0.35f, 1.0f};
 constexpr engine::Color kLampLight{1.0f, 0.95f, 0.82f, 1.0f};
-
-void part(World& world, const std::string& name, GameObject& gun, Collider::ShapeSize size, Vec3 at,
-          engine::Color color) {
-    GameObject& object = node(world, name, gun);
-    object.transform().setLocalPosition(kGrip + at);
-    auto& shape = object.addComponent<engine::MeshShape>();
-    shape.size = size;
-    object.addComponent<engine::MeshRenderer>().material.color = color;
-}
-
-Collider::ShapeSize boxOf(Vec3 size) { return {Collider::ShapeKind::Box, size, 1}; }
 
 // The light shines ahead of the barrel like a lamp fixed under it.
 void addLight(World& world, GameObject& gun) {
@@ -50,13 +39,9 @@ void addLight(World& world, GameObject& gun) {
     light.spotAngle = 35.0f;
 }
 
-void fit(World& world, kit::KitWeapon& weapon, const engine::Template& tracer) {
+void fit(World& world, kit::KitWeapon& weapon, int storeIndex, const engine::Template& tracer) {
     GameObject& gun = weapon.gameObject();
-    part(world, "stock", gun, boxOf({0.035f, 0.055f, 0.09f}), {0.0f, -0.006f, -0.13f}, kGunMetal);
-    part(world, "body", gun, boxOf({0.04f, 0.06f, 0.18f}), {}, kGunMetal);
-    part(world, "barrel", gun, {Collider::ShapeKind::Capsule, {0.011f, 0.18f, 0.0f}, 2}, {0.0f, 0.012f, 0.17f},
-         kGunMetal);
-    part(world, "sight", gun, boxOf({0.015f, 0.018f, 0.05f}), {0.0f, 0.04f, 0.01f}, kGunMetal);
+    buildGunModel(world, gun, GunShape::of(storeIndex), kGrip, 1.0f);
     addLight(world, gun);
     gun.addComponent<combat::lightofgun>();
     weapon.simpleBullet = tracer;
@@ -79,8 +64,10 @@ void fitWeapons(World& world, GameObject& eye) {
     auto* weapons = eye.getComponentInChildren<kit::KitWeaponSet>(true);
     if (!weapons) return;
     const engine::Template tracer = makeTracerTemplate();
-    for (const auto& held : weapons->weaponOrder) {
-        if (kit::KitWeapon* weapon = held.get()) fit(world, *weapon, tracer);
+    // Kit slot = store index + 1.
+    for (std::size_t slot = 0; slot < weapons->weaponOrder.size(); ++slot) {
+        if (kit::KitWeapon* weapon = weapons->weaponOrder[slot].get())
+            fit(world, *weapon, static_cast<int>(slot) - 1, tracer);
     }
 }
 

@@ -163,6 +163,19 @@ TEST_F(Play, ButtonsCallsAndTheirTraces) {
     EXPECT_EQ(answers[8]["events"], Json::array());
 }
 
+// The fire button as the play scene's layout table places it: at the bottom right of the
+// reference screen, 150 and 160 pixels in from the corner.
+TEST_F(Play, TheDriverReadsWhereAWidgetIsLaidOut) {
+    const auto answers = drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"layout\",\"object\":\"fire\"}",
+                                "{\"cmd\":\"layout\",\"object\":\"gamePlayManager\"}"},
+                               22);
+    ASSERT_EQ(answers[1]["ok"], true) << answers[1];
+    EXPECT_EQ(answers[1]["anchor"], Json::array({1.0, 0.0}));
+    EXPECT_EQ(answers[1]["offset"], Json::array({-150.0, 160.0}));
+    EXPECT_EQ(answers[1]["box"], Json::array({1035.0, 465.0, 190.0, 190.0}));
+    EXPECT_EQ(answers[2]["ok"], false);
+}
+
 TEST_F(Play, MissionEventsNameTheLevel) {
     const auto answers =
         drive({"{\"cmd\":\"frames\",\"n\":2}", "{\"cmd\":\"call\",\"target\":\"gamePlayManager.levelCompleted\"}",

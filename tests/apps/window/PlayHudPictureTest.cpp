@@ -12,6 +12,7 @@
 #include "apps/window/GameWidgets.hpp"
 #include "engine/media/Camera.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/scenes/NpcTemplates.hpp"
 #include "render/OffscreenRenderer.hpp"
 #include "render/ScreenWidgets.hpp"
 #include "support/game/PlaySceneFixture.hpp"
@@ -92,6 +93,41 @@ TEST_F(PlayHudPictureTest, TheTimersTextShowsWhereItIsLaidOutInItsColour) {
     EXPECT_GE(markedPixels(painted, left, top, right, bottom), 10) << "inside the timer's box";
     EXPECT_EQ(markedPixels(painted, 0, 0, left, kHeight) + markedPixels(painted, right, 0, kWidth, kHeight), 0)
         << "beside it";
+}
+
+bool red(render::Pixel p) { return p.r > 200 && p.g < 90 && p.b < 90; }
+
+int redPixels(const RenderedImage& image, const ScreenWidgets::Box& box) {
+    int count = 0;
+    for (int y = static_cast<int>(box.topLeft.y); y < static_cast<int>(box.topLeft.y + box.size.y); ++y)
+        for (int x = static_cast<int>(box.topLeft.x); x < static_cast<int>(box.topLeft.x + box.size.x); ++x)
+            count += red(image.at(x, y)) ? 1 : 0;
+    return count;
+}
+
+// A soldier standing six units ahead of the player, in the aim ray.
+void standEnemyAhead(TestWorld& world, const engine::GameObject& eye) {
+    const engine::Vec3 ahead = eye.transform().position() + eye.transform().forward() * 6.0f;
+    world.instantiate(game::scenes::makeNpcTemplate(game::scenes::NpcDef::soldier()), {ahead.x, 0.0f, ahead.z},
+                      engine::Quat::identity());
+}
+
+// The crosshair sits at the picture's centre in the aim ray's colour: white, and red over an
+// enemy alive; the minimap shows that enemy as one more red dot.
+TEST_F(PlayHudPictureTest, TheCrosshairAndTheMinimapShowTheEnemyInTheAim) {
+    const int centreX = kWidth / 2;
+    const int centreY = kHeight / 2;
+    const RenderedImage before = picture();
+    const std::optional<ScreenWidgets::Box> map = screen_->boxOf(object("minimapUi"));
+    ASSERT_TRUE(map);
+    const render::Pixel plain = before.at(centreX, centreY);
+    EXPECT_GT(plain.r + plain.g + plain.b, 3 * 230) << "white";
+
+    standEnemyAhead(*world, object("Main Camera"));
+    frames(2);
+    const RenderedImage aimed = picture();
+    EXPECT_TRUE(red(aimed.at(centreX, centreY)));
+    EXPECT_GT(redPixels(aimed, *map), redPixels(before, *map) + 4);
 }
 
 struct HiddenTimerCase {
