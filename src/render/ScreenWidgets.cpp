@@ -88,7 +88,7 @@ void drawRawImage(const engine::RawImage& image, const ScreenWidgets::Box& box) 
 // A button takes the colour of its own image, as a sprite behind its label, or that image's
 // shape icon in place of the label; an attention animation running on it rings it.
 void drawButton(engine::Button& button, const std::string& label, const ScreenWidgets::Box& box, float scale,
-                ScreenWidgets::Actions& actions) {
+                const std::function<void()>& onTap, ScreenWidgets::Actions& actions) {
     const engine::GameObject& object = button.gameObject();
     std::optional<ImVec4> fill;
     std::string icon;
@@ -105,8 +105,9 @@ void drawButton(engine::Button& button, const std::string& label, const ScreenWi
                               {ImGui::IsItemHovered(), ImGui::IsItemActive(), disabled, attention != nullptr},
                               WidgetPainter::kButtonLabelPixels * scale);
     if (tapped) {
-        actions.push_back([target = engine::makeRef(button)] {
-            if (engine::Button* b = target.get()) b->click();
+        actions.push_back([target = engine::makeRef(button), onTap] {
+            engine::Button* b = target.get();
+            if (b && b->click() && onTap) onTap();
         });
     }
 }
@@ -316,7 +317,7 @@ ScreenWidgets::Drawn ScreenWidgets::drawWidget(engine::GameObject& object, engin
         const ImVec2 text = WidgetPainter::measure(label, kLabelPixels * scale_);
         const ImVec2 natural{text.x / kLabelShare + kControlHeight * scale_,
                              std::max(text.y / kLabelShare, kControlHeight * scale_)};
-        drawButton(*button, label, place(object, natural, origin, flow), scale_, actions);
+        drawButton(*button, label, place(object, natural, origin, flow), scale_, onTap, actions);
         return Drawn::Button;
     }
     if (auto* slider = object.getComponent<engine::Slider>()) {

@@ -51,6 +51,9 @@ public:
 
     explicit ScreenWidgets(engine::World& world);
 
+    // Called after each tap that a button took, as a touch screen answers it with a click.
+    std::function<void()> onTap;
+
     // Objects holding a T (a control the engine does not know) are laid out at the size it
     // asks for and drawn by draw, which draws their descendants too and leaves what the user
     // does in the actions.

@@ -23,9 +23,18 @@ engine::Result<std::unique_ptr<PlayWindow>> PlayWindow::open(engine::World& worl
 PlayWindow::PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr<render::DesktopWindow> window)
     : world_(world), frameSeconds_(frameSeconds), window_(std::move(window)), controls_(world), screen_(world) {
     GameWidgets::addTo(screen_);
+    std::string silent;
+    audio_ = render::AudioDevice::open(mixer_, silent);
+    if (!audio_) {
+        world_.log().warning("window: " + silent + "; the game plays silent");
+        return;
+    }
+    sound_.emplace(world_, mixer_);
+    screen_.onTap = [this] { sound_->click(); };
 }
 
-PlayWindow::~PlayWindow() = default;
+// The device goes before the mixer it reads.
+PlayWindow::~PlayWindow() { audio_.reset(); }
 
 bool PlayWindow::advance(double realSeconds) {
     handEvents();
@@ -69,6 +78,7 @@ void PlayWindow::runLogic(double realSeconds) {
         if (beforeFrame) beforeFrame();
         controls_.step(frameSeconds_);
         world_.runFrame(frameSeconds_);
+        if (sound_) sound_->update();
         owed_ -= frameSeconds_;
         if (world_.quitter().requested()) return;
     }

@@ -3,15 +3,21 @@
 // events to the controls, runs as many logic frames of the headless session's fixed length as
 // the real time since the last drawn frame asks for (a few at most, so a stalled window slows
 // the game instead of racing it), and draws the world from its main camera with the screen's
-// widgets over it, where the mouse works them as a touch does. Drawing only reads the world,
-// so the logic goes exactly as it does headless.
+// widgets over it, where the mouse works them as a touch does. Where the machine has a sound
+// output the world is heard as well. Drawing and sound only read the world, so the logic goes
+// exactly as it does headless.
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "apps/window/WindowControls.hpp"
+#include "apps/window/WorldSound.hpp"
 #include "engine/core/Result.hpp"
+#include "render/AudioDevice.hpp"
 #include "render/DesktopWindow.hpp"
+#include "render/Mixer.hpp"
 #include "render/ScreenWidgets.hpp"
 #include "render/View.hpp"
 
@@ -50,6 +56,9 @@ public:
     // The window that open found; frameSeconds is the length of a logic frame.
     PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr<render::DesktopWindow> window);
 
+    // Whether the world is heard.
+    [[nodiscard]] bool audible() const { return sound_.has_value(); }
+
 private:
     void handEvents();
     void runLogic(double realSeconds);
@@ -66,6 +75,10 @@ private:
     // Where the last main camera looked from, for the frames a scene shows none.
     render::View view_;
     bool closed_ = false;
+    // The sound, where there is an output: the device plays what the mixer mixes from the world.
+    render::Mixer mixer_;
+    std::unique_ptr<render::AudioDevice> audio_;
+    std::optional<WorldSound> sound_;
 };
 
 }  // namespace outpost::apps

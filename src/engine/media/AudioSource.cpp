@@ -51,7 +51,8 @@ bool AudioSource::canPlay() const {
 void AudioSource::record(Play play) {
     MediaState& media = world().media();
     if (media.recordSounds) {
-        media.soundsPlayed.push_back({play.clip, mute ? 0.0f : volume * play.volumeScale, gameObject().name});
+        media.soundsPlayed.push_back({play.clip, mute ? 0.0f : volume * play.volumeScale, gameObject().name,
+                                      makeRef(*this), loop && !play.oneShot});
     }
     plays_.push_back(std::move(play));
 }

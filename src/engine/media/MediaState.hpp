@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
 #include "engine/media/Materials.hpp"
 #include "engine/media/RenderSettings.hpp"
 
 namespace outpost::engine {
+
+class AudioSource;
 
 // A sound some audio source started.
 struct SoundPlay {
@@ -19,6 +22,9 @@ struct SoundPlay {
     float volume = 1.0f;
     // The name of the source's object.
     std::string source;
+    // The source itself, and whether it goes on playing the clip until it is stopped.
+    Ref<AudioSource> emitter{};
+    bool loop = false;
 };
 
 struct MediaState {

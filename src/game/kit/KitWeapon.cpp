@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/media/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RaycastHit.hpp"
 #include "engine/scene/World.hpp"
@@ -52,7 +53,13 @@ void KitWeapon::showAction() {
 
 KitWeaponSet* KitWeapon::set() const { return keptInParent(*this, set_); }
 
+void KitWeapon::sound(const std::optional<engine::AudioClip>& clip) {
+    auto* source = getComponent<engine::AudioSource>();
+    if (clip && source) source->playOneShot(*clip);
+}
+
 void KitWeapon::startReload() {
+    sound(reloadSound);
     reloadLeft_ = settings.reloadSeconds;
     if (reloadLeft_ <= 0.0f) advanceReload(0.0f);
 }
@@ -66,6 +73,7 @@ void KitWeapon::advanceReload(float seconds) {
 }
 
 void KitWeapon::shoot(const KitWeaponSet& owner) {
+    sound(shotSound);
     --bulletsLeft_;
     cooldown_ = settings.fireInterval;
     strike(owner);

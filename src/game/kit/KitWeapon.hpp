@@ -13,10 +13,12 @@
 // simpleBullet set it also sends a copy of it, the shot's tracer, from bulletPos (or the shot's
 // origin) towards the impact marker.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vec3.hpp"
+#include "engine/media/AudioClip.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
 #include "game/kit/KitWeaponSettings.hpp"
@@ -46,6 +48,9 @@ public:
     engine::Ref<engine::GameObject> bulletPos;
     // The tracer every shot that strikes something sends from bulletPos.
     engine::Template simpleBullet;
+    // Played on the weapon's own audio source as it fires and as it starts a reload.
+    std::optional<engine::AudioClip> shotSound;
+    std::optional<engine::AudioClip> reloadSound;
 
     void start() override;
     void update() override;
@@ -65,6 +70,7 @@ private:
     void startReload();
     void advanceReload(float seconds);
     void shoot(const KitWeaponSet& set);
+    void sound(const std::optional<engine::AudioClip>& clip);
     void strike(const KitWeaponSet& set);
 
     // Looked up once and kept (KitLookup.hpp).

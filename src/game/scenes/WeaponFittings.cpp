@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/media/AudioSource.hpp"
 #include "engine/media/Light.hpp"
 #include "engine/media/MeshRenderer.hpp"
 #include "engine/media/MeshShape.hpp"
@@ -45,6 +46,9 @@ void fit(World& world, kit::KitWeapon& weapon, int storeIndex, const engine::Tem
     addLight(world, gun);
     gun.addComponent<combat::lightofgun>();
     weapon.simpleBullet = tracer;
+    gun.addComponent<engine::AudioSource>().playOnAwake = false;
+    weapon.shotSound = engine::AudioClip{"shot", 0.4f};
+    weapon.reloadSound = engine::AudioClip{"reload", 0.6f};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // What each of the player's weapons carries in the play scene beside its kit settings: a gun
 // model held low on the right of the view (stock, body, barrel and sight, then its light as
-// child 4, which the gun's light component hides on day missions), and the tracer every shot
-// sends to where it struck.
+// child 4, which the gun's light component hides on day missions), the tracer every shot
+// sends to where it struck, and the sounds of its shots and reloads.
 
 #include "engine/scene/Template.hpp"
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/MediaState.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/SceneObjects.hpp"
 #include "engine/scene/World.hpp"
 #include "game/combat/HealthPickup.hpp"
+#include "game/combat/InputControl.hpp"
 #include "game/combat/animalDetector.hpp"
 #include "game/combat/parasoutOnoff.hpp"
 #include "game/kit/KitNpcDamage.hpp"
@@ -118,6 +120,25 @@ TEST_F(Placements, AShotSendsATracerFromTheMuzzleThatEndsWhereItStruck) {
     EXPECT_LT(Vec3::distance(tracer->transform().position(), point), 20.0f);
     frames(10);
     EXPECT_EQ(found("simpleBullet"), nullptr);
+}
+
+// Every shot and every reload is heard from the weapon itself.
+TEST_F(Placements, TheHeldGunSoundsItsShotsAndItsReloads) {
+    start(2);
+    world->media().recordSounds = true;
+    auto& input = *game::combat::InputControl::instance();
+    input.fire();
+    frames(3);
+    input.stop_fire();
+    input.reload();
+    frames(2);
+    input.stop_reload();
+    std::vector<std::string> heard;
+    for (const engine::SoundPlay& sound : world->media().soundsPlayed)
+        if (sound.source == mission().weaponSet->current()->gameObject().name) heard.push_back(sound.clip);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "shot");
+    EXPECT_EQ(heard.back(), "reload");
 }
 
 // The gun's light follows the mission's lighting: a night mission of mode 1 lights it, a day

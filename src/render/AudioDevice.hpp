@@ -1,0 +1,27 @@
+#pragma once
+// The machine's sound output through SDL2: it plays what a mixer mixes, at the mixer's rate in
+// mono floats, from SDL's audio thread, until it is closed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace outpost::render {
+
+class Mixer;
+
+class AudioDevice {
+public:
+    // Null, with the reason, when the machine has no sound output to open.
+    static std::unique_ptr<AudioDevice> open(Mixer& mixer, std::string& reason);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+private:
+    explicit AudioDevice(std::uint32_t device) : device_(device) {}
+
+    std::uint32_t device_;
+};
+
+}  // namespace outpost::render
