@@ -7,6 +7,7 @@
 
 #include "engine/media/Animator.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -105,10 +106,11 @@ void drawButton(engine::Button& button, const std::string& label, const ScreenWi
                               {ImGui::IsItemHovered(), ImGui::IsItemActive(), disabled, attention != nullptr},
                               WidgetPainter::kButtonLabelPixels * scale);
     if (tapped) {
-        actions.push_back([target = engine::makeRef(button), onTap] {
-            engine::Button* b = target.get();
-            if (b && b->click() && onTap) onTap();
-        });
+        actions.push_back({[target = engine::makeRef(button), onTap] {
+                               engine::Button* b = target.get();
+                               if (b && b->click() && onTap) onTap();
+                           },
+                           "tap " + ScreenWidgets::pathOf(object)});
     }
 }
 
@@ -131,9 +133,10 @@ void drawSlider(engine::Slider& slider, const ScreenWidgets::Box& box, ScreenWid
     float value = slider.value();
     pushFrameHeight(box);
     if (ImGui::SliderFloat("##slider", &value, slider.minValue(), slider.maxValue(), sliderFormat(slider).c_str())) {
-        actions.push_back([target = engine::makeRef(slider), value] {
-            if (engine::Slider* s = target.get()) s->setValue(value);
-        });
+        actions.push_back({[target = engine::makeRef(slider), value] {
+                               if (engine::Slider* s = target.get()) s->setValue(value);
+                           },
+                           "value " + engine::settingText(value) + " " + ScreenWidgets::pathOf(slider.gameObject())});
     }
     ImGui::PopStyleVar();
 }
@@ -144,9 +147,10 @@ void drawScrollbar(engine::Scrollbar& bar, const ScreenWidgets::Box& box, Screen
     ImGui::PushStyleVar(ImGuiStyleVar_GrabMinSize, std::max(bar.size() * box.size.x, kSpacing));
     pushFrameHeight(box);
     if (ImGui::SliderFloat("##scrollbar", &value, 0.0f, 1.0f, "")) {
-        actions.push_back([target = engine::makeRef(bar), value] {
-            if (engine::Scrollbar* s = target.get()) s->setValue(value);
-        });
+        actions.push_back({[target = engine::makeRef(bar), value] {
+                               if (engine::Scrollbar* s = target.get()) s->setValue(value);
+                           },
+                           "value " + engine::settingText(value) + " " + ScreenWidgets::pathOf(bar.gameObject())});
     }
     ImGui::PopStyleVar(2);
 }
@@ -245,6 +249,11 @@ std::optional<ScreenWidgets::Box> ScreenWidgets::boxOf(const engine::GameObject&
     return found->second;
 }
 
+std::string ScreenWidgets::pathOf(const engine::GameObject& object) {
+    const engine::Transform* parent = object.transform().parent();
+    return parent ? pathOf(parent->gameObject()) + "/" + object.name : object.name;
+}
+
 std::string ScreenWidgets::labelOf(const engine::GameObject& object) {
     const engine::GameObject* source = labelSource(object);
     const engine::Text* text = source ? shown<engine::Text>(*source) : nullptr;
@@ -270,10 +279,12 @@ void ScreenWidgets::drawFrame() {
     }
     endScreen();
 
-    if (actions.empty()) return;
+    if (actions.empty() || !interactive) return;
     const engine::World::Current scope(world_);
-    for (const auto& action : actions)
-        action();
+    for (const Action& action : actions) {
+        action.apply();
+        if (onAction) onAction(action.said);
+    }
 }
 
 std::optional<ImVec2> ScreenWidgets::flowStart(const engine::Canvas& canvas) const {

@@ -34,8 +34,14 @@ class FlowLayout;
 
 class ScreenWidgets {
 public:
-    // What the user did to the widgets during a frame.
-    using Actions = std::vector<std::function<void()>>;
+    // What the user did to a widget during a frame: the change to make to the world once the
+    // frame's calls are made, and that change in the words a record of the session keeps, the
+    // widget named by its path ("tap menuManager/menuCanvas/menuscreen/menuPlay").
+    struct Action {
+        std::function<void()> apply;
+        std::string said;
+    };
+    using Actions = std::vector<Action>;
     // Where a widget was laid out, in ImGui's pixels from the picture's top-left corner.
     struct Box {
         ImVec2 topLeft;
@@ -53,6 +59,10 @@ public:
 
     // Called after each tap that a button took, as a touch screen answers it with a click.
     std::function<void()> onTap;
+    // Called with each action's words after it has been carried out.
+    std::function<void(const std::string& said)> onAction;
+    // While false, what the user does to the widgets changes nothing (a replay plays).
+    bool interactive = true;
 
     // Objects holding a T (a control the engine does not know) are laid out at the size it
     // asks for and drawn by draw, which draws their descendants too and leaves what the user
@@ -75,6 +85,8 @@ public:
     // A control's label: the text of its own Text or its first active child's, or else its
     // object's name.
     [[nodiscard]] static std::string labelOf(const engine::GameObject& object);
+    // The names from the object's root down to it, joined by '/'.
+    [[nodiscard]] static std::string pathOf(const engine::GameObject& object);
 
 private:
     struct Control {

@@ -4,7 +4,10 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 
@@ -15,8 +18,11 @@
 #include "apps/driver/Driver.hpp"
 #include "apps/play/AdsOption.hpp"
 #include "apps/play/PlaySession.hpp"
+#include "apps/play/SessionRecord.hpp"
+#include "apps/play/TemporaryFolder.hpp"
 #include "apps/window/PlayWindow.hpp"
 #include "apps/window/Screenshot.hpp"
+#include "apps/window/WindowReplay.hpp"
 #include "engine/core/DateText.hpp"
 #include "engine/scene/SceneObjects.hpp"
 #include "engine/scene/World.hpp"
@@ -32,6 +38,8 @@ namespace outpost::apps {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The record's channel of the driver's command lines.
+constexpr std::string_view kDriverChannel = "driver";
 // Real seconds beyond the level's time limit after which a headless run gives up: the arrival
 // scene, the end screens and a kit restart after the player's death all fit well inside.
 constexpr double kSpareSeconds = 120.0;
@@ -141,16 +149,28 @@ int watchStartup(PlaySession& session) {
     return kExitOk;
 }
 
-int playFromStart(const PlayOptions& options, PlaySession& session) {
+// A driver on the session's input and output, whose every line the record, when there is one,
+// keeps.
+int drive(PlaySession& session, SessionRecord* record) {
+    Driver driver(session, std::cin, std::cout);
+    engine::World& world = session.world();
+    if (record)
+        driver.onLine = [record, &world](const std::string& line) {
+            record->add(world.time().frameCount, std::string(kDriverChannel), line);
+        };
+    return driver.run();
+}
+
+int playFromStart(const PlayOptions& options, PlaySession& session, SessionRecord* record) {
     session.startAtStartup();
-    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    if (options.driver) return drive(session, record);
     if (options.bot) return playSession(session, options.missions);
     return watchStartup(session);
 }
 
 // The game at real time in a desktop window, from the start-up scene or the level, until the
 // window is closed or the game quits; the bot, when asked for, plays the level in it.
-int playInWindow(const PlayOptions& options, PlaySession& session) {
+int playInWindow(const PlayOptions& options, PlaySession& session, SessionRecord* record) {
     if (options.bot && !options.level) {
         std::cerr << "play: the bot plays a level in the window; give --level with --bot --window\n";
         return kExitRefused;
@@ -164,12 +184,16 @@ int playInWindow(const PlayOptions& options, PlaySession& session) {
     const std::unique_ptr<PlayWindow> window = std::move(*opened);
     Bot bot(session.world());
     if (options.bot) window->beforeFrame = [&bot] { bot.act(); };
+    engine::World& world = session.world();
+    if (record)
+        window->onInput = [record, &world](std::string_view channel, const std::string& said) {
+            record->add(world.time().frameCount, std::string(channel), said);
+        };
     if (!options.level) {
         session.startAtStartup();
         window->run();
         return kExitOk;
     }
-    engine::World& world = session.world();
     session.startLevel(*options.level);
     const PlayRun before = PlayRun::of(world, *options.level);
     window->run();
@@ -177,17 +201,16 @@ int playInWindow(const PlayOptions& options, PlaySession& session) {
     return kExitOk;
 }
 
-int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot) {
-    PlaySession session(options);
-    if (!session.ready()) return kExitFailed;
-    if (inWindow) return playInWindow(options, session);
-    if (!options.level) return playFromStart(options, session);
+int playStarted(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot, PlaySession& session,
+                SessionRecord* record) {
+    if (inWindow) return playInWindow(options, session, record);
+    if (!options.level) return playFromStart(options, session, record);
     if (!session.startLevel(*options.level)) {
         std::cerr << "play: there is no level " << *options.level << "; levels run from 1 to "
                   << game::shell::kLevelCount << "\n";
         return kExitFailed;
     }
-    if (options.driver) return Driver(session, std::cin, std::cout).run();
+    if (options.driver) return drive(session, record);
     Screenshot::Setup setup{};
     std::optional<Screenshot> shot = Screenshot::prepare("play", screenshot, levelSeconds(*options.level), setup);
     if (setup != Screenshot::Setup::Ready) return setup == Screenshot::Setup::Refused ? kExitRefused : kExitFailed;
@@ -195,6 +218,117 @@ int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& s
     Bot bot(session.world());
     const int status = playHeadless(session, *options.level, options.bot ? &bot : nullptr, shot ? &*shot : nullptr);
     return Screenshot::statusOf(shot, status, kExitFailed);
+}
+
+SessionRecord::Controls controlsOf(const PlayOptions& options, bool inWindow) {
+    if (inWindow) return SessionRecord::Controls::Window;
+    return options.driver ? SessionRecord::Controls::Driver : SessionRecord::Controls::Headless;
+}
+
+// Plays, and with a record file writes the session's record once it is over.
+int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot,
+         const std::string& recordFile) {
+    PlaySession session(options);
+    if (!session.ready()) return kFailed;
+    std::optional<SessionRecord> record;
+    if (!recordFile.empty())
+        record = SessionRecord::startingFrom(options, controlsOf(options, inWindow), session.world());
+    const int status = playStarted(options, inWindow, screenshot, session, record ? &*record : nullptr);
+    if (!record) return status;
+    record->frames = session.world().time().frameCount;
+    if (const std::optional<std::string> error = record->write(recordFile)) {
+        std::cerr << "play: cannot write the record " << recordFile << " (" << *error << ")\n";
+        return kFailed;
+    }
+    return status;
+}
+
+// The frames a record's driver lines were read at: each line is answered, unseen, when the
+// world has run as many frames as it had then.
+std::string replayDriver(PlaySession& session, const SessionRecord& record) {
+    std::istringstream none;
+    std::ostringstream unseen;
+    Driver driver(session, none, unseen);
+    for (const SessionRecord::Input& input : record.inputs) {
+        if (input.channel != kDriverChannel) continue;
+        if (session.world().time().frameCount != input.frame)
+            return "the driver's line at frame " + std::to_string(input.frame) + " came at frame " +
+                   std::to_string(session.world().time().frameCount);
+        driver.answer(input.text);
+    }
+    return {};
+}
+
+// A window's record, its recorded frames run headless or shown in a window.
+std::string replayWindow(PlaySession& session, const SessionRecord& record, bool inWindow) {
+    engine::World& world = session.world();
+    WindowReplay replay(world, record);
+    Bot bot(world);
+    if (inWindow) {
+        std::string reason;
+        std::unique_ptr<PlayWindow> window = PlayWindow::open(world, kFrameSeconds, reason);
+        if (!window) return "cannot open the game's window (" + reason + ")";
+        if (record.bot) window->beforeFrame = [&bot] { bot.act(); };
+        window->watch(replay);
+        window->run();
+        return replay.fault();
+    }
+    replay.play(kFrameSeconds, [&] {
+        if (record.bot) bot.act();
+    });
+    return replay.fault();
+}
+
+// Plays what the record holds over again, in a data folder of its own, so that the player's own
+// stays as it is.
+int replayFrom(const SessionRecord& record, PlaySession& session, bool inWindow) {
+    engine::World& world = session.world();
+    record.restore(world);
+    if (record.controls != SessionRecord::Controls::Headless) {
+        if (record.level) {
+            session.startLevel(*record.level);
+        } else {
+            session.startAtStartup();
+        }
+    }
+    std::string fault;
+    switch (record.controls) {
+        case SessionRecord::Controls::Driver:
+            fault = replayDriver(session, record);
+            break;
+        case SessionRecord::Controls::Window: {
+            // A level played in a window sums itself up as it did then.
+            const PlayRun before = PlayRun::of(world, record.level.value_or(0));
+            fault = replayWindow(session, record, inWindow);
+            if (record.level) printSummary(world, *record.level, before);
+            break;
+        }
+        case SessionRecord::Controls::Headless:
+            playStarted(record.options({}), false, ScreenshotArguments{}, session, nullptr);
+            break;
+    }
+    if (fault.empty() && world.time().frameCount != record.frames)
+        fault = "it ended after " + std::to_string(world.time().frameCount) + " frames, not " +
+                std::to_string(record.frames);
+    if (!fault.empty()) {
+        std::cerr << "play: the replay went another way: " << fault << "\n";
+        return kFailed;
+    }
+    std::cerr << "play: replayed " << record.frames << " frames\n";
+    return kOk;
+}
+
+int replay(const std::string& file, bool inWindow) {
+    std::variant<SessionRecord, std::string> read = SessionRecord::read(file);
+    if (const auto* refused = std::get_if<std::string>(&read)) {
+        std::cerr << "play: cannot replay " << file << ": " << *refused << "\n";
+        return kRefused;
+    }
+    const SessionRecord& record = std::get<SessionRecord>(read);
+    const TemporaryFolder folder("outpost-replay");
+    PlaySession session(record.options(folder.path()));
+    if (!session.ready()) return kFailed;
+    return replayFrom(record, session, inWindow);
 }
 
 }  // namespace
@@ -259,8 +393,26 @@ void addPlayCommand(CLI::App& app, int& exitCode) {
     auto screenshot = std::make_shared<ScreenshotArguments>();
     addScreenshotArguments(*command, *screenshot);
     command->get_option("--screenshot")->needs(level)->excludes("--driver")->excludes("--window");
-    command->callback(
-        [options, inWindow, screenshot, &exitCode] { exitCode = play(*options, *inWindow, *screenshot); });
+    auto recordFile = std::make_shared<std::string>();
+    command
+        ->add_option("--record", *recordFile,
+                     "Write the session's record to FILE: its seed, options and stored settings, and every input "
+                     "with its frame, for --replay")
+        ->type_name("FILE");
+    auto replayFile = std::make_shared<std::string>();
+    command
+        ->add_option("--replay", *replayFile,
+                     "Play a session recorded with --record again, headless or with --window, to the same end")
+        ->type_name("FILE")
+        ->excludes("--record")
+        ->excludes("--driver")
+        ->excludes("--bot")
+        ->excludes(level)
+        ->excludes("--screenshot");
+    command->callback([options, inWindow, screenshot, recordFile, replayFile, &exitCode] {
+        exitCode =
+            replayFile->empty() ? play(*options, *inWindow, *screenshot, *recordFile) : replay(*replayFile, *inWindow);
+    });
 }
 
 }  // namespace outpost::apps

@@ -230,6 +230,7 @@ int Driver::run() {
     std::string line;
     LineRead read = LineRead::Whole;
     while (!quitting_ && (read = readLine(in_, line)) != LineRead::End) {
+        if (onLine && read == LineRead::Whole) onLine(line);
         const Json reply = read == LineRead::TooLong ? failure("a line longer than " + std::to_string(kMaxLineBytes) +
                                                                " bytes (1 MiB) is refused and skipped to its end")
                                                      : answer(line);

@@ -7,6 +7,7 @@
 // instead of its usual answer and the driver reads no further.
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -43,6 +44,9 @@ public:
     Driver(PlaySession& session, std::istream& in, std::ostream& out);
     // A driver of any world; without an analytics recorder "events" is refused.
     Driver(engine::World& world, RecordingAnalytics* analytics, std::istream& in, std::ostream& out);
+
+    // Called with each line read, before it is answered, as a record of the session keeps it.
+    std::function<void(const std::string& line)> onLine;
 
     // Answers lines until "quit", the game's own request to end or the end of the input; the
     // exit status.

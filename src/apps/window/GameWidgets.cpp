@@ -10,6 +10,7 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/store/SettingsStore.hpp"
 #include "engine/ui/HoldButton.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/ScreenRect.hpp"
@@ -73,14 +74,17 @@ void drawHold(HoldButton& control, const ScreenWidgets::Box& box, ScreenWidgets:
         WidgetPainter::kButtonLabelPixels *
             engine::ScreenRect::scaleFor(ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y));
     const engine::Ref<HoldButton> target = engine::makeRef(control);
+    const std::string path = ScreenWidgets::pathOf(control.gameObject());
     if (ImGui::IsItemActivated())
-        actions.push_back([target] {
-            if (HoldButton* c = target.get()) c->press();
-        });
+        actions.push_back({[target] {
+                               if (HoldButton* c = target.get()) c->press();
+                           },
+                           "press " + path});
     if (ImGui::IsItemDeactivated())
-        actions.push_back([target] {
-            if (HoldButton* c = target.get()) c->release();
-        });
+        actions.push_back({[target] {
+                               if (HoldButton* c = target.get()) c->release();
+                           },
+                           "release " + path});
 }
 
 ImVec2 stickSize(const OnScreenStick& stick) {
@@ -104,16 +108,21 @@ void drawStick(OnScreenStick& stick, const ScreenWidgets::Box& box, ScreenWidget
     ImGui::InvisibleButton("stick", box.size);
     const engine::Ref<OnScreenStick> target = engine::makeRef(stick);
     const float perPixel = stick.radius / std::max(radius, 1.0f);
+    const std::string path = ScreenWidgets::pathOf(stick.gameObject());
     if (ImGui::IsItemActive()) {
         const ImVec2 pointer = ImGui::GetIO().MousePos;
-        actions.push_back([target, dx = (pointer.x - centre.x) * perPixel, dy = (centre.y - pointer.y) * perPixel] {
-            if (OnScreenStick* s = target.get()) s->drag(dx, dy);
-        });
+        const float dx = (pointer.x - centre.x) * perPixel;
+        const float dy = (centre.y - pointer.y) * perPixel;
+        actions.push_back({[target, dx, dy] {
+                               if (OnScreenStick* s = target.get()) s->drag(dx, dy);
+                           },
+                           "drag " + engine::settingText(dx) + " " + engine::settingText(dy) + " " + path});
     }
     if (ImGui::IsItemDeactivated())
-        actions.push_back([target] {
-            if (OnScreenStick* s = target.get()) s->eventOff();
-        });
+        actions.push_back({[target] {
+                               if (OnScreenStick* s = target.get()) s->eventOff();
+                           },
+                           "letgo " + path});
 }
 
 ImVec2 minimapSize(const KitMinimap& /*map*/) { return {160.0f, 160.0f}; }

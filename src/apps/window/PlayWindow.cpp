@@ -23,6 +23,9 @@ engine::Result<std::unique_ptr<PlayWindow>> PlayWindow::open(engine::World& worl
 PlayWindow::PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr<render::DesktopWindow> window)
     : world_(world), frameSeconds_(frameSeconds), window_(std::move(window)), controls_(world), screen_(world) {
     GameWidgets::addTo(screen_);
+    screen_.onAction = [this](const std::string& said) {
+        if (onInput) onInput(WindowReplay::kWidgets, said);
+    };
     std::string silent;
     audio_ = render::AudioDevice::open(mixer_, silent);
     if (!audio_) {
@@ -33,12 +36,17 @@ PlayWindow::PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr
     screen_.onTap = [this] { sound_->click(); };
 }
 
+void PlayWindow::watch(WindowReplay& replay) {
+    replay_ = &replay;
+    screen_.interactive = false;
+}
+
 // The device goes before the mixer it reads.
 PlayWindow::~PlayWindow() { audio_.reset(); }
 
 bool PlayWindow::advance(double realSeconds) {
     handEvents();
-    if (closed_) return false;
+    if (closed_ || (replay_ && replay_->done())) return false;
     runLogic(realSeconds);
     if (world_.quitter().requested()) return false;
     draw(static_cast<float>(realSeconds));
@@ -64,7 +72,10 @@ void PlayWindow::run() {
 void PlayWindow::handEvents() {
     for (const render::WindowEvent& e : window_->events()) {
         if (e.kind == render::WindowEvent::Kind::Close) closed_ = true;
+        if (replay_) continue;
         controls_.take(e);
+        if (onInput && e.kind != render::WindowEvent::Kind::Close)
+            onInput(WindowReplay::kEvents, WindowReplay::said(e));
     }
 }
 
@@ -75,8 +86,16 @@ void PlayWindow::runLogic(double realSeconds) {
             owed_ = std::fmod(owed_, static_cast<double>(frameSeconds_));
             return;
         }
+        if (replay_) {
+            if (replay_->done()) return;
+            replay_->beforeFrame();
+        }
         if (beforeFrame) beforeFrame();
-        controls_.step(frameSeconds_);
+        if (replay_) {
+            replay_->step(frameSeconds_);
+        } else {
+            controls_.step(frameSeconds_);
+        }
         world_.runFrame(frameSeconds_);
         if (sound_) sound_->update();
         owed_ -= frameSeconds_;

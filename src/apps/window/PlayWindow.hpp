@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/window/WindowControls.hpp"
+#include "apps/window/WindowReplay.hpp"
 #include "apps/window/WorldSound.hpp"
 #include "engine/core/Result.hpp"
 #include "render/AudioDevice.hpp"
@@ -43,6 +45,13 @@ public:
 
     // Called before every logic frame, as a player at the controls acts (the bot, say).
     std::function<void()> beforeFrame;
+    // Called with every event the controls take and every action on a widget, in the words of
+    // a session record's channels, as a record of the session keeps them.
+    std::function<void(std::string_view channel, const std::string& said)> onInput;
+
+    // From now on the window only shows: the player's events and widgets change nothing, and
+    // the replay hands over what the recorded player did, until the recorded frames have run.
+    void watch(WindowReplay& replay);
 
     // One drawn frame, realSeconds after the last; false once the window is closed or the game
     // has asked to quit.
@@ -79,6 +88,7 @@ private:
     render::Mixer mixer_;
     std::unique_ptr<render::AudioDevice> audio_;
     std::optional<WorldSound> sound_;
+    WindowReplay* replay_ = nullptr;
 };
 
 }  // namespace outpost::apps

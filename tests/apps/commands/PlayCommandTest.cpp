@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -174,6 +176,49 @@ TEST_F(Play, TheDriverReadsWhereAWidgetIsLaidOut) {
     EXPECT_EQ(answers[1]["offset"], Json::array({-150.0, 160.0}));
     EXPECT_EQ(answers[1]["box"], Json::array({1035.0, 465.0, 190.0, 190.0}));
     EXPECT_EQ(answers[2]["ok"], false);
+}
+
+// A bot's mission and a driven one, recorded and played again on a data folder of the
+// replay's own: the same end, the same frames, and the player's own folder untouched.
+TEST_F(Play, ARecordedSessionReplaysToTheSameEnd) {
+    const std::string botRecord = (root / "bot.replay").string();
+    const Outcome played = play({"--level", "3", "--bot", "--seed", "4", "--record", botRecord});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const Outcome replayed = play({"--replay", botRecord});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.lines, played.lines);
+    EXPECT_NE(replayed.err.find("play: replayed "), std::string::npos) << replayed.err;
+
+    const std::string driven = (root / "driver.replay").string();
+    const Outcome drove = play({"--level", "22", "--driver", "--record", driven},
+                               "{\"cmd\":\"frames\",\"n\":20}\n{\"cmd\":\"tap\",\"object\":\"pause_game\"}\n"
+                               "{\"cmd\":\"frames\",\"n\":3}\n");
+    ASSERT_EQ(drove.status, 0) << drove.err;
+    const Outcome again = play({"--replay", driven});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.err.find("play: replayed 23 frames"), std::string::npos) << again.err;
+}
+
+TEST_F(Play, ADamagedOrForeignRecordIsRefusedWithAReason) {
+    const fs::path foreign = root / "foreign.replay";
+    std::ofstream(foreign) << "level,cash\n9,100\n";
+    const Outcome refused = play({"--replay", foreign.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("is no replay"), std::string::npos) << refused.err;
+
+    const fs::path kept = root / "kept.replay";
+    ASSERT_EQ(play({"--level", "1", "--bot", "--record", kept.string()}).status, 0);
+    std::string text;
+    {
+        std::ifstream in(kept);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    text[text.find("level 1") + 6] = '2';
+    std::ofstream(kept) << text;
+    const Outcome damaged = play({"--replay", kept.string()});
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_NE(damaged.err.find("damaged"), std::string::npos) << damaged.err;
+    EXPECT_NE(play({"--replay", kept.string(), "--level", "3"}).status, 0);
 }
 
 TEST_F(Play, MissionEventsNameTheLevel) {
