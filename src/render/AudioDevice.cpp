@@ -19,11 +19,8 @@ void fill(void* mixer, Uint8* stream, int bytes) {
 
 // SDL's audio stays initialised once it has been: closing it would unload drivers that the
 // leak checker can then no longer account for, as with the video.
-std::unique_ptr<AudioDevice> AudioDevice::open(Mixer& mixer, std::string& reason) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        reason = std::string("no sound: ") + SDL_GetError();
-        return nullptr;
-    }
+engine::Result<std::unique_ptr<AudioDevice>> AudioDevice::open(Mixer& mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return engine::fail(std::string("no sound: ") + SDL_GetError());
     SDL_AudioSpec wanted{};
     wanted.freq = Mixer::kSampleRate;
     wanted.format = AUDIO_F32SYS;
@@ -32,10 +29,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(Mixer& mixer, std::string& reason
     wanted.callback = fill;
     wanted.userdata = &mixer;
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device == 0) {
-        reason = std::string("no sound: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (device == 0) return engine::fail(std::string("no sound: ") + SDL_GetError());
     SDL_PauseAudioDevice(device, 0);
     return std::unique_ptr<AudioDevice>(new AudioDevice(device));
 }

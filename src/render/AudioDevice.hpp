@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.hpp"
+
 namespace outpost::render {
 
 class Mixer;
 
 class AudioDevice {
 public:
-    // Null, with the reason, when the machine has no sound output to open.
-    static std::unique_ptr<AudioDevice> open(Mixer& mixer, std::string& reason);
+    // Fails, with the reason, when the machine has no sound output to open.
+    static engine::Result<std::unique_ptr<AudioDevice>> open(Mixer& mixer);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

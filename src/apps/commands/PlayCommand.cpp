@@ -229,54 +229,60 @@ SessionRecord::Controls controlsOf(const PlayOptions& options, bool inWindow) {
 int play(const PlayOptions& options, bool inWindow, const ScreenshotArguments& screenshot,
          const std::string& recordFile) {
     PlaySession session(options);
-    if (!session.ready()) return kFailed;
+    if (!session.ready()) return kExitFailed;
     std::optional<SessionRecord> record;
     if (!recordFile.empty())
         record = SessionRecord::startingFrom(options, controlsOf(options, inWindow), session.world());
     const int status = playStarted(options, inWindow, screenshot, session, record ? &*record : nullptr);
     if (!record) return status;
     record->frames = session.world().time().frameCount;
-    if (const std::optional<std::string> error = record->write(recordFile)) {
-        std::cerr << "play: cannot write the record " << recordFile << " (" << *error << ")\n";
-        return kFailed;
+    if (const engine::Result<> written = record->write(recordFile); !written) {
+        std::cerr << "play: cannot write the record " << recordFile << " (" << written.error() << ")\n";
+        return kExitFailed;
     }
     return status;
 }
 
 // The frames a record's driver lines were read at: each line is answered, unseen, when the
 // world has run as many frames as it had then.
-std::string replayDriver(PlaySession& session, const SessionRecord& record) {
+engine::Result<> replayDriver(PlaySession& session, const SessionRecord& record) {
     std::istringstream none;
     std::ostringstream unseen;
     Driver driver(session, none, unseen);
     for (const SessionRecord::Input& input : record.inputs) {
         if (input.channel != kDriverChannel) continue;
         if (session.world().time().frameCount != input.frame)
-            return "the driver's line at frame " + std::to_string(input.frame) + " came at frame " +
-                   std::to_string(session.world().time().frameCount);
+            return engine::fail("the driver's line at frame " + std::to_string(input.frame) + " came at frame " +
+                                std::to_string(session.world().time().frameCount));
         driver.answer(input.text);
     }
     return {};
 }
 
+// What the replay found going another way, if anything.
+engine::Result<> faultOf(const WindowReplay& replay) {
+    if (replay.fault().empty()) return {};
+    return engine::fail(replay.fault());
+}
+
 // A window's record, its recorded frames run headless or shown in a window.
-std::string replayWindow(PlaySession& session, const SessionRecord& record, bool inWindow) {
+engine::Result<> replayWindow(PlaySession& session, const SessionRecord& record, bool inWindow) {
     engine::World& world = session.world();
     WindowReplay replay(world, record);
     Bot bot(world);
     if (inWindow) {
-        std::string reason;
-        std::unique_ptr<PlayWindow> window = PlayWindow::open(world, kFrameSeconds, reason);
-        if (!window) return "cannot open the game's window (" + reason + ")";
+        auto opened = PlayWindow::open(world, kFrameSeconds);
+        if (!opened) return engine::fail("cannot open the game's window (" + opened.error() + ")");
+        const std::unique_ptr<PlayWindow> window = std::move(*opened);
         if (record.bot) window->beforeFrame = [&bot] { bot.act(); };
         window->watch(replay);
         window->run();
-        return replay.fault();
+        return faultOf(replay);
     }
     replay.play(kFrameSeconds, [&] {
         if (record.bot) bot.act();
     });
-    return replay.fault();
+    return faultOf(replay);
 }
 
 // Plays what the record holds over again, in a data folder of its own, so that the player's own
@@ -291,15 +297,15 @@ int replayFrom(const SessionRecord& record, PlaySession& session, bool inWindow)
             session.startAtStartup();
         }
     }
-    std::string fault;
+    engine::Result<> replayed;
     switch (record.controls) {
         case SessionRecord::Controls::Driver:
-            fault = replayDriver(session, record);
+            replayed = replayDriver(session, record);
             break;
         case SessionRecord::Controls::Window: {
             // A level played in a window sums itself up as it did then.
             const PlayRun before = PlayRun::of(world, record.level.value_or(0));
-            fault = replayWindow(session, record, inWindow);
+            replayed = replayWindow(session, record, inWindow);
             if (record.level) printSummary(world, *record.level, before);
             break;
         }
@@ -307,27 +313,27 @@ int replayFrom(const SessionRecord& record, PlaySession& session, bool inWindow)
             playStarted(record.options({}), false, ScreenshotArguments{}, session, nullptr);
             break;
     }
-    if (fault.empty() && world.time().frameCount != record.frames)
-        fault = "it ended after " + std::to_string(world.time().frameCount) + " frames, not " +
-                std::to_string(record.frames);
-    if (!fault.empty()) {
-        std::cerr << "play: the replay went another way: " << fault << "\n";
-        return kFailed;
+    if (replayed && world.time().frameCount != record.frames)
+        replayed = engine::fail("it ended after " + std::to_string(world.time().frameCount) + " frames, not " +
+                                std::to_string(record.frames));
+    if (!replayed) {
+        std::cerr << "play: the replay went another way: " << replayed.error() << "\n";
+        return kExitFailed;
     }
     std::cerr << "play: replayed " << record.frames << " frames\n";
-    return kOk;
+    return kExitOk;
 }
 
 int replay(const std::string& file, bool inWindow) {
-    std::variant<SessionRecord, std::string> read = SessionRecord::read(file);
-    if (const auto* refused = std::get_if<std::string>(&read)) {
-        std::cerr << "play: cannot replay " << file << ": " << *refused << "\n";
-        return kRefused;
+    const engine::Result<SessionRecord> read = SessionRecord::read(file);
+    if (!read) {
+        std::cerr << "play: cannot replay " << file << ": " << read.error() << "\n";
+        return kExitRefused;
     }
-    const SessionRecord& record = std::get<SessionRecord>(read);
+    const SessionRecord& record = *read;
     const TemporaryFolder folder("outpost-replay");
     PlaySession session(record.options(folder.path()));
-    if (!session.ready()) return kFailed;
+    if (!session.ready()) return kExitFailed;
     return replayFrom(record, session, inWindow);
 }
 

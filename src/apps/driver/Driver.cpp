@@ -372,9 +372,9 @@ Json Driver::text(const Json& command) {
 // Where the widget sits on the reference screen of 1280 by 720: its anchor, offset and size as
 // laid out, and the box that gives, from the screen's top-left corner.
 Json Driver::layout(const Json& command) {
-    std::string error;
-    const auto* rect = part<engine::ScreenRect>(command, "laid-out widget", error);
-    if (!rect) return failure(error);
+    const engine::Result<engine::ScreenRect*> laidOut = part<engine::ScreenRect>(command, "laid-out widget");
+    if (!laidOut) return failure(laidOut.error());
+    const engine::ScreenRect* rect = *laidOut;
     const engine::ScreenRect::Box box =
         rect->boxOn(engine::ScreenRect::kReferenceWidth, engine::ScreenRect::kReferenceHeight);
     Json reply = success();

@@ -131,10 +131,10 @@ class Reader {
 public:
     explicit Reader(SessionRecord& record) : record_(record) {}
 
-    // The reason the line is refused, or empty.
-    std::string take(std::string_view item, std::string_view rest) {
+    // The line read into the record, or why it is refused.
+    engine::Result<> take(std::string_view item, std::string_view rest) {
         if (item == "seed") return read(rest, record_.seed);
-        if (item == "level") return rest == "start" ? std::string() : read(rest, record_.level.emplace());
+        if (item == "level") return rest == "start" ? engine::Result<>() : read(rest, record_.level.emplace());
         if (item == "controls") return readControls(rest);
         if (item == "bot") return readFlag(rest, record_.bot);
         if (item == "missions") return read(rest, record_.missions);
@@ -144,69 +144,70 @@ public:
         if (item == "input") return readInput(rest);
         if (item == "frames") return read(rest, record_.frames);
         if (item == "zone") return readZone(rest);
-        return "an item no replay holds: \"" + std::string(item) + "\"";
+        return engine::fail("an item no replay holds: \"" + std::string(item) + "\"");
     }
 
 private:
     template <class T>
-    static std::string read(std::string_view text, T& into) {
+    static engine::Result<> read(std::string_view text, T& into) {
         const std::optional<T> value = number<T>(text);
-        if (!value) return "not a number: \"" + std::string(text) + "\"";
+        if (!value) return engine::fail("not a number: \"" + std::string(text) + "\"");
         into = *value;
         return {};
     }
-    static std::string readFlag(std::string_view text, bool& into) {
-        if (text != "0" && text != "1") return "a flag is 0 or 1";
+    static engine::Result<> readFlag(std::string_view text, bool& into) {
+        if (text != "0" && text != "1") return engine::fail("a flag is 0 or 1");
         into = text == "1";
         return {};
     }
-    std::string readControls(std::string_view text) {
+    engine::Result<> readControls(std::string_view text) {
         const auto controls = valueIn(kControls, text);
-        if (!controls) return "no one at the controls is called \"" + std::string(text) + "\"";
+        if (!controls) return engine::fail("no one at the controls is called \"" + std::string(text) + "\"");
         record_.controls = *controls;
         return {};
     }
-    std::string readAds(std::string_view text) {
+    engine::Result<> readAds(std::string_view text) {
         const std::vector<std::string_view> parts = split(text, ' ');
-        if (parts.size() != 7) return "ads has seven fields";
+        if (parts.size() != 7) return engine::fail("ads has seven fields");
         engine::SimulatedAdSettings& ads = record_.ads;
         const auto viewer = valueIn(kViewers, parts[3]);
         const auto type = unescaped(parts[6]);
-        if (!viewer || !type) return "the ads' viewer or reward type is unreadable";
+        if (!viewer || !type) return engine::fail("the ads' viewer or reward type is unreadable");
         ads.viewer = *viewer;
         ads.rewardType = *type;
         for (const auto& error :
              {read(parts[0], ads.fillRate), read(parts[1], ads.loadDelaySeconds), read(parts[2], ads.videoSeconds),
               read(parts[4], ads.closeAfterSeconds), read(parts[5], ads.rewardAmount)})
-            if (!error.empty()) return error;
+            if (!error) return error;
         return {};
     }
-    std::string readClock(std::string_view text) {
+    engine::Result<> readClock(std::string_view text) {
         long long ticks = 0;
-        if (std::string error = read(text, ticks); !error.empty()) return error;
+        if (engine::Result<> read = Reader::read(text, ticks); !read) return read;
         record_.clockStart = engine::WallClock::Instant(engine::WallClock::Instant::duration(ticks));
         return {};
     }
-    std::string readZone(std::string_view text) {
+    engine::Result<> readZone(std::string_view text) {
         long long seconds = 0;
-        if (std::string error = read(text, seconds); !error.empty()) return error;
+        if (engine::Result<> read = Reader::read(text, seconds); !read) return read;
         record_.zoneOffset = std::chrono::seconds(seconds);
         return {};
     }
-    std::string readSetting(std::string_view text) {
+    engine::Result<> readSetting(std::string_view text) {
         const std::vector<std::string_view> parts = split(text, '\t');
         const auto type = parts.size() == 3 ? engine::parseSettingType(parts[0]) : std::nullopt;
         const auto key = parts.size() == 3 ? unescaped(parts[1]) : std::nullopt;
         const auto value = parts.size() == 3 ? unescaped(parts[2]) : std::nullopt;
-        if (!type || !key || !value) return "a setting is its type, key and value, tab-separated";
+        if (!type || !key || !value) return engine::fail("a setting is its type, key and value, tab-separated");
         record_.settings.push_back({*key, *type, *value});
         return {};
     }
-    std::string readInput(std::string_view text) {
+    engine::Result<> readInput(std::string_view text) {
         const std::vector<std::string_view> parts = split(text, '\t');
         const auto frame = parts.size() == 3 ? number<long>(parts[0]) : std::nullopt;
         const auto said = parts.size() == 3 ? unescaped(parts[2]) : std::nullopt;
-        if (!frame || !said || parts[1].empty()) return "an input is its frame, channel and text, tab-separated";
+        if (!frame || !said || parts[1].empty())
+            return engine::fail("an input is its frame, channel and text, tab-separated");
         record_.inputs.push_back({*frame, std::string(parts[1]), *said});
         return {};
     }
@@ -287,33 +288,31 @@ std::string SessionRecord::text() const {
     return body + "check " + checkOf(body) + "\n";
 }
 
-std::variant<SessionRecord, std::string> SessionRecord::parse(std::string_view text) {
-    if (!text.starts_with(std::string(kFirstLine) + "\n")) return "it is no replay of outpost play";
+engine::Result<SessionRecord> SessionRecord::parse(std::string_view text) {
+    if (!text.starts_with(std::string(kFirstLine) + "\n")) return engine::fail("it is no replay of outpost play");
     const std::size_t checkAt = text.rfind("check ");
     if (checkAt == std::string_view::npos || text.substr(checkAt) != "check " + checkOf(text.substr(0, checkAt)) + "\n")
-        return "it is damaged: its check does not match what it holds";
+        return engine::fail("it is damaged: its check does not match what it holds");
     SessionRecord record;
     Reader reader(record);
     const std::vector<std::string_view> lines = split(text.substr(0, checkAt), '\n');
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::size_t space = lines[i].find(' ');
-        const std::string error = space == std::string_view::npos
-                                      ? "an empty item"
-                                      : reader.take(lines[i].substr(0, space), lines[i].substr(space + 1));
-        if (!error.empty()) return "line " + std::to_string(i + 1) + ": " + error;
+        const engine::Result<> taken = space == std::string_view::npos
+                                           ? engine::fail("an empty item")
+                                           : reader.take(lines[i].substr(0, space), lines[i].substr(space + 1));
+        if (!taken) return engine::fail("line " + std::to_string(i + 1) + ": " + taken.error());
     }
     return record;
 }
 
-std::optional<std::string> SessionRecord::write(const std::filesystem::path& file) const {
-    std::string error;
-    if (engine::AtomicFile::replace(file, text(), &error)) return std::nullopt;
-    return error;
+engine::Result<> SessionRecord::write(const std::filesystem::path& file) const {
+    return engine::AtomicFile::replace(file, text());
 }
 
-std::variant<SessionRecord, std::string> SessionRecord::read(const std::filesystem::path& file) {
+engine::Result<SessionRecord> SessionRecord::read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "it cannot be read";
+    if (!in) return engine::fail("it cannot be read");
     std::ostringstream content;
     content << in.rdbuf();
     return parse(content.str());

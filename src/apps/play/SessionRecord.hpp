@@ -14,10 +14,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "apps/play/PlaySession.hpp"
+#include "engine/core/Result.hpp"
 #include "engine/store/SettingsStore.hpp"
 
 namespace outpost::engine {
@@ -67,13 +67,13 @@ public:
     void add(long frame, std::string channel, std::string text);
 
     // The reason when the file could not be written.
-    [[nodiscard]] std::optional<std::string> write(const std::filesystem::path& file) const;
+    engine::Result<> write(const std::filesystem::path& file) const;
     // The record the file holds, or why it is refused.
-    static std::variant<SessionRecord, std::string> read(const std::filesystem::path& file);
+    static engine::Result<SessionRecord> read(const std::filesystem::path& file);
 
     // The file's text, and the record a text holds or why it is refused.
     [[nodiscard]] std::string text() const;
-    static std::variant<SessionRecord, std::string> parse(std::string_view text);
+    static engine::Result<SessionRecord> parse(std::string_view text);
 };
 
 }  // namespace outpost::apps

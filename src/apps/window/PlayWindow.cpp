@@ -26,12 +26,12 @@ PlayWindow::PlayWindow(engine::World& world, float frameSeconds, std::unique_ptr
     screen_.onAction = [this](const std::string& said) {
         if (onInput) onInput(WindowReplay::kWidgets, said);
     };
-    std::string silent;
-    audio_ = render::AudioDevice::open(mixer_, silent);
-    if (!audio_) {
-        world_.log().warning("window: " + silent + "; the game plays silent");
+    auto audio = render::AudioDevice::open(mixer_);
+    if (!audio) {
+        world_.log().warning("window: " + audio.error() + "; the game plays silent");
         return;
     }
+    audio_ = std::move(*audio);
     sound_.emplace(world_, mixer_);
     screen_.onTap = [this] { sound_->click(); };
 }

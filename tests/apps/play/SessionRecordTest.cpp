@@ -38,8 +38,8 @@ SessionRecord sample() {
 TEST(SessionRecord, ReadsBackAllItHolds) {
     const SessionRecord written = sample();
     const auto read = SessionRecord::parse(written.text());
-    ASSERT_TRUE(std::holds_alternative<SessionRecord>(read)) << std::get<std::string>(read);
-    const SessionRecord& back = std::get<SessionRecord>(read);
+    ASSERT_TRUE(read) << read.error();
+    const SessionRecord& back = *read;
     EXPECT_EQ(back.text(), written.text());
     EXPECT_EQ(back.level, 22);
     EXPECT_TRUE(back.bot);
@@ -55,8 +55,8 @@ TEST(SessionRecord, ASessionFromTheStartUpHasNoLevel) {
     SessionRecord record = sample();
     record.level.reset();
     const auto read = SessionRecord::parse(record.text());
-    ASSERT_TRUE(std::holds_alternative<SessionRecord>(read));
-    EXPECT_FALSE(std::get<SessionRecord>(read).level);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_FALSE(read->level);
 }
 
 struct Refusal {
@@ -69,8 +69,8 @@ class RefusedRecord : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedRecord, SaysWhyItIsRefused) {
     const auto read = SessionRecord::parse(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_NE(std::get<std::string>(read).find(GetParam().reason), std::string::npos) << std::get<std::string>(read);
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find(GetParam().reason), std::string::npos) << read.error();
 }
 
 // One figure changed, as a bit flipped on a disk would change it.

@@ -27,9 +27,9 @@ constexpr int kHeight = 360;
 class StorePicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        renderer_ = render::OffscreenRenderer::create(kWidth, kHeight, reason);
-        if (!renderer_) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << reason;
+        auto renderer = render::OffscreenRenderer::create(kWidth, kHeight);
+        if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
+        renderer_ = std::move(*renderer);
         game::scenes::registerGameScenes(world_);
         world_.scenes().loadSceneNow(game::shell::kMenuSceneIndex);
         world_.frames(1);

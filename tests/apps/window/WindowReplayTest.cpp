@@ -113,9 +113,9 @@ TEST_F(WindowReplayTest, ASessionDrivenThroughTheWindowReplaysHeadlessThroughThe
     options.seed = kSeed;
     options.level = kLevel;
     SessionRecord record = SessionRecord::startingFrom(options, SessionRecord::Controls::Window, *world_);
-    std::string reason;
-    window_ = PlayWindow::open(*world_, kFrame, reason);
-    ASSERT_TRUE(window_) << reason;
+    auto opened = PlayWindow::open(*world_, kFrame);
+    ASSERT_TRUE(opened) << opened.error();
+    window_ = std::move(*opened);
     std::vector<std::uint64_t> played;
     window_->beforeFrame = [&] { played.push_back(testing::stateHash(*world_)); };
     window_->onInput = [&](std::string_view channel, const std::string& said) {
@@ -159,8 +159,8 @@ TEST_F(WindowReplayTest, ASessionDrivenThroughTheWindowReplaysHeadlessThroughThe
     EXPECT_EQ(game::shell::gamePlayManager::instance()->Ispause, false);
 
     const auto read = SessionRecord::parse(record.text());
-    ASSERT_TRUE(std::holds_alternative<SessionRecord>(read));
-    const SessionRecord& back = std::get<SessionRecord>(read);
+    ASSERT_TRUE(read) << read.error();
+    const SessionRecord& back = *read;
     // Worlds are entered and left in nested order: the old one goes first.
     world_.reset();
     world_ = newWorld();
