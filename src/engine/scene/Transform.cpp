@@ -71,6 +71,10 @@ void Transform::setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up) {
         return;
     }
     setPosition(p);
+    lookLater(forward, up);
+}
+
+void Transform::lookLater(Vec3 forward, Vec3 up) {
     lookForward_ = forward;
     lookUp_ = up;
     lookPending_ = true;
@@ -90,8 +94,11 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     Vec3 direction = worldTarget - position();
-    if (direction.sqrMagnitude() > 0.0f) {
+    if (direction.sqrMagnitude() <= 0.0f) return;
+    if (parent_) {
         setRotation(Quat::lookRotation(direction, worldUp));
+    } else {
+        lookLater(direction, worldUp);
     }
 }
 

@@ -31,7 +31,10 @@ public:
     void setLocalRotation(Quat q);
     void setLocalScale(Vec3 s);
 
+    // An object without a parent stands where it is set, so reading its position works out
+    // neither its world pose nor a pending look rotation.
     [[nodiscard]] Vec3 position() const {
+        if (!parent_) return localPosition_;
         refreshWorldPose();
         return worldPosition_;
     }
@@ -43,8 +46,9 @@ public:
     void setRotation(Quat q);
     void setPositionAndRotation(Vec3 p, Quat q);
     // As setPositionAndRotation(p, Quat::lookRotation(forward, up)), the rotation worked out
-    // only once something reads it: a route's look-ahead marker is turned every frame and
-    // hardly ever looked at. Under a parent it is worked out at once, as the parent stands.
+    // only once something reads it: a route's look-ahead marker and a held point are turned
+    // every frame and hardly ever looked at. Under a parent it is worked out at once, as the
+    // parent stands; lookAt likewise.
     void setPositionAndLookRotation(Vec3 p, Vec3 forward, Vec3 up = Vec3::up());
     [[nodiscard]] Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
@@ -97,6 +101,8 @@ private:
         if (lookPending_) computeLook();
     }
     void computeLook() const;
+    // Without a parent: lookRotation(forward, up) becomes the rotation when something reads it.
+    void lookLater(Vec3 forward, Vec3 up);
 
     GameObject& owner_;
     Vec3 localPosition_{};
