@@ -53,7 +53,8 @@ BENCHMARK(pidGetU);
 
 void noiseGetNoise(benchmark::State& state) {
     engine::Random random(1);
-    lab::flight::noiseAdder noise(random);
+    lab::flight::NoiseDraws draws(random);
+    lab::flight::noiseAdder noise(draws);
     float value = 0.0f;
     for (auto _ : state) {
         benchmark::DoNotOptimize(noise.getNoise(value));

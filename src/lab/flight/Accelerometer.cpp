@@ -15,8 +15,9 @@ constexpr float kStill = 0.0001f;
 }  // namespace
 
 void Accelerometer::awake() {
-    noiseAcc.emplace(random());
-    noiseVel.emplace(random());
+    NoiseDraws& draws = NoiseDraws::of(world());
+    noiseAcc.emplace(draws);
+    noiseVel.emplace(draws);
     body_ = require<engine::Rigidbody>();
 }
 

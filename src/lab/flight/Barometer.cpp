@@ -6,9 +6,10 @@
 namespace outpost::lab::flight {
 
 void Barometer::awake() {
-    nHeight.emplace(random());
-    nSpeed.emplace(random());
-    nAcc.emplace(random());
+    NoiseDraws& draws = NoiseDraws::of(world());
+    nHeight.emplace(draws);
+    nSpeed.emplace(draws);
+    nAcc.emplace(draws);
     height = transform().position().y;
     lastHeight = height;
 }

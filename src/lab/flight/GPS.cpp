@@ -5,8 +5,9 @@
 namespace outpost::lab::flight {
 
 void GPS::awake() {
-    noiseX.emplace(random());
-    noiseY.emplace(random());
+    NoiseDraws& draws = NoiseDraws::of(world());
+    noiseX.emplace(draws);
+    noiseY.emplace(draws);
 }
 
 std::array<float, 2> GPS::getCoords() {

@@ -15,12 +15,13 @@ void Gyro::start() {
     const Vec3 front = (helixV1->transform().position() + helixO1->transform().position()) * 0.5f;
     const Vec3 back = (helixV2->transform().position() + helixO2->transform().position()) * 0.5f;
     distanceBetweenHelixes = Vec3::distance(front, back);
-    nPitch.emplace(random());
-    nPitchSpeed.emplace(random());
-    nPitchAcc.emplace(random());
-    nRoll.emplace(random());
-    nRollSpeed.emplace(random());
-    nRollAcc.emplace(random());
+    NoiseDraws& draws = NoiseDraws::of(world());
+    nPitch.emplace(draws);
+    nPitchSpeed.emplace(draws);
+    nPitchAcc.emplace(draws);
+    nRoll.emplace(draws);
+    nRollSpeed.emplace(draws);
+    nRollAcc.emplace(draws);
 }
 
 void Gyro::fixedUpdate() {

@@ -24,8 +24,9 @@ Vec3 flatPosition(const engine::Ref<rotor>& r) { return flat(r->transform().posi
 }  // namespace
 
 void Magnetometer::awake() {
-    nYaw.emplace(random());
-    nSpeed.emplace(random());
+    NoiseDraws& draws = NoiseDraws::of(world());
+    nYaw.emplace(draws);
+    nSpeed.emplace(draws);
     const engine::Ref<droneMovementController> controller = require<droneMovementController>();
     if (!controller || !controller->lendRotors(helixV1, helixV2, helixO1, helixO2)) return;
     yaw = getYawINT();

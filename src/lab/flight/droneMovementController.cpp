@@ -1,10 +1,13 @@
 #include "lab/flight/droneMovementController.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
 
+#include "engine/core/Check.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/time/Time.hpp"
@@ -13,6 +16,7 @@
 #include "lab/flight/GainSource.hpp"
 #include "lab/flight/Gyro.hpp"
 #include "lab/flight/Magnetometer.hpp"
+#include "lab/flight/NoiseDraws.hpp"
 #include "lab/flight/droneSettings.hpp"
 #include "lab/flight/lineDrawer.hpp"
 #include "lab/flight/rotor.hpp"
@@ -24,11 +28,39 @@ using engine::Vec3;
 using engine::Mathf::max;
 using limits = droneSettings::saturationValues;
 
+namespace {
+
+// The noise reads of the loops in the order a controlled step makes them, each marked with
+// whether its value is used: the forward loop reads acceleration and velocity x, y, z (z used),
+// the turn rate (unused) and the heading; the lateral loop the same with x used and without
+// the turn rate; altitude, pitch, roll and heading three used reads each.
+constexpr std::array<bool, 27> kLoopReads{false, false, true,  false, false, true,  false, true,  // forward
+                                          true,  false, false, true,  false, false, true,         // lateral
+                                          true,  true,  true,  true,  true,  true,  true,  true,
+                                          true,  true,  true,  true};
+
+// A step's reads: before the loops, the set-points read the heading once for each point they
+// place in the flight frame.
+template <std::size_t SetPointReads>
+constexpr std::array<bool, SetPointReads + kLoopReads.size()> stepReads() {
+    std::array<bool, SetPointReads + kLoopReads.size()> reads{};
+    for (std::size_t i = 0; i < SetPointReads; ++i)
+        reads[i] = true;
+    for (std::size_t i = 0; i < kLoopReads.size(); ++i)
+        reads[SetPointReads + i] = kLoopReads[i];
+    return reads;
+}
+constexpr auto kHoldingReads = stepReads<1>();
+constexpr auto kFollowingReads = stepReads<2>();
+
+}  // namespace
+
 void droneMovementController::awake() {
     using s = droneSettings;
     shared_ = {&s::constVerticalIdealVelocity(), &s::constVerticalIdealAcceler(), &s::constAxisIdealVelocity(),
                &s::constAxisIdealAcceler(),      &s::constYawIdealVelocity(),     &s::constHorizontalIdealVelocity(),
                &s::constHorizontalIdealAcceler()};
+    draws_ = &NoiseDraws::of(world());
 }
 
 void droneMovementController::start() {
@@ -112,6 +144,14 @@ void droneMovementController::fixedUpdate() {
         reportMissing(missing);
         return;
     }
+    // The step's reads are known now, so their noise is drawn in one go; a plan that runs short
+    // of the reads only leaves the last ones to draw their own, and one that runs long stops
+    // the program below, so the draws can never change unnoticed.
+    if (stayOnFixedPoint) {
+        draws_->drawAhead(kHoldingReads);
+    } else {
+        draws_->drawAhead(kFollowingReads);
+    }
     updateSetPoints();
     drawSpokes();
     idealPitch = droneSettings::keepOnAbsRange(zStabilization(targetZ), 0.4f);
@@ -123,6 +163,7 @@ void droneMovementController::fixedUpdate() {
     const float r = yawStabilization(idealYaw);
     stayOnFixedPoint = r < 0.22f;
     powerRotors();
+    OUTPOST_CHECK(draws_->drained(), "a flight step drew more noise ahead than it read");
 }
 
 void droneMovementController::updateSetPoints() {

@@ -22,6 +22,7 @@ class Barometer;
 class GPS;
 class Gyro;
 class Magnetometer;
+class NoiseDraws;
 class lineDrawer;
 class rotor;
 
@@ -142,6 +143,8 @@ private:
         const float* horizAcc = nullptr;
     };
     SharedGains shared_;
+    // The world's noise draws, found once likewise.
+    NoiseDraws* draws_ = nullptr;
 
     [[nodiscard]] float kvv() const;
     [[nodiscard]] float kva() const;

@@ -8,7 +8,7 @@ namespace outpost::lab::flight {
 
 class noiseAddVector3 {
 public:
-    explicit noiseAddVector3(engine::Random& random) : xN(random), yN(random), zN(random) {}
+    explicit noiseAddVector3(NoiseDraws& draws) : xN(draws), yN(draws), zN(draws) {}
 
     noiseAdder xN;
     noiseAdder yN;

@@ -1,45 +1,20 @@
 #include "lab/flight/noiseAdder.hpp"
 
-#include <cmath>
-
-#include "engine/core/Random.hpp"
 #include "lab/flight/droneSettings.hpp"
 
 namespace outpost::lab::flight {
 
 float noiseAdder::getNoise(float val) {
     push(val);
-    const PolarPoint p = polarPoint();
+    const float g = draws_.bounded();
     sigma = deviation(val);
-    return val + sigma * bounded(normal(p)) * 0.1f;
+    return val + sigma * g * 0.1f;
 }
 
 void noiseAdder::readUnused(float val) {
     push(val);
-    polarPoint();
+    draws_.skip();
     sigma = deviation(val);
-}
-
-float noiseAdder::gaussianFloat() { return normal(polarPoint()); }
-
-float noiseAdder::gaussianFloatBetween1_1() { return bounded(gaussianFloat()); }
-
-noiseAdder::PolarPoint noiseAdder::polarPoint() {
-    float u = 0.0f;
-    float s = 0.0f;
-    do {
-        u = 2.0f * random_.value() - 1.0f;
-        const float v = 2.0f * random_.value() - 1.0f;
-        s = u * u + v * v;
-    } while (s >= 1.0f);
-    return {u, s};
-}
-
-float noiseAdder::normal(PolarPoint p) { return p.u * std::sqrt(-2.0f * std::log(p.s) / p.s); }
-
-float noiseAdder::bounded(float x) {
-    if (!droneSettings::isInsideRange(x, -3.0f, 3.0f)) x = 0.0f;
-    return droneSettings::normalizeBetween(x, -3.0f, 3.0f) - 0.5f;
 }
 
 void noiseAdder::push(float val) {

@@ -5,15 +5,13 @@
 #include <array>
 #include <cstddef>
 
-namespace outpost::engine {
-class Random;
-}  // namespace outpost::engine
+#include "lab/flight/NoiseDraws.hpp"
 
 namespace outpost::lab::flight {
 
 class noiseAdder {
 public:
-    explicit noiseAdder(engine::Random& random) : random_(random) {}
+    explicit noiseAdder(NoiseDraws& draws) : draws_(draws) {}
 
     static constexpr int maxNr = 50;  // reads in the window
 
@@ -25,29 +23,20 @@ public:
     // exactly as getNoise(val) moves them, without the work of forming the value.
     void readUnused(float val);
     // A standard normal draw from the shared generator (polar method, second value dropped).
-    float gaussianFloat();
+    float gaussianFloat() { return draws_.normal(); }
     // A standard normal draw with outliers beyond ±3 replaced by 0, divided by 6.
-    float gaussianFloatBetween1_1();
+    float gaussianFloatBetween1_1() { return draws_.bounded(); }
 
 private:
     // Room for eight lanes of seven values; the slots past maxNr stay 0.
     static constexpr std::size_t kLanes = 8;
     static constexpr std::size_t kSlots = 56;
 
-    // A point drawn uniformly in the unit disc: its first coordinate and its squared radius.
-    struct PolarPoint {
-        float u;
-        float s;
-    };
-
-    PolarPoint polarPoint();
-    static float normal(PolarPoint p);
-    static float bounded(float x);
     void push(float val);
     // The squared distance of val from the window's mean, clamped to [0, 2].
     [[nodiscard]] float deviation(float val) const;
 
-    engine::Random& random_;
+    NoiseDraws& draws_;
     // The window of the latest reads as a ring: slot newest_ holds the newest value. The mean
     // sums the slots as eight lanes (slot i in lane i modulo 8), each lane in slot order, then
     // the lanes pairwise: a fixed order, the same on every build.

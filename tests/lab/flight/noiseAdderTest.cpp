@@ -13,7 +13,8 @@ class SteadyValue : public ::testing::TestWithParam<float> {};
 
 TEST_P(SteadyValue, ReadsExactly) {
     engine::Random random(7);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     for (int i = 0; i < 120; ++i) {
         ASSERT_EQ(noise.getNoise(GetParam()), GetParam()) << "read " << i;
     }
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SteadyValue, ::testing::Values(0.0f, 0.1f, -3.7
 
 TEST(NoiseWindow, FortyNineZerosAndATen) {
     engine::Random random(3);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     for (int i = 0; i < 49; ++i) {
         noise.getNoise(0.0f);
     }
@@ -47,7 +49,8 @@ TEST(NoiseWindow, FortyNineZerosAndATen) {
 
 TEST(NoiseWindow, ForgetsTheOldestAfterFiftyReads) {
     engine::Random random(3);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     for (int i = 0; i < 50; ++i) {
         noise.getNoise(0.0f);
     }
@@ -62,7 +65,8 @@ TEST(NoiseWindow, ForgetsTheOldestAfterFiftyReads) {
 
 TEST(NoiseWindow, AChangingValueNeverStraysMoreThanATenth) {
     engine::Random random(11);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     for (int i = 0; i < 2000; ++i) {
         const auto value = static_cast<float>((i * 37) % 101) - 50.0f;
         ASSERT_NEAR(noise.getNoise(value), value, 0.1f);
@@ -71,7 +75,8 @@ TEST(NoiseWindow, AChangingValueNeverStraysMoreThanATenth) {
 
 TEST(Gaussian, BoundedDrawStaysWithinHalf) {
     engine::Random random(5);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     for (int i = 0; i < 100000; ++i) {
         const float g = noise.gaussianFloatBetween1_1();
         ASSERT_GE(g, -0.5f);
@@ -81,7 +86,8 @@ TEST(Gaussian, BoundedDrawStaysWithinHalf) {
 
 TEST(Gaussian, StandardNormalHasZeroMeanAndUnitVariance) {
     engine::Random random(5);
-    noiseAdder noise(random);
+    NoiseDraws draws(random);
+    noiseAdder noise(draws);
     constexpr int kDraws = 100000;
     double sum = 0.0;
     double squares = 0.0;
@@ -97,8 +103,10 @@ TEST(Gaussian, StandardNormalHasZeroMeanAndUnitVariance) {
 TEST(Gaussian, SameSeedSameDraws) {
     engine::Random a(42);
     engine::Random b(42);
-    noiseAdder na(a);
-    noiseAdder nb(b);
+    NoiseDraws drawsA(a);
+    NoiseDraws drawsB(b);
+    noiseAdder na(drawsA);
+    noiseAdder nb(drawsB);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(na.gaussianFloat(), nb.gaussianFloat());
     }
@@ -106,7 +114,8 @@ TEST(Gaussian, SameSeedSameDraws) {
 
 TEST(VectorNoise, EachComponentHasItsOwnWindow) {
     engine::Random random(9);
-    noiseAddVector3 noise(random);
+    NoiseDraws draws(random);
+    noiseAddVector3 noise(draws);
     for (int i = 0; i < 50; ++i) {
         noise.getNoise({1.0f, 2.0f, 3.0f});
     }
