@@ -51,8 +51,9 @@ struct Vec3 {
 
     [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     [[nodiscard]] float magnitude() const { return std::sqrt(sqrMagnitude()); }
-    // Unit vector in the same direction; the zero vector when magnitude < 1e-5.
-    [[nodiscard]] Vec3 normalized() const {
+    // Unit vector in the same direction; the zero vector when magnitude < 1e-5. Always inline,
+    // as operator*(Quat, Vec3).
+    [[nodiscard, gnu::always_inline]] Vec3 normalized() const {
         float m = magnitude();
         if (m > 1e-5f) return {x / m, y / m, z / m};
         return zero();

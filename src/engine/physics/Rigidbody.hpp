@@ -56,7 +56,7 @@ public:
     void addRelativeForce(Vec3 localForce, ForceMode mode = ForceMode::Force);
     void addRelativeTorque(Vec3 localTorque, ForceMode mode = ForceMode::Force);
     // A force applied at a world point off the centre of mass also turns the body.
-    void addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode = ForceMode::Force) {
+    [[gnu::always_inline]] void addForceAtPosition(Vec3 force, Vec3 worldPosition, ForceMode mode = ForceMode::Force) {
         addForce(force, mode);
         addTorque(Vec3::cross(worldPosition - worldCenterOfMass(), force), mode);
     }

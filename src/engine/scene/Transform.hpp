@@ -32,8 +32,8 @@ public:
     void setLocalScale(Vec3 s);
 
     // An object without a parent stands where it is set, so reading its position works out
-    // neither its world pose nor a pending look rotation.
-    [[nodiscard]] Vec3 position() const {
+    // neither its world pose nor a pending look rotation. Always inline, as forward() below.
+    [[nodiscard, gnu::always_inline]] Vec3 position() const {
         if (!parent_) return localPosition_;
         refreshWorldPose();
         return worldPosition_;
