@@ -64,10 +64,10 @@ float Magnetometer::getYawToCenterOn(float x, float z) const {
     return (x < p.x ? 1.0f : -1.0f) * droneSettings::normalizeBetween(alpha, 0.0f, 180.0f);
 }
 
-Vec3 Magnetometer::worldToLocalPoint(Vec3 worldPt, Vec3 lookingAtPoint) {
+Vec3 Magnetometer::worldToLocalPoint(Vec3 worldPt, float towardLook) {
     const engine::Transform& t = transform();
     const float d = Vec3::distance(t.position(), worldPt);
-    const float theta = (getYawToCenterOn(lookingAtPoint) - getYaw()) * -180.0f;
+    const float theta = (towardLook - getYaw()) * -180.0f;
     return Quat::angleAxis(theta, t.up()) * Vec3{0.0f, 0.0f, d};
 }
 

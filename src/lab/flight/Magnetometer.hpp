@@ -43,7 +43,11 @@ public:
     [[nodiscard]] float getYawToCenterOn(float x, float z) const;
     // The point at worldPt's distance in the direction of lookingAtPoint, in the flight frame,
     // as the noisy heading sees it.
-    engine::Vec3 worldToLocalPoint(engine::Vec3 worldPt, engine::Vec3 lookingAtPoint);
+    engine::Vec3 worldToLocalPoint(engine::Vec3 worldPt, engine::Vec3 lookingAtPoint) {
+        return worldToLocalPoint(worldPt, getYawToCenterOn(lookingAtPoint));
+    }
+    // The same, given the heading toward the looking point (getYawToCenterOn).
+    engine::Vec3 worldToLocalPoint(engine::Vec3 worldPt, float towardLook);
 };
 
 }  // namespace outpost::lab::flight

@@ -152,11 +152,14 @@ void droneMovementController::fixedUpdate() {
     } else {
         draws_->drawAhead(kFollowingReads);
     }
-    updateSetPoints();
+    // The drone stands still through the loops, so the heading toward the looking point is
+    // the same wherever the step asks for it.
+    const float towardLook = mag->getYawToCenterOn(lookingAtPoint);
+    updateSetPoints(towardLook);
     drawSpokes();
     idealPitch = droneSettings::keepOnAbsRange(zStabilization(targetZ), 0.4f);
     idealRoll = droneSettings::keepOnAbsRange(xStabilization(targetX), 0.4f);
-    idealYaw = mag->getYawToCenterOn(lookingAtPoint);
+    idealYaw = towardLook;
     yStabilization(targetY);
     pitchStabilization(idealPitch);
     rollStabilization(idealRoll);
@@ -166,7 +169,7 @@ void droneMovementController::fixedUpdate() {
     OUTPOST_CHECK(draws_->drained(), "a flight step drew more noise ahead than it read");
 }
 
-void droneMovementController::updateSetPoints() {
+void droneMovementController::updateSetPoints(float towardLook) {
     const Vec3 targetPosition = target->transform().position();
     if (stayOnFixedPoint) {
         const Vec3 local = mag->worldToLocalPoint(routePosition, targetPosition);
@@ -174,8 +177,8 @@ void droneMovementController::updateSetPoints() {
         targetZ = local.z;
         targetY = routePosition.y;
     } else {
-        targetZ = mag->worldToLocalPoint(targetPosition, lookingAtPoint).z;
-        targetX = mag->worldToLocalPoint(routePosition, lookingAtPoint).x;
+        targetZ = mag->worldToLocalPoint(targetPosition, towardLook).z;
+        targetX = mag->worldToLocalPoint(routePosition, towardLook).x;
         targetY = (routePosition.y + targetPosition.y) / 2.0f;
     }
 }

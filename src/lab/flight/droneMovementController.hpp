@@ -126,7 +126,8 @@ public:
 private:
     [[nodiscard]] bool gainsSupplied() const;
     void createDefaultPIDs();
-    void updateSetPoints();
+    // towardLook: the heading the drone would have facing lookingAtPoint.
+    void updateSetPoints(float towardLook);
     void drawSpokes();
     void powerRotors();
     // The position loops fade out while the drone faces away from its looking point.
