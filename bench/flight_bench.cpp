@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#if OUTPOST_WITH_MUJOCO
+#ifdef OUTPOST_WITH_MUJOCO
 #include <mujoco/mujoco.h>
 #endif
 
@@ -133,7 +133,7 @@ void bareBoxSteps(benchmark::State& state) {
 }
 BENCHMARK(bareBoxSteps)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
-#if OUTPOST_WITH_MUJOCO
+#ifdef OUTPOST_WITH_MUJOCO
 
 // MuJoCo's frame is z up: the drone's box (x, y, z) is (x, z, y) there, with the drone's mass,
 // the laboratory's step, a ground plane, and four thrusters along the body's up at the rotor
@@ -230,6 +230,9 @@ public:
 
     // Each of the drone and bare-box steps against MuJoCo's at the same count.
     void printRatios() {
+#ifndef OUTPOST_WITH_MUJOCO
+        std::printf("Built without MuJoCo (Debian's libmujoco-dev): no step to compare with.\n");
+#endif
         for (const char* count : {"/1", "/30"}) {
             const std::string mujoco = std::string("mujocoSteps") + count;
             if (rounds_[mujoco].empty()) continue;
