@@ -1,10 +1,10 @@
 #pragma once
 // The noise sources' standard normal draws from the shared generator (polar method, second
 // value dropped). A drone's step knows its reads before it makes them, so it draws their uniform
-// pairs ahead in one run and forms the bounded normal values of the reads that use theirs
-// together, where their logarithms and roots overlap instead of waiting on one another; each
-// read then takes the next point in order, exactly as if it had drawn it itself. A read with
-// nothing drawn ahead draws its own.
+// pairs ahead in one run, without a branch for each rejection, and forms the bounded normal
+// values of the reads that use theirs before any read waits on one; each read then takes the
+// next point in order, exactly as if it had drawn it itself. A read with nothing drawn ahead
+// draws its own.
 
 #include <array>
 #include <cstddef>
