@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -19,6 +20,10 @@ constexpr float kFullTurn = 6.2831855f;
 constexpr float kDirectionStep = 0.5f;
 // Line tests walk in steps of this length.
 constexpr float kProbeStep = 1.0f;
+// The room test walks a cell at a time, so that it cannot step over a wall's blocked face, on
+// lines a cell apart across kRoom to either side.
+constexpr float kRoomStep = 0.5f;
+static_assert(Graph::kRoom == 2.0f * kRoomStep);
 
 // Steps a walk of kProbeStep takes from a to b, and one more for rounding; a bound that keeps
 // a walk finite whatever its ends are.
@@ -171,8 +176,9 @@ bool Graph::noWallsBetween(Vec3 a, Vec3 b) const {
 
 bool Graph::areConnectables(const Node& a, const Node& b) const { return areConnectables(a.center, b.center); }
 
-bool Graph::areConnectables(Vec3 a, Vec3 b) const {
-    if (!(Vec3::distance(a, b) <= kConnectionReach)) return false;
+bool Graph::areConnectables(Vec3 a, Vec3 b) const { return Vec3::distance(a, b) <= kConnectionReach && inSight(a, b); }
+
+bool Graph::inSight(Vec3 a, Vec3 b) const {
     Vec3 p = a;
     const int steps = walkSteps(a, b);
     for (int k = 0; k < steps; ++k) {
@@ -196,6 +202,52 @@ Node* Graph::nearestTo(Vec3 pos, const std::vector<Node*>& nodes) const {
     return result;
 }
 
+bool Graph::roomBetween(Vec3 a, Vec3 b) const {
+    const Vec3 along = b - a;
+    const float length = std::sqrt(along.x * along.x + along.z * along.z);
+    if (!(length > 0.0f)) return data->getValue(a) != Data::kBlocked;
+    // Lines a cell apart, so that no blocked cell fits between two of them.
+    const Vec3 side = Vec3{-along.z, 0.0f, along.x} * (kRoomStep / length);
+    const int steps = static_cast<int>(length / kRoomStep) + 1;
+    for (const Vec3 offset : {Vec3{}, side, -side, side * 2.0f, side * -2.0f}) {
+        for (int k = 0; k <= steps; ++k) {
+            const Vec3 p = Vec3::moveTowards(a + offset, b + offset, kRoomStep * static_cast<float>(k));
+            if (data->getValue(p) == Data::kBlocked) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Node*> Graph::ringAround(int si, int sj, int ring) const {
+    std::vector<Node*> found;
+    for (int i = si - ring; i <= si + ring; ++i) {
+        for (int j = sj - ring; j <= sj + ring; ++j) {
+            if (std::max(std::abs(i - si), std::abs(j - sj)) != ring) continue;
+            if (const auto* sector = sectorAt(i, j)) found.insert(found.end(), sector->begin(), sector->end());
+        }
+    }
+    return found;
+}
+
+// A node in a sector `ring` sectors away lies at least ring - 1 sectors' widths from pos, so the
+// search ends once that is farther than the nearest node found.
+Node* Graph::nearestInSight(Vec3 pos) const {
+    const auto s = getSectorIndxs(pos, upperLeftPoint);
+    if (!s) return nullptr;
+    Node* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (int ring = 0; ring < sectorsDim && sectorWidth * static_cast<float>(ring - 1) < best; ++ring) {
+        for (Node* n : ringAround(static_cast<int>(s->first), static_cast<int>(s->second), ring)) {
+            const float d = Vec3::distance(n->center, pos);
+            if (d < best && inSight(pos, n->center)) {
+                best = d;
+                nearest = n;
+            }
+        }
+    }
+    return nearest;
+}
+
 void Graph::shortestPathsFrom(Node& source) {
     for (Node* n : allNodes)
         n->initializeForPathFinding();
@@ -213,6 +265,7 @@ void Graph::shortestPathsFrom(Node& source) {
         open.pop();
         if (estimation != u->estimation) continue;
         for (Node* n : u->joinedNodes) {
+            if (!roomBetween(u->center, n->center)) continue;
             const float through = u->estimation + Vec3::distance(u->center, n->center);
             if (!n->hasBeenChecked || n->estimation > through) {
                 n->hasBeenChecked = true;

@@ -27,6 +27,9 @@ public:
     static constexpr float sectorPercentualWidth = 0.05f;           // a sector's share of the grid's side
     static constexpr float kCandidateDistance = 5.5f;               // m
     static constexpr float kConnectionReach = 9.0f;                 // m
+    // Clearance a drone's path keeps from blocked cells on either side, m: the drone's body
+    // reaches 0.3 m from its centre, and it may be up to a metre off its line when it takes a node.
+    static constexpr float kRoom = 1.0f;
 
     Node* root = nullptr;
     std::list<Node*> activeNodes;
@@ -58,7 +61,15 @@ public:
     [[nodiscard]] bool areConnectables(const Node& a, const Node& b) const;
     [[nodiscard]] bool areConnectables(engine::Vec3 a, engine::Vec3 b) const;
     [[nodiscard]] bool noWallsBetween(engine::Vec3 a, engine::Vec3 b) const;
+    // Whether a probe walking from a to b in 1-unit steps meets only observed-free cells, the
+    // connection test without its reach.
+    [[nodiscard]] bool inSight(engine::Vec3 a, engine::Vec3 b) const;
+    // Whether the line from a to b, and the lines kRoom to either side of it, cross no blocked cell.
+    [[nodiscard]] bool roomBetween(engine::Vec3 a, engine::Vec3 b) const;
     [[nodiscard]] Node* nearestTo(engine::Vec3 pos, const std::vector<Node*>& nodes) const;
+    // The nearest node pos sees, searched sector ring by ring outward from pos's own (the first of
+    // equal ones in sector order); none when it sees none or lies outside the sectors.
+    [[nodiscard]] Node* nearestInSight(engine::Vec3 pos) const;
     // Shortest paths from initialNode to every node it reaches, then the frontier node with
     // the smallest path length (the first of equal ones); none for an empty frontier.
     Node* getNearestDestination(Node& initialNode);
@@ -71,9 +82,12 @@ private:
     // The sector index of one coordinate, or -1 outside.
     [[nodiscard]] int sectorOf(float position, float zero) const;
     [[nodiscard]] const std::vector<Node*>* sectorAt(int i, int j) const;
+    // The nodes of the sectors `ring` sectors away from (si, sj), sector by sector.
+    [[nodiscard]] std::vector<Node*> ringAround(int si, int sj, int ring) const;
     Node& makeNode(engine::Vec3 pos);
     [[nodiscard]] bool crowded(engine::Vec3 candidate, const std::vector<Node*>& nb) const;
-    // Dijkstra's search over the joined nodes, edge lengths the distances between centres.
+    // Dijkstra's search over the joined nodes that have room between them, edge lengths the
+    // distances between centres.
     void shortestPathsFrom(Node& source);
 
     std::vector<std::unique_ptr<Node>> owned_;

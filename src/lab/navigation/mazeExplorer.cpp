@@ -118,9 +118,13 @@ bool mazeExplorer::isArrived(Vec3 destination) const {
     return Vec3::distance(transform().position(), destination) < kArrivedWithin;
 }
 
+// While it waits and when it plans, the point holds the drone's place at the graph's height: a
+// point at the drone's own height gives the height loop nothing to correct, and the drone sank
+// to the floor in every wait.
 void mazeExplorer::pathManager() {
     const float dt = time().deltaTime;
-    const Vec3 here = transform().position();
+    const Vec3 drone = transform().position();
+    const Vec3 here{drone.x, myGraph->getRoot()->center.y, drone.z};
     initialInterval -= dt;
     if (initialInterval > 0.0f) {
         setSinglePointcommandResponsive(false);
@@ -134,14 +138,29 @@ void mazeExplorer::pathManager() {
     }
 }
 
+// A plan starts at the nearest node the drone sees, searched outward sector ring by ring from
+// its own: the nearest node of its sector may be out of sight, the sector may hold none, and a
+// node just past the sector's edge may be nearer than any in it. The point flies to the start node first, unless the
+// plan starts in the drone's sector and the drone has room to fly straight to the path's first node: a point moved
+// straight to a node out of sight crosses a wall, and one that grazes a wall's end takes the drone with it. A drone
+// away from a start node that is itself the goal flies to it.
 void mazeExplorer::plan(Vec3 here) {
-    actualNode = myGraph->nearestTo(here, myGraph->getCloseNeighbors(here));
+    Node* start = myGraph->nearestInSight(here);
+    if (!start) {
+        onEmptyPlan(here);
+        return;
+    }
+    actualNode = start;
     finalDestination = myGraph->getNearestDestination(*actualNode);
     std::optional<std::list<Node*>> found = Graph::getPathTo(finalDestination);
     if (!found) {
         finish("the frontier is empty");
         return;
     }
+    const bool reached = finalDestination == actualNode || finalDestination->predecessor;
+    const bool sectorStart = actualNode == myGraph->nearestTo(here, myGraph->getCloseNeighbors(here));
+    const bool direct = sectorStart && !found->empty() && myGraph->roomBetween(here, found->front()->center);
+    if (reached && !direct && !(found->empty() && isArrived(actualNode->center))) found->push_front(actualNode);
     if (found->empty()) {
         onEmptyPlan(here);
         return;

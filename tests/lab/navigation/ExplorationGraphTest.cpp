@@ -278,6 +278,30 @@ TEST(ExplorationGraph, TheSearchFindsWhatTheRecursiveSearchFound) {
     }
 }
 
+struct RoomCase {
+    const char* name;
+    float wallOff;  // the blocked cell's distance from the connection's line
+    bool reached;
+};
+
+class Room : public ::testing::TestWithParam<RoomCase> {};
+
+// A drone flying the line needs room for its body and for the metre it may stray from the line.
+TEST_P(Room, TheSearchTakesNoConnectionThatPassesABlockedCellWithinAUnit) {
+    GraphWorld g;
+    Node& far = g.add({8, 2, 0});
+    g.graph.getRoot()->reJoinWith(far);
+    far.reJoinWith(*g.graph.getRoot());
+    g.graph.activeNodes = {&far};
+    block(*g.data, {4.0f, 2.0f, GetParam().wallOff});
+    EXPECT_EQ(g.graph.getNearestDestination(*g.graph.getRoot()) == &far && far.predecessor, GetParam().reached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, Room,
+                         ::testing::Values(RoomCase{"OnTheLine", 0.0f, false}, RoomCase{"AtNineTenths", 0.9f, false},
+                                           RoomCase{"BeyondOneAndAHalf", 1.6f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ExplorationGraph, AnUnreachableFrontierYieldsItsFirstNodeAndAnEmptyOneNone) {
     GraphWorld g;
     Node& lonely = g.add({20, 2, 20});

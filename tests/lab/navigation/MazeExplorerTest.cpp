@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
@@ -86,16 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Walls, OneRay,
                              RayCase{"FourUnitsOn", 4.2f, false, 4}, RayCase{"PastATriggerAndABody", 4.2f, true, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MazeExplorer, WaitsFiveSecondsHoldingAPointAQuarterUnitInMinusX) {
+// The point keeps the drone's start height: at the drone's own height it would let the drone sink.
+TEST(MazeExplorer, WaitsFiveSecondsHoldingAPointAQuarterUnitInMinusXAtItsStartHeight) {
     testing::TestWorld world;
     scenes::LabMazeOptions options;
     options.maze = scenes::MazeLayout(3, 3, 10.0f, 1);
     GameObject& drone = scenes::buildLabMazeScene(world, options);
     auto& explorer = *drone.getComponent<mazeExplorer>();
+    const float height = drone.transform().position().y;
     for (int frame = 1; frame < 300; ++frame) {
         world.frames(1, kFrame);
-        ASSERT_EQ(explorer.getSinglePointPosition(), drone.transform().position() - Vec3(0.25f, 0.0f, 0.0f))
-            << "frame " << frame;
+        const Vec3 at = drone.transform().position();
+        ASSERT_EQ(explorer.getSinglePointPosition(), Vec3(at.x - 0.25f, height, at.z)) << "frame " << frame;
         ASSERT_FALSE(explorer.pathInitialized);
         ASSERT_EQ(explorer.actualNode, nullptr);
     }
@@ -192,6 +196,85 @@ TEST(MazeExplorer, AGoalThatLeftTheFrontierEndsThePathAndWaitsASecond) {
     t.explorer.pathManager();
     EXPECT_FALSE(t.explorer.pathInitialized);
     EXPECT_EQ(t.explorer.initialInterval, 1.0f);
+}
+
+// A frozen explorer whose grid and graph a test lays out by hand before it plans once; the root
+// stands at kStart, and the sectors' edges in x lie at -0.25, 24.725 and 49.7.
+struct Planning : FrozenExplorer {
+    std::vector<std::unique_ptr<Node>> nodes;
+    Node& root;
+
+    Planning() : root((world.frames(1, kFrame), *explorer.myGraph->getRoot())) { root.deactivateNode(); }
+    void setCells(Vec3 low, Vec3 high, std::uint8_t value) {
+        Data& grid = *collector.data;
+        const indx a = grid.v3ToIndx(low);
+        const indx b = grid.v3ToIndx(high);
+        for (int x = a.x; x <= b.x; ++x)
+            for (int z = a.z; z <= b.z; ++z)
+                grid.dataArray[static_cast<std::size_t>(x * grid.arraySize + z)] = value;
+    }
+    Node& add(Vec3 at, bool active) {
+        Graph& graph = *explorer.myGraph;
+        nodes.push_back(std::make_unique<Node>(at, engine::Template{}, engine::Material{}, graph, nullptr, true));
+        Node& n = *nodes.back();
+        graph.assignNodeToSector(n);
+        graph.allNodes.push_back(&n);
+        if (active) graph.activeNodes.push_back(&n);
+        n.active = active;
+        return n;
+    }
+    static void join(Node& a, Node& b) {
+        a.reJoinWith(b);
+        b.reJoinWith(a);
+    }
+    void planFrom(Vec3 at) {
+        drone.transform().setPosition(at);
+        explorer.initialInterval = 0.0f;
+        explorer.pathManager();
+    }
+};
+
+// The drone's sector holds the goal 8.5 units off, but a node 1.5 units off lies just past the
+// sector's edge: the plan starts there and flies on to the goal, where a start in the sector
+// would have been the goal itself and every plan empty.
+TEST(MazeExplorer, APlanStartsAtTheNearestNodeInSightThoughItLiesPastTheSectorsEdge) {
+    Planning p;
+    p.setCells({-3.0f, 0.0f, -3.0f}, {30.0f, 0.0f, 3.0f}, Data::kFree);
+    Node& goal = p.add({16.1f, 2.0f, 0.0f}, true);
+    Node& near = p.add({26.1f, 2.0f, 0.0f}, false);
+    Planning::join(goal, near);
+    p.planFrom({24.6f, 2.0f, 0.0f});
+    ASSERT_TRUE(p.explorer.pathInitialized);
+    EXPECT_EQ(p.explorer.actualNode, &near);
+    EXPECT_EQ(p.explorer.finalDestination, &goal);
+    EXPECT_EQ(p.explorer.actualDestination, &near);
+    EXPECT_EQ(p.explorer.path, std::list<Node*>{&goal});
+}
+
+// The drone's sector holds no node, so a plan from the root would send the point from the drone
+// straight at the node past the wall; the plan starts at the node in sight, the goal itself.
+TEST(MazeExplorer, APlanFromASectorWithoutNodesFliesToTheNodeInSight) {
+    Planning p;
+    p.setCells({45.0f, 0.0f, -3.0f}, {60.0f, 0.0f, 3.0f}, Data::kFree);
+    p.setCells({44.0f, 0.0f, -3.0f}, {44.4f, 0.0f, 3.0f}, Data::kBlocked);
+    Node& behind = p.add({40.0f, 2.0f, 0.0f}, false);
+    Node& goal = p.add({51.5f, 2.0f, 0.0f}, true);
+    Planning::join(p.root, behind);
+    Planning::join(behind, goal);
+    p.planFrom({49.0f, 2.0f, 0.0f});
+    ASSERT_TRUE(p.explorer.pathInitialized);
+    EXPECT_EQ(p.explorer.actualNode, &goal);
+    EXPECT_EQ(p.explorer.actualDestination, &goal);
+    EXPECT_TRUE(p.explorer.path.empty());
+}
+
+TEST(MazeExplorer, ADroneThatSeesNoNodeMakesNoPlanAndWaits) {
+    Planning p;
+    Node& goal = p.add({51.5f, 2.0f, 0.0f}, true);
+    Planning::join(p.root, goal);
+    p.planFrom({49.0f, 2.0f, 0.0f});
+    EXPECT_FALSE(p.explorer.pathInitialized);
+    EXPECT_NEAR(p.explorer.initialInterval, 0.2f - kFrame, 1e-6f);
 }
 
 // A drone held still in the open sees its surroundings only along its rays, so the spots of its

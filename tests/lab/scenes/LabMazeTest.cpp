@@ -124,8 +124,8 @@ TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
     EXPECT_GE(r.coverage, 0.95f);
     EXPECT_LE(r.finishedAt, 600.0);
     EXPECT_TRUE(
-        world.logged("mazeExplorer: 25 empty plans in a row from node 9 at [x:517,z:520]; flying to node 11 "
-                     "at [x:531,z:509]"));
+        world.logged("mazeExplorer: 25 empty plans in a row from node 1 at [x:500,z:500]; flying to node 2 "
+                     "at [x:496,z:510]"));
 }
 
 TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
