@@ -248,6 +248,17 @@ Node* Graph::nearestInSight(Vec3 pos) const {
     return nearest;
 }
 
+std::vector<Node*> Graph::inSightFrom(Vec3 pos) const {
+    std::vector<Node*> seen;
+    for (Node* n : allNodes) {
+        if (inSight(pos, n->center)) seen.push_back(n);
+    }
+    std::stable_sort(seen.begin(), seen.end(), [pos](const Node* a, const Node* b) {
+        return Vec3::distance(a->center, pos) < Vec3::distance(b->center, pos);
+    });
+    return seen;
+}
+
 void Graph::shortestPathsFrom(Node& source) {
     for (Node* n : allNodes)
         n->initializeForPathFinding();

@@ -70,6 +70,8 @@ public:
     // The nearest node pos sees, searched sector ring by ring outward from pos's own (the first of
     // equal ones in sector order); none when it sees none or lies outside the sectors.
     [[nodiscard]] Node* nearestInSight(engine::Vec3 pos) const;
+    // Every node pos sees, nearest first (the first of equal ones in list order).
+    [[nodiscard]] std::vector<Node*> inSightFrom(engine::Vec3 pos) const;
     // Shortest paths from initialNode to every node it reaches, then the frontier node with
     // the smallest path length (the first of equal ones); none for an empty frontier.
     Node* getNearestDestination(Node& initialNode);

@@ -1,5 +1,6 @@
 #include "lab/navigation/mazeExplorer.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -105,7 +106,9 @@ void mazeExplorer::record(Vec3 from, Vec3 to, bool hit) {
     const int steps = static_cast<int>(Vec3::distance(from, to) / kProbeStep) + 2;
     Vec3 p = from;
     for (int k = 0; k < steps; ++k) {
-        if (dC->sameIndx(p, to)) {
+        const bool last = dC->sameIndx(p, to);
+        if ((hit || !last) && dC->data->getValue(p) == Data::kUnobserved) ++seenCells_;
+        if (last) {
             if (hit) dC->addDataToTheMatrix(p, Data::kBlocked);
             return;
         }
@@ -125,6 +128,8 @@ void mazeExplorer::pathManager() {
     const float dt = time().deltaTime;
     const Vec3 drone = transform().position();
     const Vec3 here{drone.x, myGraph->getRoot()->center.y, drone.z};
+    watchProgress();
+    if (FINISHED) return;
     initialInterval -= dt;
     if (initialInterval > 0.0f) {
         setSinglePointcommandResponsive(false);
@@ -140,33 +145,50 @@ void mazeExplorer::pathManager() {
 
 // A plan starts at the nearest node the drone sees, searched outward sector ring by ring from
 // its own: the nearest node of its sector may be out of sight, the sector may hold none, and a
-// node just past the sector's edge may be nearer than any in it. The point flies to the start node first, unless the
-// plan starts in the drone's sector and the drone has room to fly straight to the path's first node: a point moved
-// straight to a node out of sight crosses a wall, and one that grazes a wall's end takes the drone with it. A drone
-// away from a start node that is itself the goal flies to it.
+// node just past the sector's edge may be nearer than any in it. When no frontier node can be
+// reached from there, the plan starts at the next node in sight that reaches one, since the graph
+// may be in pieces that a later reconnection joins. The point flies to the start node first,
+// unless the plan starts at the nearest node of the drone's sector and the drone has room to fly
+// straight to the path's first node: a point moved straight to a node out of sight crosses a
+// wall, and one that grazes a wall's end takes the drone with it. A drone away from a start node
+// that is itself the goal flies to it.
 void mazeExplorer::plan(Vec3 here) {
     Node* start = myGraph->nearestInSight(here);
+    reachableGoal_ = false;
     if (!start) {
-        onEmptyPlan(here);
+        initialInterval += kWaitAfterEmptyPlan;
         return;
     }
-    actualNode = start;
-    finalDestination = myGraph->getNearestDestination(*actualNode);
-    std::optional<std::list<Node*>> found = Graph::getPathTo(finalDestination);
-    if (!found) {
-        finish("the frontier is empty");
+    if (!searchFrom(*start)) {
+        finish("the frontier is empty", Ending::FrontierEmpty);
         return;
     }
-    const bool reached = finalDestination == actualNode || finalDestination->predecessor;
+    if (!reachableGoal_) {
+        for (Node* other : myGraph->inSightFrom(here)) {
+            if (other != start && searchFrom(*other) && reachableGoal_) break;
+        }
+    }
+    if (!reachableGoal_) {
+        initialInterval += kWaitAfterEmptyPlan;
+        return;
+    }
+    std::list<Node*> route = *Graph::getPathTo(finalDestination);
     const bool sectorStart = actualNode == myGraph->nearestTo(here, myGraph->getCloseNeighbors(here));
-    const bool direct = sectorStart && !found->empty() && myGraph->roomBetween(here, found->front()->center);
-    if (reached && !direct && !(found->empty() && isArrived(actualNode->center))) found->push_front(actualNode);
-    if (found->empty()) {
+    const bool direct = sectorStart && !route.empty() && myGraph->roomBetween(here, route.front()->center);
+    if (!direct && !(route.empty() && isArrived(actualNode->center))) route.push_front(actualNode);
+    if (route.empty()) {
         onEmptyPlan(here);
         return;
     }
     emptyPlans_ = 0;
-    follow(std::move(*found), here);
+    follow(std::move(route), here);
+}
+
+bool mazeExplorer::searchFrom(Node& start) {
+    actualNode = &start;
+    finalDestination = myGraph->getNearestDestination(start);
+    reachableGoal_ = finalDestination && (finalDestination == &start || finalDestination->predecessor);
+    return finalDestination != nullptr;
 }
 
 void mazeExplorer::follow(std::list<Node*> nodes, Vec3 here) {
@@ -180,8 +202,8 @@ void mazeExplorer::follow(std::list<Node*> nodes, Vec3 here) {
 // A node whose square keeps unobserved cells that no sweep from beside it can see would be
 // planned to for ever. While the graph does not grow, the drone flies to another frontier node
 // every few seconds of empty plans (twice at most for one stuck node, so that it does not shuttle
-// between two), and after a minute it gives the stuck node up. The drone's drift while it waits
-// often settles such a node on its own, so the minute is long.
+// between two); the drone's drift while it waits often settles such a node on its own, and the
+// progress watch gives it up when nothing does.
 void mazeExplorer::onEmptyPlan(Vec3 here) {
     if (actualNode == emptyPlansNode_ && myGraph->allNodes.size() == emptyPlansGraphSize_) {
         ++emptyPlans_;
@@ -190,9 +212,8 @@ void mazeExplorer::onEmptyPlan(Vec3 here) {
         emptyPlansGraphSize_ = myGraph->allNodes.size();
         emptyPlans_ = 1;
     }
-    Node* stuck = finalDestination;
-    if (stuck != detoursNode_) {
-        detoursNode_ = stuck;
+    if (finalDestination != detoursNode_) {
+        detoursNode_ = finalDestination;
         detours_ = 0;
     }
     if (emptyPlans_ % kEmptyPlansBeforeDetour == 0 && detours_ < kDetoursPerStuckNode) {
@@ -202,16 +223,6 @@ void mazeExplorer::onEmptyPlan(Vec3 here) {
                 nodeText(*actualNode, *dC->data) + "; flying to " + nodeText(*elsewhere, *dC->data));
             finalDestination = elsewhere;
             follow(*Graph::getPathTo(elsewhere), here);
-            return;
-        }
-    }
-    if (emptyPlans_ >= kEmptyPlansBeforeGivingUp) {
-        emptyPlans_ = 0;
-        stuck->deactivateNode();
-        log("mazeExplorer: deactivated " + nodeText(*stuck, *dC->data) + " after " +
-            std::to_string(kEmptyPlansBeforeGivingUp) + " empty plans in a row");
-        if (!nearestReachableFrontier()) {
-            finish("no reachable frontier node is left");
             return;
         }
     }
@@ -230,8 +241,41 @@ Node* mazeExplorer::nearestReachableFrontier() const {
     return nearest;
 }
 
+void mazeExplorer::madeProgress() {
+    progressAt_ = time().time;
+    cellsAtProgress_ = seenCells_;
+    reachedSinceProgress_.clear();
+}
+
+void mazeExplorer::reached(const Node& n) {
+    if (std::find(reachedSinceProgress_.begin(), reachedSinceProgress_.end(), &n) != reachedSinceProgress_.end())
+        return;
+    madeProgress();
+    reachedSinceProgress_.push_back(&n);
+}
+
+// Plans that keep the drone among the nodes it has already reached and show it no new cell are
+// a livelock: the goal they keep returning to is given up. Without a goal it can reach, after
+// plans from every node in sight have failed for as long, the drone has nothing left to explore.
+void mazeExplorer::watchProgress() {
+    if (seenCells_ != cellsAtProgress_) madeProgress();
+    if (time().time - progressAt_ < kLivelockSeconds) return;
+    madeProgress();
+    if (!reachableGoal_ || !finalDestination->isActive()) {
+        finish("no frontier node can be reached from where the drone is", Ending::NothingReachable);
+        return;
+    }
+    finalDestination->deactivateNode();
+    ++givenUp;
+    log("mazeExplorer: livelock: no new cell seen and no new node reached for " +
+        std::to_string(static_cast<int>(kLivelockSeconds)) + " s; gave up " + nodeText(*finalDestination, *dC->data));
+    pathInitialized = false;
+    initialInterval = kWaitAfterPath;
+}
+
 void mazeExplorer::travel(float dt) {
     if (isArrived(actualDestination->center)) {
+        reached(*actualDestination);
         if (!path.empty()) {
             actualNode = actualDestination;
             actualDestination = path.front();
@@ -251,10 +295,12 @@ void mazeExplorer::travel(float dt) {
     setSinglePointPosition(Vec3::moveTowards(getSinglePointPosition(), actualDestination->center, kPointSpeed * dt));
 }
 
-void mazeExplorer::finish(const std::string& why) {
+void mazeExplorer::finish(const std::string& why, Ending end) {
     FINISHED = true;
+    ending = end;
+    const std::string gaveUp = givenUp > 0 ? ", " + std::to_string(givenUp) + " given up" : "";
     log("FINISHED: " + why + " after " + std::to_string(connectionCounter) + " sweeps, " +
-        std::to_string(myGraph->allNodes.size()) + " nodes");
+        std::to_string(myGraph->allNodes.size()) + " nodes" + gaveUp);
 }
 
 }  // namespace outpost::lab::navigation

@@ -2,12 +2,15 @@
 // A route commander that explores a maze on its own: twice a second it sweeps 315 horizontal
 // rays around its drone into the shared occupancy grid and grows its exploration graph by one
 // step; every frame it flies the graph path to the nearest frontier node by placing the
-// drone's single point. When the frontier is empty, or no frontier node can be reached, it
+// drone's single point. It gives up a frontier node that its plans keep returning to without
+// seeing anything new, and when the frontier is empty, or no frontier node can be reached, it
 // holds its place for good.
 
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/Vec3.hpp"
@@ -29,11 +32,16 @@ public:
     static constexpr int kRaysPerSweep = 315;           // rays
     static constexpr int kSweepsPerReconnection = 100;  // sweeps
     // Empty plans from one node, the graph not growing, before the explorer flies to another
-    // frontier node (five seconds of retrying), and before it gives the node up (a minute).
+    // frontier node (five seconds of retrying).
     static constexpr int kEmptyPlansBeforeDetour = 25;
-    static constexpr int kEmptyPlansBeforeGivingUp = 300;
     // Detours away from one stuck node before the explorer only waits for it.
     static constexpr int kDetoursPerStuckNode = 2;
+    // Scaled seconds in which the drone sees no new cell and reaches no node it had not reached
+    // since, before its plans count as a livelock: longer than a reconnection pass takes to come.
+    static constexpr double kLivelockSeconds = 60.0;
+
+    // Why the exploration ended.
+    enum class Ending { None, FrontierEmpty, NothingReachable };
 
     std::unique_ptr<Graph> myGraph;
     engine::Ref<dataCollector> dC;
@@ -52,6 +60,8 @@ public:
     Node* actualDestination = nullptr;
     Node* finalDestination = nullptr;
     float initialInterval = 5.0f;  // s (scaled) to wait before the next plan
+    Ending ending = Ending::None;
+    int givenUp = 0;  // frontier nodes given up in livelocks
 
     void start() override;
     void update() override;
@@ -64,12 +74,18 @@ public:
 
 private:
     void plan(engine::Vec3 here);
+    // Searches from start, which becomes actualNode, for finalDestination; false for an empty
+    // frontier.
+    bool searchFrom(Node& start);
     void travel(float dt);
     void follow(std::list<Node*> nodes, engine::Vec3 here);
     void onEmptyPlan(engine::Vec3 here);
     // The frontier node nearest by path of those the last search reached, the source aside.
     [[nodiscard]] Node* nearestReachableFrontier() const;
-    void finish(const std::string& why);
+    void madeProgress();
+    void reached(const Node& n);
+    void watchProgress();
+    void finish(const std::string& why, Ending end);
     void record(engine::Vec3 from, engine::Vec3 to, bool hit);
 
     Node* emptyPlansNode_ = nullptr;
@@ -77,6 +93,12 @@ private:
     int emptyPlans_ = 0;
     Node* detoursNode_ = nullptr;
     int detours_ = 0;
+    // Whether the last plan found a frontier node it can reach.
+    bool reachableGoal_ = false;
+    long seenCells_ = 0;  // cells this drone's rays found unobserved
+    long cellsAtProgress_ = 0;
+    double progressAt_ = 0.0;  // s (scaled)
+    std::vector<const Node*> reachedSinceProgress_;
 };
 
 }  // namespace outpost::lab::navigation

@@ -278,18 +278,37 @@ TEST(MazeExplorer, ADroneThatSeesNoNodeMakesNoPlanAndWaits) {
 }
 
 // A drone held still in the open sees its surroundings only along its rays, so the spots of its
-// candidates keep unobserved cells and its one node can neither grow nor settle.
-TEST(MazeExplorer, GivesUpANodeItCannotSettleAndFinishesWithNoFrontierLeft) {
+// candidates keep unobserved cells and its one node can neither grow nor settle: after a minute in
+// which it sees nothing new the node is given up, and the frontier is empty.
+TEST(MazeExplorer, GivesUpANodeItCannotSettleAfterAMinuteOfSeeingNothingNew) {
     FrozenExplorer f;
     f.world.frames(60 * 60, kFrame);
     EXPECT_FALSE(f.explorer.FINISHED);
     f.world.frames(10 * 60, kFrame);
     ASSERT_TRUE(f.explorer.FINISHED);
+    EXPECT_EQ(f.explorer.ending, mazeExplorer::Ending::FrontierEmpty);
     EXPECT_FALSE(f.explorer.myGraph->getRoot()->isActive());
-    EXPECT_TRUE(f.world.logged("mazeExplorer: deactivated node 1 at [x:500,z:500] after 300 empty plans in a row"));
-    const std::string finished = "FINISHED: no reachable frontier node is left after " +
-                                 std::to_string(f.explorer.connectionCounter) + " sweeps, 1 nodes";
+    EXPECT_TRUE(
+        f.world.logged("mazeExplorer: livelock: no new cell seen and no new node reached for 60 s; gave up "
+                       "node 1 at [x:500,z:500]"));
+    const std::string finished = "FINISHED: the frontier is empty after " +
+                                 std::to_string(f.explorer.connectionCounter) + " sweeps, 1 nodes, 1 given up";
     EXPECT_TRUE(f.world.logged(finished)) << finished;
+}
+
+// The one frontier node lies beyond the rays' reach and is joined to nothing the drone sees.
+TEST(MazeExplorer, FinishesAMinuteAfterPlansFromEveryNodeInSightFailed) {
+    Planning p;
+    p.explorer.myGraph->activeNodes.remove(&p.root);
+    p.add({80.0f, 2.0f, 0.0f}, true);
+    p.world.frames(60 * 60, kFrame);
+    EXPECT_FALSE(p.explorer.FINISHED);
+    p.world.frames(2 * 60, kFrame);
+    ASSERT_TRUE(p.explorer.FINISHED);
+    EXPECT_EQ(p.explorer.ending, mazeExplorer::Ending::NothingReachable);
+    EXPECT_EQ(p.explorer.givenUp, 0);
+    EXPECT_TRUE(p.world.logged("FINISHED: no frontier node can be reached from where the drone is after " +
+                               std::to_string(p.explorer.connectionCounter) + " sweeps, 2 nodes"));
 }
 
 }  // namespace

@@ -128,6 +128,23 @@ TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
                      "at [x:496,z:510]"));
 }
 
+// In corridors of 8 units the node square barely fits: the drone drifts off its one frontier node
+// while it waits and flies back to it, again and again, every plan a success and none seeing
+// anything new, until the progress watch gives the node up.
+TEST(LabMaze, APlanCycleThatSeesNothingNewIsALivelockAndEnds) {
+    testing::TestWorld world(labWorldOptions(2, std::nullopt, false));
+    LabMazeOptions options;
+    options.maze = MazeLayout(2, 2, 8.0f, 2);
+    options.run.seed = 2;
+    const LabMazeResult r = exploreMazeIn(world, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_LT(r.finishedAt, 120.0);
+    EXPECT_GT(r.distanceFlown, 10.0f);
+    EXPECT_TRUE(world.logged(
+        "mazeExplorer: livelock: no new cell seen and no new node reached for 60 s; gave up node 2 at [x:511,z:500]"));
+    EXPECT_TRUE(world.logged("FINISHED: the frontier is empty after 170 sweeps, 2 nodes, 1 given up"));
+}
+
 TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
     LabMazeOptions options;
     options.maze = MazeLayout(2, 3, 10.0f, 7);
