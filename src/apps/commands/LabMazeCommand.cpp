@@ -31,7 +31,14 @@ constexpr int kMaxCells = 100;
 constexpr float kMinCorridor = 3.0f;
 // The grid reaches 250 units from the entrance; the maze keeps a margin inside that.
 constexpr float kMaxExtent = 240.0f;
-constexpr TraceFormat kTrace{"time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z", writeFlightRow};
+// A row's last two columns are 1 when the drone's body touched a wall, or the floor, after the
+// step before.
+void writeTraceRow(std::ostream& out, const lab::navigation::FlightSample& s) {
+    writeFlightColumns(out, s);
+    out << ',' << (s.againstWall ? 1 : 0) << ',' << (s.onGround ? 1 : 0) << '\n';
+}
+
+constexpr TraceFormat kTrace{"time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,wall,floor", writeTraceRow};
 
 struct MazeOptions {
     std::string maze;
@@ -79,6 +86,8 @@ std::string summaryText(const lab::scenes::LabMazeResult& r) {
         << "connections: " << r.connections << "\n"
         << "sweeps: " << r.sweeps << "\n"
         << "distance flown: " << formatFloat(r.distanceFlown) << " m\n"
+        << "frames touching a wall: " << r.wallContacts << "\n"
+        << "landed on the floor: " << (r.landed ? "yes" : "no") << "\n"
         << "simulated seconds per wall second: " << formatFloat(static_cast<float>(r.simSecondsPerWallSecond)) << "\n";
     return out.str();
 }
@@ -95,6 +104,8 @@ std::string jsonText(const lab::scenes::LabMazeResult& r) {
         {"connections", r.connections},
         {"sweeps", r.sweeps},
         {"distance_flown", jsonNumber(r.distanceFlown)},
+        {"wall_contacts", r.wallContacts},
+        {"landed", r.landed},
         {"sim_seconds_per_wall_second", r.simSecondsPerWallSecond},
     };
     return summary.dump() + "\n";

@@ -58,6 +58,10 @@ public:
                                                      float maxDistance = std::numeric_limits<float>::infinity(),
                                                      int layerMask = kDefaultRaycastLayers) const;
 
+    // The colliders in contact with this one after the last step, triggers among them, in no
+    // particular order: a pair counts from when it overlaps while Bullet keeps a contact point.
+    [[nodiscard]] std::vector<const Collider*> touching(const Collider& collider) const;
+
     // While ignored, the bodies (or static objects) the two colliders belong to pass through
     // each other and report no contact. The setting lasts until either collider is destroyed.
     void ignoreCollision(Collider& a, Collider& b, bool ignore = true);

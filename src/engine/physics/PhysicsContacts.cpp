@@ -197,6 +197,15 @@ void Physics::Impl::deliverTouches() {
     }
 }
 
+std::vector<const Collider*> Physics::touching(const Collider& collider) const {
+    std::vector<const Collider*> others;
+    for (const auto& [a, b] : impl_->touching) {
+        if (a == &collider) others.push_back(b);
+        if (b == &collider) others.push_back(a);
+    }
+    return others;
+}
+
 void Physics::Impl::forgetTouches(const Collider* collider) {
     std::erase_if(touching, [&](const ColliderPair& p) { return p.first == collider || p.second == collider; });
 }

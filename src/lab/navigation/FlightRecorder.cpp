@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/physics/Collider.hpp"
 #include "engine/physics/Collision.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/time/Time.hpp"
 #include "lab/flight/Magnetometer.hpp"
 #include "lab/flight/droneMovementController.hpp"
@@ -16,6 +19,17 @@ using engine::Vec3;
 namespace {
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// Whether any of the body's colliders touches one that is.
+template <class Is>
+bool touchesAny(const engine::GameObject& body, Is is) {
+    for (const engine::Collider* own : body.getComponents<engine::Collider>()) {
+        for (const engine::Collider* other : body.world().physics().touching(*own)) {
+            if (is(*other)) return true;
+        }
+    }
+    return false;
+}
 
 // The larger of the two, where a NaN counts as the largest and stays, so that a flight whose
 // numbers broke down never reads as one that held its point to the millimetre.
@@ -46,6 +60,8 @@ void FlightRecorder::fixedUpdate() {
     sample.heldPoint = c.routePosition;
     sample.lookingPoint = c.lookingAtPoint;
     if (tracker_) sample.lookAhead = tracker_->lookAheadForTargetOffset;
+    sample.onGround = onGround();
+    sample.againstWall = againstWall();
 
     const float error = Vec3::distance(sample.position, sample.heldPoint);
     if (!(error <= kReachRadius)) {  // a NaN distance is not close either
@@ -67,6 +83,23 @@ void FlightRecorder::fixedUpdate() {
 float FlightRecorder::headingError(float heading) const {
     float e = std::abs(heading - controller_->mag->getYawToCenterOn(controller_->lookingAtPoint));
     return e > 1.0f ? 2.0f - e : e;
+}
+
+bool FlightRecorder::onGround() const {
+    return touchesAny(gameObject(),
+                      [this](const engine::Collider& c) { return ground && &c.gameObject() == ground.get(); });
+}
+
+bool FlightRecorder::againstWall() const {
+    return touchesAny(gameObject(), [this](const engine::Collider& c) {
+        return !c.isTrigger && !c.attachedRigidbody() && !(ground && &c.gameObject() == ground.get());
+    });
+}
+
+void FlightRecorder::lateUpdate() {
+    flown_ = flown_ || transform().position().y >= kFlownHeight;
+    if (againstWall()) ++wallContactFrames;
+    landed = landed || (flown_ && onGround());
 }
 
 void FlightRecorder::onCollisionEnter(const engine::Collision& collision) {

@@ -2,6 +2,8 @@
 // Watches a drone fly, once per physics step: its distance to the point it is told to hold and
 // its heading error from some settling time on, whether it touched the ground, whether every
 // sensed value, command, position and distance stayed finite; optionally hands each step to a trace.
+// After every frame it notes what the body touches: a wall (any static collider but the ground),
+// and the ground once the drone has flown.
 
 #include <array>
 #include <functional>
@@ -36,6 +38,10 @@ struct FlightSample {
     engine::Vec3 heldPoint;           // the route position the controller is told to hold or pass, m
     engine::Vec3 lookingPoint;        // m (world)
     float lookAhead = 0.0f;           // the route tracker's look-ahead distance, m
+    // What the body touched after the step before: the ground, and a static collider that is not
+    // the ground (a wall).
+    bool onGround = false;
+    bool againstWall = false;
 };
 
 class FlightRecorder : public engine::Component {
@@ -43,6 +49,9 @@ public:
     // reachedAt keeps the time of the step from which the drone stays this close (m) to its held
     // point in every later step; negative while it is farther away.
     static constexpr float kReachRadius = 0.5f;
+    // A drone has flown once it has been this high (m, world; the laboratory's ground is at 0),
+    // so that a drone made on the ground has not landed yet.
+    static constexpr float kFlownHeight = 1.0f;
 
     // Errors count from this time on, s.
     double settle = 10.0;
@@ -54,11 +63,17 @@ public:
     float maxHeadingError = 0.0f;  // normalised heading, 0..1 for 0..180 degrees
     bool touchedGround = false;
     bool allFinite = true;
+    long wallContactFrames = 0;  // frames after which the body touched a wall
+    bool landed = false;         // the body touched the ground after the drone had flown
 
     [[nodiscard]] float rmsError() const;
+    // What the body touches now.
+    [[nodiscard]] bool onGround() const;
+    [[nodiscard]] bool againstWall() const;
 
     void start() override;
     void fixedUpdate() override;
+    void lateUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
 
 private:
@@ -69,6 +84,7 @@ private:
     double squaredErrors_ = 0.0;
     long samples_ = 0;
     long steps_ = 0;
+    bool flown_ = false;
 };
 
 }  // namespace outpost::lab::navigation

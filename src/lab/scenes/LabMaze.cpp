@@ -47,7 +47,7 @@ engine::Template pinTemplate(const char* name) {
     };
 }
 
-void buildGroundAndWalls(World& world, const MazeLayout& maze) {
+GameObject& buildGroundAndWalls(World& world, const MazeLayout& maze) {
     const Vec3 far = maze.extent();
     GameObject& ground = world.createObject("Ground");
     ground.transform().setPosition({far.x / 2.0f, -0.5f, far.z / 2.0f});
@@ -59,6 +59,7 @@ void buildGroundAndWalls(World& world, const MazeLayout& maze) {
         wall.transform().setPosition(w.centre);
         wall.addComponent<engine::BoxCollider>().size = w.size;
     }
+    return ground;
 }
 
 }  // namespace
@@ -147,11 +148,13 @@ MazeLayout mazeOf(const LabMazeOptions& options) { return options.maze ? *option
 GameObject& buildLabMazeScene(World& world, const LabMazeOptions& options) {
     World::BuildScope scope(world);
     const MazeLayout maze = mazeOf(options);
-    buildGroundAndWalls(world, maze);
+    GameObject& ground = buildGroundAndWalls(world, maze);
     buildMazeCollector(world, {maze.extent().x + kMapGap, 0.0f, 0.0f});
     GameObject& drone = buildExplorerDrone(world, options.run.drone, maze.entrance(kMazeFlightHeight));
     readGainsIfGiven(drone, options.run.gains);
-    drone.addComponent<navigation::FlightRecorder>().settle = 0.0;
+    auto& recorder = drone.addComponent<navigation::FlightRecorder>();
+    recorder.settle = 0.0;
+    recorder.ground = ground.ref();
     return drone;
 }
 
@@ -198,11 +201,14 @@ LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options) {
 
 void readMazeFindings(World& world, const GameObject& drone, LabMazeResult& result) {
     const auto& explorer = *drone.getComponent<mazeExplorer>();
-    result.finished = explorer.FINISHED;
+    const auto& recorder = *drone.getComponent<navigation::FlightRecorder>();
+    result.wallContacts = recorder.wallContactFrames;
+    result.landed = recorder.landed;
+    result.down = (recorder.landed && recorder.onGround()) || recorder.againstWall();
+    result.finished = explorer.FINISHED && !result.down;
     if (result.finished) result.finishedAt = world.time().time;
     result.sweeps = explorer.connectionCounter;
-    result.allFinite =
-        drone.getComponent<navigation::FlightRecorder>()->allFinite && std::isfinite(result.distanceFlown);
+    result.allFinite = recorder.allFinite && std::isfinite(result.distanceFlown);
     if (!explorer.dC || !explorer.dC->data || !explorer.myGraph) return;
     result.grid = explorer.dC->data;
     countCells(result, *result.grid, *result.maze);

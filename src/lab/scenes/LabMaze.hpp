@@ -36,6 +36,7 @@ struct MazeGraphPicture {
 
 struct LabMazeResult {
     bool gainsLoaded = true;
+    // The explorer finished and the drone is neither on the floor nor pinned against a wall.
     bool finished = false;
     double finishedAt = -1.0;  // simulated s; negative when unfinished
     // Of the maze's free cells, the share the grid holds as observed free, 0..1.
@@ -48,6 +49,10 @@ struct LabMazeResult {
     int connections = 0;         // graph connections
     int sweeps = 0;              // ray sweeps
     float distanceFlown = 0.0f;  // m
+    long wallContacts = 0;       // frames after which the drone's body touched a wall
+    bool landed = false;         // the drone touched the floor after it had flown
+    // At the end, the drone lies on the floor after it had flown, or touches a wall.
+    bool down = false;
     bool allFinite = true;
     double simSecondsPerWallSecond = 0.0;  // speed-up over real time
 

@@ -58,20 +58,30 @@ TEST_F(LabMazeCommand, PrintsTheSummaryAsOneJsonObjectAndExitsZeroWhenFinished) 
     std::vector<std::string> keys;
     for (const auto& [key, value] : summary.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"blocked_cells", "connections", "coverage", "distance_flown", "finished",
-                                              "finished_at", "free_cells", "nodes", "sim_seconds_per_wall_second",
-                                              "sweeps", "unobserved_cells"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"blocked_cells", "connections", "coverage", "distance_flown", "finished",
+                                        "finished_at", "free_cells", "landed", "nodes", "sim_seconds_per_wall_second",
+                                        "sweeps", "unobserved_cells", "wall_contacts"}));
     EXPECT_TRUE(summary["finished"].get<bool>());
     EXPECT_GT(summary["finished_at"].get<double>(), 5.0);
     EXPECT_GE(summary["coverage"].get<double>(), 0.95);
     EXPECT_GT(summary["nodes"].get<int>(), 1);
+    EXPECT_EQ(summary["wall_contacts"].get<int>(), 0);
+    EXPECT_FALSE(summary["landed"].get<bool>());
 }
 
 TEST_F(LabMazeCommand, ExitsThreeWhenTheTimeRunsOutFirst) {
-    const ProcessOutcome o = run({"--seconds", "20"});
+    const fs::path trace = root / "trace.csv";
+    const ProcessOutcome o = run({"--seconds", "20", "--trace", trace.string()});
     ASSERT_EQ(o.status, apps::kExitMazeUnfinished) << o.err;
     EXPECT_NE(o.out.find("finished: no\n"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("coverage of the maze's free cells: "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("frames touching a wall: 0\n"), std::string::npos) << o.out;
+    const std::string rows = read(trace);
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), "time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y,route_z,wall,floor");
+    // The last row: no wall touched, and the floor not either.
+    ASSERT_GT(rows.size(), 5u);
+    EXPECT_EQ(rows.substr(rows.size() - 5), ",0,0\n");
 }
 
 TEST_F(LabMazeCommand, DrawsTheMapAsAPngTheSameForTheSameSeed) {

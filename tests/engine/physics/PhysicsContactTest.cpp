@@ -88,6 +88,23 @@ TEST(PhysicsContactTest, CollisionEnterOncePerNewContact) {
     EXPECT_EQ(groundLog.collisions, 2);
 }
 
+TEST(PhysicsContactTest, TellsWhichCollidersTouchOneWhileTheyTouch) {
+    World world;
+    GameObject& ground = staticBox(world, "ground", {0, -0.5f, 0}, {20, 1, 20});
+    staticBox(world, "far", {0, 5, 0});
+    Rigidbody& box = dynamicBox(world, "box", {0, 1.5f, 0});
+    const Collider& groundShape = *ground.getComponent<BoxCollider>();
+    const Collider& boxShape = *box.getComponent<BoxCollider>();
+    steps(world, 5);
+    EXPECT_TRUE(world.physics().touching(boxShape).empty());
+    steps(world, 100);
+    EXPECT_EQ(world.physics().touching(boxShape), std::vector<const Collider*>{&groundShape});
+    EXPECT_EQ(world.physics().touching(groundShape), std::vector<const Collider*>{&boxShape});
+    box.transform().setPosition({0, 2.5f, 0});
+    steps(world, 1);
+    EXPECT_TRUE(world.physics().touching(boxShape).empty());
+}
+
 TEST(PhysicsContactTest, CollisionReachesTheBodyFromAChildCollider) {
     World world;
     staticBox(world, "ground", {0, -0.5f, 0}, {20, 1, 20});

@@ -1,13 +1,16 @@
 // The maze scene: the generator's perfect mazes, the explorer reaching its targets on the
-// small mazes over five seeds, the drone freed from a node it could not settle, and the same
-// seed giving the same exploration.
+// small mazes over five seeds, the drone freed from a node it could not settle, a livelock
+// ended, the drone's contacts with the walls and the floor, and the same seed giving the same
+// exploration.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.hpp"
 #include "lab/navigation/Data.hpp"
+#include "lab/navigation/mazeExplorer.hpp"
 #include "lab/scenes/LabMaze.hpp"
 #include "lab/scenes/MazeLayout.hpp"
 #include "support/TestWorld.hpp"
@@ -143,6 +146,29 @@ TEST(LabMaze, APlanCycleThatSeesNothingNewIsALivelockAndEnds) {
     EXPECT_TRUE(world.logged(
         "mazeExplorer: livelock: no new cell seen and no new node reached for 60 s; gave up node 2 at [x:511,z:500]"));
     EXPECT_TRUE(world.logged("FINISHED: the frontier is empty after 170 sweeps, 2 nodes, 1 given up"));
+}
+
+TEST(LabMaze, CountsTheFramesTheDroneTouchesAWallAndSeesItDownOnTheFloor) {
+    testing::TestWorld world(labWorldOptions(1, std::nullopt, false));
+    LabMazeOptions options;
+    options.maze = MazeLayout(1, 1, 6.0f, 0);
+    engine::GameObject& drone = buildLabMazeScene(world, options);
+    auto& explorer = *drone.getComponent<navigation::mazeExplorer>();
+    LabMazeResult r;
+    r.maze = options.maze;
+    world.frames(600, 1.0f / 60.0f);
+    readMazeFindings(world, drone, r);
+    EXPECT_EQ(r.wallContacts, 0);
+    EXPECT_FALSE(r.down);
+    // The wall's face is 3 units off in +x.
+    explorer.setEnabled(false);
+    explorer.setSinglePointPosition(drone.transform().position() + engine::Vec3(8.0f, 0.0f, 0.0f));
+    world.frames(1200, 1.0f / 60.0f);
+    readMazeFindings(world, drone, r);
+    EXPECT_GT(r.wallContacts, 60);
+    EXPECT_TRUE(r.landed);
+    EXPECT_TRUE(r.down);
+    EXPECT_FALSE(r.finished);
 }
 
 TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
