@@ -13,5 +13,9 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitRefused = 2;
 // `lab maze`: the time ran out before the explorer finished.
 inline constexpr int kExitMazeUnfinished = 3;
+// `lab maze`: the explorer finished having seen too little of the maze to call it explored.
+inline constexpr int kExitMazeIncomplete = 4;
+// `lab maze`: a drone ended on the floor or against a wall.
+inline constexpr int kExitMazeDroneDown = 5;
 
 }  // namespace outpost::apps

@@ -28,7 +28,12 @@ using engine::formatFloat;
 
 constexpr std::string_view kCommand = "lab maze";
 constexpr int kMaxCells = 100;
+// The explorer keeps its drone's paths a metre from blocked cells on either side, and a wall's
+// blocked cells reach up to half a cell into the corridor: narrower corridors leave no such path.
 constexpr float kMinCorridor = 3.0f;
+// Below this width the explorer's nodes, each needing a square 5.5 units wide observed free and
+// standing 5.5 units from the last in one of 13 fixed directions, lose the corridor on most mazes.
+constexpr float kNodeCorridor = 10.0f;
 // The grid reaches 250 units from the entrance; the maze keeps a margin inside that.
 constexpr float kMaxExtent = 240.0f;
 // A row's last two columns are 1 when the drone's body touched a wall, or the floor, after the
@@ -62,7 +67,9 @@ std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& option
         const std::optional<MazeSize> size = parseMazeSize(options.maze);
         if (!size) {
             std::cerr << kCommand << ": --maze takes WxH:C, W and H cells from 1 to " << kMaxCells
-                      << " and corridors C at least " << formatFloat(kMinCorridor) << " units wide, the maze at most "
+                      << " and corridors C at least " << formatFloat(kMinCorridor)
+                      << " units wide (narrower ones leave a drone no path a unit clear of both walls), the maze at "
+                         "most "
                       << formatFloat(kMaxExtent) << " units a side with its walls, such as 4x4:10\n";
             return std::nullopt;
         }
@@ -72,6 +79,20 @@ std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& option
     return exploration;
 }
 
+std::string reasonText(lab::scenes::MazeEnd end) {
+    switch (end) {
+        case lab::scenes::MazeEnd::Finished:
+            return "finished";
+        case lab::scenes::MazeEnd::NothingReachable:
+            return "nothing reachable";
+        case lab::scenes::MazeEnd::DroneDown:
+            return "drone down";
+        case lab::scenes::MazeEnd::TimeLimit:
+            break;
+    }
+    return "time limit";
+}
+
 std::string finishedText(const lab::scenes::LabMazeResult& r) {
     return r.finished ? "yes, at " + formatDouble(r.finishedAt) + " s" : "no";
 }
@@ -79,7 +100,9 @@ std::string finishedText(const lab::scenes::LabMazeResult& r) {
 std::string summaryText(const lab::scenes::LabMazeResult& r) {
     std::ostringstream out;
     out << "finished: " << finishedText(r) << "\n"
+        << "reason: " << reasonText(r.end) << "\n"
         << "coverage of the maze's free cells: " << formatFloat(r.coverage) << "\n"
+        << "complete: " << (r.complete ? "yes" : "no") << "\n"
         << "cells over the maze free / blocked / unobserved: " << r.freeCells << " / " << r.blockedCells << " / "
         << r.unobservedCells << "\n"
         << "nodes: " << r.nodes << "\n"
@@ -96,7 +119,9 @@ std::string jsonText(const lab::scenes::LabMazeResult& r) {
     const nlohmann::json summary = {
         {"finished", r.finished},
         {"finished_at", r.finished ? jsonNumber(r.finishedAt) : nlohmann::json()},
+        {"reason", reasonText(r.end)},
         {"coverage", jsonNumber(r.coverage)},
+        {"complete", r.complete},
         {"free_cells", r.freeCells},
         {"blocked_cells", r.blockedCells},
         {"unobserved_cells", r.unobservedCells},
@@ -141,6 +166,21 @@ lab::scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& opt
     };
 }
 
+// Why a finished exploration saw too little of the maze.
+std::string incompleteText(const lab::scenes::LabMazeResult& r) {
+    std::string why = "the explorer finished having seen " + formatFloat(r.coverage) +
+                      " of the maze's free cells, below " + formatFloat(lab::scenes::kCompleteCoverage);
+    if (r.maze->corridor() < kNodeCorridor) {
+        return why + ": corridors " + formatFloat(r.maze->corridor()) +
+               " units wide are narrower than its node spacing admits (nodes need a square 5.5 units wide observed "
+               "free, 5.5 units apart; they follow corridors " +
+               formatFloat(kNodeCorridor) + " units wide or wider)";
+    }
+    if (r.end == lab::scenes::MazeEnd::NothingReachable) return why + ": no frontier node was left within reach";
+    if (r.givenUp > 0) return why + ": it gave up " + std::to_string(r.givenUp) + " frontier nodes it could not settle";
+    return why + ": its frontier emptied before it reached the rest";
+}
+
 int explore(const MazeOptions& options) {
     std::optional<lab::scenes::LabMazeOptions> exploration = mazeOptions(options);
     if (!exploration) return kExitRefused;
@@ -164,10 +204,25 @@ int explore(const MazeOptions& options) {
     std::cout << summary << std::flush;
     if (window) window->showEnd(summary);
     if (!result.allFinite) return kExitFailed;
-    return Screenshot::statusOf(watchers.shot(), result.finished ? kExitOk : kExitMazeUnfinished, kExitFailed);
+    const int status = mazeExitStatus(result);
+    if (status == kExitMazeIncomplete) std::cerr << kCommand << ": " << incompleteText(result) << "\n";
+    return Screenshot::statusOf(watchers.shot(), status, kExitFailed);
 }
 
 }  // namespace
+
+int mazeExitStatus(const lab::scenes::LabMazeResult& r) {
+    switch (r.end) {
+        case lab::scenes::MazeEnd::TimeLimit:
+            return kExitMazeUnfinished;
+        case lab::scenes::MazeEnd::DroneDown:
+            return kExitMazeDroneDown;
+        case lab::scenes::MazeEnd::Finished:
+        case lab::scenes::MazeEnd::NothingReachable:
+            break;
+    }
+    return r.complete ? kExitOk : kExitMazeIncomplete;
+}
 
 std::optional<MazeSize> parseMazeSize(std::string_view text) {
     const std::size_t by = text.find('x');
@@ -186,8 +241,12 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
     auto options = std::make_shared<MazeOptions>();
     CLI::App* command = lab.add_subcommand(
         "maze",
-        "Let one drone, created at rest in a maze's entrance cell, explore the maze headless until its explorer "
-        "finishes or the time runs out, and summarise what it saw (exit status 3 when the time ran out)");
+        "Let one drone, created at rest in a maze's entrance cell, explore the maze headless until its "
+        "explorer finishes or the time runs out, and summarise what it saw (exit status 0 when it finished "
+        "having seen at least " +
+            formatFloat(lab::scenes::kCompleteCoverage) +
+            " of the maze's free cells, 3 when the time ran out, 4 when it finished having seen less, 5 when "
+            "the drone ended on the floor or against a wall)");
     command
         ->add_option("--maze", options->maze,
                      "A perfect maze of W x H cells with C-unit corridors carved from --seed (default: a fixed maze "

@@ -11,6 +11,10 @@ namespace CLI {
 class App;
 }  // namespace CLI
 
+namespace outpost::lab::scenes {
+struct LabMazeResult;
+}  // namespace outpost::lab::scenes
+
 namespace outpost::apps {
 
 // "WxH:C": W x H cells of C-unit corridors, within the occupancy grid's reach from the entrance.
@@ -20,6 +24,10 @@ struct MazeSize {
     float corridor = 0.0f;  // m
 };
 std::optional<MazeSize> parseMazeSize(std::string_view text);
+
+// 0 for a finish that saw enough of the maze, 3 when the time ran out, 4 for a finish that saw too
+// little, 5 for a drone down.
+int mazeExitStatus(const lab::scenes::LabMazeResult& r);
 
 void addLabMazeCommand(CLI::App& lab, int& exitCode);
 

@@ -133,6 +133,12 @@ void keepPath(LabMazeResult& found, Vec3& last, Vec3 now) {
     if (Vec3::distance(found.path.back(), now) >= kPathSpacing) found.path.push_back(now);
 }
 
+MazeEnd endOf(const mazeExplorer& explorer, bool down) {
+    if (down) return MazeEnd::DroneDown;
+    if (!explorer.FINISHED) return MazeEnd::TimeLimit;
+    return explorer.ending == mazeExplorer::Ending::NothingReachable ? MazeEnd::NothingReachable : MazeEnd::Finished;
+}
+
 void countCells(LabMazeResult& result, const Data& grid, const MazeLayout& maze) {
     forEachMazeCell(grid, maze, [&result](std::uint8_t value, const auto&) {
         if (value == Data::kFree) ++result.freeCells;
@@ -164,7 +170,7 @@ float mazeCoverage(const Data& grid, const MazeLayout& maze) {
     forEachMazeCell(grid, maze, [&](std::uint8_t value, const std::pair<Vec3, Vec3>& bounds) {
         if (!maze.isFree(bounds.first, bounds.second)) return;
         ++free;
-        if (value == Data::kFree) ++seen;
+        if (value != Data::kUnobserved) ++seen;
     });
     return free > 0 ? static_cast<float>(static_cast<double>(seen) / static_cast<double>(free)) : 0.0f;
 }
@@ -207,12 +213,15 @@ void readMazeFindings(World& world, const GameObject& drone, LabMazeResult& resu
     result.down = (recorder.landed && recorder.onGround()) || recorder.againstWall();
     result.finished = explorer.FINISHED && !result.down;
     if (result.finished) result.finishedAt = world.time().time;
+    result.end = endOf(explorer, result.down);
     result.sweeps = explorer.connectionCounter;
+    result.givenUp = explorer.givenUp;
     result.allFinite = recorder.allFinite && std::isfinite(result.distanceFlown);
     if (!explorer.dC || !explorer.dC->data || !explorer.myGraph) return;
     result.grid = explorer.dC->data;
     countCells(result, *result.grid, *result.maze);
     result.coverage = mazeCoverage(*result.grid, *result.maze);
+    result.complete = result.coverage >= kCompleteCoverage;
     result.graph = pictureOf(*explorer.myGraph);
     result.nodes = static_cast<int>(result.graph.nodes.size());
     result.connections = static_cast<int>(result.graph.connections.size());

@@ -34,13 +34,23 @@ struct MazeGraphPicture {
     std::vector<std::pair<int, int>> connections;  // indices into nodes, each pair once
 };
 
+// How an exploration ended: the time ran out first, the explorer finished with an empty
+// frontier or with none of it reachable from the drone, or the drone ended on the floor or
+// against a wall whatever the explorer did.
+enum class MazeEnd { TimeLimit, Finished, NothingReachable, DroneDown };
+
+// The share of the maze's free cells seen from which an exploration is complete.
+inline constexpr float kCompleteCoverage = 0.95f;
+
 struct LabMazeResult {
     bool gainsLoaded = true;
     // The explorer finished and the drone is neither on the floor nor pinned against a wall.
     bool finished = false;
     double finishedAt = -1.0;  // simulated s; negative when unfinished
-    // Of the maze's free cells, the share the grid holds as observed free, 0..1.
+    MazeEnd end = MazeEnd::TimeLimit;
+    // Of the maze's free cells, the share the grid holds as observed, 0..1.
     float coverage = 0.0f;
+    bool complete = false;  // coverage of kCompleteCoverage or more
     // Cells of the grid over the maze's square, outer walls included.
     long freeCells = 0;
     long blockedCells = 0;
@@ -48,6 +58,7 @@ struct LabMazeResult {
     int nodes = 0;               // graph nodes
     int connections = 0;         // graph connections
     int sweeps = 0;              // ray sweeps
+    int givenUp = 0;             // frontier nodes the explorer gave up
     float distanceFlown = 0.0f;  // m
     long wallContacts = 0;       // frames after which the drone's body touched a wall
     bool landed = false;         // the drone touched the floor after it had flown
@@ -77,7 +88,9 @@ engine::GameObject& buildExplorerDrone(engine::World& world, const DroneConfig& 
 // Builds the scene in world and returns the drone's body.
 engine::GameObject& buildLabMazeScene(engine::World& world, const LabMazeOptions& options);
 
-// Of the grid cells whose centre lies in a corridor of the maze, the share observed free.
+// Of the grid cells that lie in a corridor of the maze, the share observed. A cell whose edge a
+// wall's face lies on may be marked blocked, as rounding puts the face's hits in it, yet it has
+// been seen.
 float mazeCoverage(const navigation::Data& grid, const MazeLayout& maze);
 
 // What the exploration has found so far, read into result (whose maze is set): whether it

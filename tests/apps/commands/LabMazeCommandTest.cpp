@@ -14,6 +14,7 @@
 
 #include "apps/cli/ExitCode.hpp"
 #include "apps/commands/LabMazeCommand.hpp"
+#include "lab/scenes/LabMaze.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 
@@ -59,10 +60,12 @@ TEST_F(LabMazeCommand, PrintsTheSummaryAsOneJsonObjectAndExitsZeroWhenFinished) 
     for (const auto& [key, value] : summary.items())
         keys.push_back(key);
     EXPECT_EQ(keys,
-              (std::vector<std::string>{"blocked_cells", "connections", "coverage", "distance_flown", "finished",
-                                        "finished_at", "free_cells", "landed", "nodes", "sim_seconds_per_wall_second",
-                                        "sweeps", "unobserved_cells", "wall_contacts"}));
+              (std::vector<std::string>{"blocked_cells", "complete", "connections", "coverage", "distance_flown",
+                                        "finished", "finished_at", "free_cells", "landed", "nodes", "reason",
+                                        "sim_seconds_per_wall_second", "sweeps", "unobserved_cells", "wall_contacts"}));
     EXPECT_TRUE(summary["finished"].get<bool>());
+    EXPECT_TRUE(summary["complete"].get<bool>());
+    EXPECT_EQ(summary["reason"].get<std::string>(), "finished");
     EXPECT_GT(summary["finished_at"].get<double>(), 5.0);
     EXPECT_GE(summary["coverage"].get<double>(), 0.95);
     EXPECT_GT(summary["nodes"].get<int>(), 1);
@@ -74,7 +77,7 @@ TEST_F(LabMazeCommand, ExitsThreeWhenTheTimeRunsOutFirst) {
     const fs::path trace = root / "trace.csv";
     const ProcessOutcome o = run({"--seconds", "20", "--trace", trace.string()});
     ASSERT_EQ(o.status, apps::kExitMazeUnfinished) << o.err;
-    EXPECT_NE(o.out.find("finished: no\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("finished: no\nreason: time limit\n"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("coverage of the maze's free cells: "), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("frames touching a wall: 0\n"), std::string::npos) << o.out;
     const std::string rows = read(trace);
@@ -82,6 +85,18 @@ TEST_F(LabMazeCommand, ExitsThreeWhenTheTimeRunsOutFirst) {
     // The last row: no wall touched, and the floor not either.
     ASSERT_GT(rows.size(), 5u);
     EXPECT_EQ(rows.substr(rows.size() - 5), ",0,0\n");
+}
+
+TEST_F(LabMazeCommand, ExitsFourSayingWhyWhenItFinishesHavingSeenTooLittle) {
+    const ProcessOutcome o = run({"--maze", "2x2:5.5", "--json"});
+    ASSERT_EQ(o.status, apps::kExitMazeIncomplete) << o.err;
+    const auto summary = nlohmann::json::parse(o.out);
+    EXPECT_TRUE(summary["finished"].get<bool>());
+    EXPECT_FALSE(summary["complete"].get<bool>());
+    EXPECT_EQ(summary["reason"].get<std::string>(), "finished");
+    EXPECT_NE(o.err.find("lab maze: the explorer finished having seen 0."), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("corridors 5.5 units wide are narrower than its node spacing admits"), std::string::npos)
+        << o.err;
 }
 
 TEST_F(LabMazeCommand, DrawsTheMapAsAPngTheSameForTheSameSeed) {
@@ -100,10 +115,11 @@ TEST_F(LabMazeCommand, DrawsTheMapAsAPngTheSameForTheSameSeed) {
 }
 
 TEST_F(LabMazeCommand, RefusesMazesItCannotBuild) {
-    for (const char* maze : {"3x3", "0x3:10", "3x3:2", "x3:10", "3x3:ten", "30x30:10", "3x3:nan"}) {
+    for (const char* maze : {"3x3", "0x3:10", "3x3:2.9", "x3:10", "3x3:ten", "30x30:10", "3x3:nan"}) {
         const ProcessOutcome o = run({"--maze", maze});
         EXPECT_EQ(o.status, 2) << maze;
         EXPECT_NE(o.err.find("--maze takes WxH:C"), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find("corridors C at least 3 units wide"), std::string::npos) << o.err;
     }
 }
 
@@ -116,6 +132,33 @@ TEST(MazeSize, ReadsWidthHeightAndCorridor) {
     EXPECT_TRUE(apps::parseMazeSize("20x20:10").has_value());
     EXPECT_FALSE(apps::parseMazeSize("22x20:10").has_value());
 }
+
+struct StatusCase {
+    const char* name;
+    lab::scenes::MazeEnd end;
+    bool complete;
+    int status;
+};
+
+class MazeStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(MazeStatus, SaysHowTheExplorationEnded) {
+    lab::scenes::LabMazeResult r;
+    r.end = GetParam().end;
+    r.complete = GetParam().complete;
+    EXPECT_EQ(apps::mazeExitStatus(r), GetParam().status);
+}
+
+using lab::scenes::MazeEnd;
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MazeStatus,
+    ::testing::Values(StatusCase{"Complete", MazeEnd::Finished, true, apps::kExitOk},
+                      StatusCase{"Incomplete", MazeEnd::Finished, false, apps::kExitMazeIncomplete},
+                      StatusCase{"CompleteWithNothingReachableLeft", MazeEnd::NothingReachable, true, apps::kExitOk},
+                      StatusCase{"NothingReachable", MazeEnd::NothingReachable, false, apps::kExitMazeIncomplete},
+                      StatusCase{"TimeLimit", MazeEnd::TimeLimit, true, apps::kExitMazeUnfinished},
+                      StatusCase{"DroneDown", MazeEnd::DroneDown, true, apps::kExitMazeDroneDown}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace outpost::testing

@@ -168,6 +168,7 @@ TEST(LabMaze, CountsTheFramesTheDroneTouchesAWallAndSeesItDownOnTheFloor) {
     EXPECT_GT(r.wallContacts, 60);
     EXPECT_TRUE(r.landed);
     EXPECT_TRUE(r.down);
+    EXPECT_EQ(r.end, MazeEnd::DroneDown);
     EXPECT_FALSE(r.finished);
 }
 
