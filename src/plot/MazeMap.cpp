@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -32,7 +33,18 @@ constexpr Rgba kTrueWall{0.25, 0.25, 0.25, 0.25};
 constexpr Rgba kConnection{0.15, 0.40, 0.85, 0.9};
 constexpr Rgba kActiveNode{0.95, 0.50, 0.05, 1.0};
 constexpr Rgba kDeadNode{0.10, 0.25, 0.60, 1.0};
-constexpr Rgba kPath{0.10, 0.60, 0.20, 0.9};
+// The drones' paths, the first drone's first, none of them the connections' blue; past the tenth
+// they take the colours again.
+constexpr std::array<Rgba, 10> kPaths{{{0.10, 0.60, 0.20, 0.9},
+                                       {0.85, 0.20, 0.60, 0.9},
+                                       {0.90, 0.55, 0.00, 0.9},
+                                       {0.45, 0.20, 0.75, 0.9},
+                                       {0.00, 0.65, 0.65, 0.9},
+                                       {0.60, 0.40, 0.10, 0.9},
+                                       {0.95, 0.30, 0.20, 0.9},
+                                       {0.40, 0.40, 0.40, 0.9},
+                                       {0.55, 0.70, 0.00, 0.9},
+                                       {0.05, 0.10, 0.35, 0.9}}};
 constexpr Rgba kInk{0.2, 0.2, 0.2, 1.0};
 
 constexpr double kNodeRadius = 2.5;
@@ -90,9 +102,9 @@ void drawGraph(cairo_t* cr, const View& v, const lab::scenes::MazeGraphPicture& 
     }
 }
 
-void drawPath(cairo_t* cr, const View& v, const std::vector<Vec3>& path) {
+void drawPath(cairo_t* cr, const View& v, const std::vector<Vec3>& path, Rgba colour) {
     if (path.empty()) return;
-    use(cr, kPath);
+    use(cr, colour);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, v.px(path.front().x), v.py(path.front().z));
     for (const Vec3& p : path)
@@ -142,8 +154,10 @@ engine::Result<> MazeMap::writePng(const std::filesystem::path& file) const {
     cairo_fill(cr);
     drawWalls(cr, view, *exploration_.maze);
     drawCells(cr, view, *exploration_.grid, *exploration_.maze);
-    drawGraph(cr, view, exploration_.graph);
-    drawPath(cr, view, exploration_.path);
+    for (const lab::scenes::MazeGraphPicture& graph : exploration_.graphs)
+        drawGraph(cr, view, graph);
+    for (std::size_t k = 0; k < exploration_.paths.size(); ++k)
+        drawPath(cr, view, exploration_.paths[k], kPaths[k % kPaths.size()]);
     drawScaleBar(cr, kBorder, height() - kLegendBand / 2.0);
     cairo_surface_flush(surface.get());
     if (const engine::Result<> saved = savePng(surface.get(), file); !saved)

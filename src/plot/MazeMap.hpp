@@ -1,7 +1,7 @@
 #pragma once
 // The map of one maze exploration as a PNG: the grid's cells over the maze (free, blocked and
-// unobserved in three colours) above the true walls drawn faintly, the exploration graph's
-// nodes and connections, the drone's path and a scale bar. Nine pixels a unit, so a 10 x 10
+// unobserved in three colours) above the true walls drawn faintly, the exploration graphs'
+// nodes and connections, each drone's path in a colour of its own and a scale bar. Nine pixels a unit, so a 10 x 10
 // maze of 10-unit corridors fills about a thousand pixels; +z points down the picture.
 
 #include <filesystem>

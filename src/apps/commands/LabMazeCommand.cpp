@@ -16,6 +16,8 @@
 #include "apps/window/Screenshot.hpp"
 #include "engine/core/NumberText.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "lab/navigation/dataCollector.hpp"
+#include "lab/navigation/mazeExplorer.hpp"
 #include "lab/scenes/LabMaze.hpp"
 #include "plot/MazeMap.hpp"
 
@@ -47,6 +49,7 @@ constexpr TraceFormat kTrace{"time,x,y,z,heading,pV1,pV2,pO1,pO2,route_x,route_y
 
 struct MazeOptions {
     std::string maze;
+    int drones = 1;
     RunArguments run{.seconds = 600.0};
     std::string map;
     ScreenshotArguments screenshot;
@@ -75,6 +78,15 @@ std::optional<lab::scenes::LabMazeOptions> mazeOptions(const MazeOptions& option
         }
         exploration.maze = lab::scenes::MazeLayout(size->width, size->height, size->corridor, options.run.seed);
     }
+    const std::size_t room = lab::scenes::mazeOf(exploration).entrances(options.drones, 0.0f).size();
+    if (room < static_cast<std::size_t>(options.drones)) {
+        std::cerr << kCommand << ": --drones " << options.drones << " needs room for as many drones "
+                  << formatFloat(lab::scenes::MazeLayout::kDroneSpacing) << " units apart and "
+                  << formatFloat(lab::scenes::MazeLayout::kDroneMargin)
+                  << " from the walls near the entrance; this maze has room for " << room << "\n";
+        return std::nullopt;
+    }
+    exploration.drones = options.drones;
     applyRunArguments(options.run, exploration.run);
     return exploration;
 }
@@ -148,37 +160,43 @@ std::string progressText(double simulated, double seconds) {
 lab::scenes::FlightWatch watchInWindow(LabWindow& window, const MazeOptions& options,
                                        const lab::scenes::MazeLayout& maze) {
     auto flown = std::make_shared<float>(0.0f);
-    auto last = std::make_shared<std::optional<engine::Vec3>>();
+    auto last = std::make_shared<std::vector<engine::Vec3>>();
     lab::scenes::FlightWatch seen =
-        window.watch([&options, maze, flown](engine::World& world, const engine::GameObject& drone, double speed) {
+        window.watch([&options, maze, flown](engine::World& world, const engine::GameObject&, double speed) {
             lab::scenes::LabMazeResult r;
             r.maze = maze;
             r.distanceFlown = *flown;
-            lab::scenes::readMazeFindings(world, drone, r);
+            lab::scenes::readMazeFindings(world, r);
             r.simSecondsPerWallSecond = speed;
             return summaryText(options, r);
         });
     return [seen = std::move(seen), flown, last](engine::World& world, const engine::GameObject& drone) {
-        const engine::Vec3 now = drone.transform().position();
-        *flown += engine::Vec3::distance(last->value_or(now), now);
-        *last = now;
+        const auto explorers = world.findObjectsOfType<lab::navigation::mazeExplorer>();
+        for (std::size_t k = 0; k < explorers.size(); ++k) {
+            const engine::Vec3 now = explorers[k]->transform().position();
+            if (k == last->size()) last->push_back(now);
+            *flown += engine::Vec3::distance((*last)[k], now);
+            (*last)[k] = now;
+        }
         seen(world, drone);
     };
 }
 
 // Why a finished exploration saw too little of the maze.
 std::string incompleteText(const lab::scenes::LabMazeResult& r) {
-    std::string why = "the explorer finished having seen " + formatFloat(r.coverage) +
+    std::string why = "the exploration finished having seen " + formatFloat(r.coverage) +
                       " of the maze's free cells, below " + formatFloat(lab::scenes::kCompleteCoverage);
     if (r.maze->corridor() < kNodeCorridor) {
         return why + ": corridors " + formatFloat(r.maze->corridor()) +
-               " units wide are narrower than its node spacing admits (nodes need a square 5.5 units wide observed "
+               " units wide are narrower than the explorer's node spacing admits (nodes need a square 5.5 units wide "
+               "observed "
                "free, 5.5 units apart; they follow corridors " +
                formatFloat(kNodeCorridor) + " units wide or wider)";
     }
     if (r.end == lab::scenes::MazeEnd::NothingReachable) return why + ": no frontier node was left within reach";
-    if (r.givenUp > 0) return why + ": it gave up " + std::to_string(r.givenUp) + " frontier nodes it could not settle";
-    return why + ": its frontier emptied before it reached the rest";
+    if (r.givenUp > 0)
+        return why + ": " + std::to_string(r.givenUp) + " frontier nodes that could not be settled were given up";
+    return why + ": the frontier emptied before the rest was reached";
 }
 
 int explore(const MazeOptions& options) {
@@ -241,12 +259,12 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
     auto options = std::make_shared<MazeOptions>();
     CLI::App* command = lab.add_subcommand(
         "maze",
-        "Let one drone, created at rest in a maze's entrance cell, explore the maze headless until its "
-        "explorer finishes or the time runs out, and summarise what it saw (exit status 0 when it finished "
+        "Let one drone or more, created at rest in a maze's entrance cells, explore the maze headless until their "
+        "explorers finish or the time runs out, and summarise what they saw (exit status 0 when they finished "
         "having seen at least " +
             formatFloat(lab::scenes::kCompleteCoverage) +
-            " of the maze's free cells, 3 when the time ran out, 4 when it finished having seen less, 5 when "
-            "the drone ended on the floor or against a wall)");
+            " of the maze's free cells, 3 when the time ran out, 4 when they finished having seen less, 5 when a "
+            "drone ended on the floor or against a wall)");
     command
         ->add_option("--maze", options->maze,
                      "A perfect maze of W x H cells with C-unit corridors carved from --seed (default: a fixed maze "
@@ -255,6 +273,11 @@ void addLabMazeCommand(CLI::App& lab, int& exitCode) {
     command->add_option("--seconds", options->run.seconds, "Simulated seconds at most, up to 864000")
         ->capture_default_str();
     addSeedOption(*command, options->run.seed, "Seed of the maze and of the shared random generator");
+    command
+        ->add_option("--drones", options->drones,
+                     "Drones exploring together from the entrance cells, sharing one grid, each with its graph")
+        ->capture_default_str()
+        ->check(CLI::Range(1, lab::navigation::dataCollector::kMaxDrones));
     command->add_option("--map", options->map, "PNG file receiving the map of the grid, the graph and the path")
         ->type_name("FILE.png");
     addTraceOption(*command, options->run.trace, "CSV file receiving one row per physics step");

@@ -25,12 +25,14 @@ int dataCollector::initialize(Vec3 dronePosition) {
     }
     if (!initialized) {
         dronesPositions.assign(kMaxDrones, indx{});
+        dronesGoals.assign(kMaxDrones, std::nullopt);
         data = std::make_shared<Data>(dataMaxSize, maxExplorableDistance, dronePosition,
                                       indx(dataMaxSize / 2, dataMaxSize / 2));
         if (dW) dW->setData(data);
         initialized = true;
     }
     dronesPositions[static_cast<std::size_t>(ticket)] = data->v3ToIndx(dronePosition);
+    dronesGoals[static_cast<std::size_t>(ticket)] = dronePosition;
     return ticket++;
 }
 
@@ -41,6 +43,18 @@ void dataCollector::updatePosition(int ticket, Vec3 pos) {
 
 void dataCollector::addDataToTheMatrix(Vec3 v, std::uint8_t b) {
     if (data) data->setValue(v, b);
+}
+
+void dataCollector::claimGoal(int ticket, std::optional<Vec3> goal) {
+    if (ticket >= 0 && ticket < this->ticket) dronesGoals[static_cast<std::size_t>(ticket)] = goal;
+}
+
+bool dataCollector::claimedByOthers(int ticket, Vec3 at, float radius) const {
+    for (int other = 0; other < this->ticket; ++other) {
+        const std::optional<Vec3>& goal = dronesGoals[static_cast<std::size_t>(other)];
+        if (other != ticket && goal && Vec3::distance(*goal, at) < radius) return true;
+    }
+    return false;
 }
 
 bool dataCollector::sameIndx(Vec3 a, Vec3 b) const {

@@ -172,6 +172,10 @@ void mazeExplorer::plan(Vec3 here) {
         initialInterval += kWaitAfterEmptyPlan;
         return;
     }
+    // Drones sharing the grid but each with its graph would all fly to the same nearest frontier.
+    if (dC->claimedByOthers(ticket, finalDestination->center, kClaimRadius)) {
+        if (Node* unclaimed = nearestUnclaimedFrontier()) finalDestination = unclaimed;
+    }
     std::list<Node*> route = *Graph::getPathTo(finalDestination);
     const bool sectorStart = actualNode == myGraph->nearestTo(here, myGraph->getCloseNeighbors(here));
     const bool direct = sectorStart && !route.empty() && myGraph->roomBetween(here, route.front()->center);
@@ -192,6 +196,7 @@ bool mazeExplorer::searchFrom(Node& start) {
 }
 
 void mazeExplorer::follow(std::list<Node*> nodes, Vec3 here) {
+    dC->claimGoal(ticket, finalDestination->center);
     path = std::move(nodes);
     actualDestination = path.front();
     path.pop_front();
@@ -234,6 +239,20 @@ Node* mazeExplorer::nearestReachableFrontier() const {
     float best = std::numeric_limits<float>::max();
     for (Node* n : myGraph->activeNodes) {
         if (n->isActive() && n->predecessor && n->estimation < best) {
+            best = n->estimation;
+            nearest = n;
+        }
+    }
+    return nearest;
+}
+
+Node* mazeExplorer::nearestUnclaimedFrontier() const {
+    Node* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (Node* n : myGraph->activeNodes) {
+        const bool reachedBySearch = n->isSource || n->predecessor;
+        if (n->isActive() && reachedBySearch && n->estimation < best &&
+            !dC->claimedByOthers(ticket, n->center, kClaimRadius)) {
             best = n->estimation;
             nearest = n;
         }
@@ -297,6 +316,7 @@ void mazeExplorer::travel(float dt) {
 
 void mazeExplorer::finish(const std::string& why, Ending end) {
     FINISHED = true;
+    dC->claimGoal(ticket, std::nullopt);
     ending = end;
     const std::string gaveUp = givenUp > 0 ? ", " + std::to_string(givenUp) + " given up" : "";
     log("FINISHED: " + why + " after " + std::to_string(connectionCounter) + " sweeps, " +

@@ -40,6 +40,10 @@ public:
     // since, before its plans count as a livelock: longer than a reconnection pass takes to come.
     static constexpr double kLivelockSeconds = 60.0;
 
+    // A frontier node closer than this (m) to another drone's goal is left to that drone while
+    // another can be reached: two node spacings, so that drones part where the corridors fork.
+    static constexpr float kClaimRadius = 11.0f;
+
     // Why the exploration ended.
     enum class Ending { None, FrontierEmpty, NothingReachable };
 
@@ -82,6 +86,9 @@ private:
     void onEmptyPlan(engine::Vec3 here);
     // The frontier node nearest by path of those the last search reached, the source aside.
     [[nodiscard]] Node* nearestReachableFrontier() const;
+    // The frontier node nearest by path of those the last search reached, the source included,
+    // that lies kClaimRadius or more from every other drone's goal; none when none does.
+    [[nodiscard]] Node* nearestUnclaimedFrontier() const;
     void madeProgress();
     void reached(const Node& n);
     void watchProgress();

@@ -1,10 +1,12 @@
 #include "lab/scenes/LabMaze.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
 
+#include "engine/core/Check.hpp"
 #include "engine/media/MeshRenderer.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -126,17 +128,37 @@ MazeGraphPicture pictureOf(const navigation::Graph& graph) {
     return picture;
 }
 
-// After a frame, at now: the distance flown since last, and a position on the path each kPathSpacing.
-void keepPath(LabMazeResult& found, Vec3& last, Vec3 now) {
+// After a frame, a drone at now: the distance flown since last, and a position on its path each
+// kPathSpacing.
+void keepPath(LabMazeResult& found, std::vector<Vec3>& path, Vec3& last, Vec3 now) {
     found.distanceFlown += Vec3::distance(last, now);
     last = now;
-    if (Vec3::distance(found.path.back(), now) >= kPathSpacing) found.path.push_back(now);
+    if (Vec3::distance(path.back(), now) >= kPathSpacing) path.push_back(now);
 }
 
-MazeEnd endOf(const mazeExplorer& explorer, bool down) {
+// A drone down ends the run's story whatever the explorers did; then one still exploring; then
+// one that found no frontier node within reach.
+MazeEnd endOf(const std::vector<mazeExplorer*>& explorers, bool down) {
     if (down) return MazeEnd::DroneDown;
-    if (!explorer.FINISHED) return MazeEnd::TimeLimit;
-    return explorer.ending == mazeExplorer::Ending::NothingReachable ? MazeEnd::NothingReachable : MazeEnd::Finished;
+    const auto unfinished = [](const mazeExplorer* e) { return !e->FINISHED; };
+    if (std::any_of(explorers.begin(), explorers.end(), unfinished)) return MazeEnd::TimeLimit;
+    const auto stranded = [](const mazeExplorer* e) { return e->ending == mazeExplorer::Ending::NothingReachable; };
+    return std::any_of(explorers.begin(), explorers.end(), stranded) ? MazeEnd::NothingReachable : MazeEnd::Finished;
+}
+
+// A drone's contacts and flight added to result.
+void addDrone(LabMazeResult& result, const mazeExplorer& explorer) {
+    const auto& recorder = *explorer.getComponent<navigation::FlightRecorder>();
+    result.wallContacts += recorder.wallContactFrames;
+    result.landed = result.landed || recorder.landed;
+    result.down = result.down || (recorder.landed && recorder.onGround()) || recorder.againstWall();
+    result.sweeps += explorer.connectionCounter;
+    result.givenUp += explorer.givenUp;
+    result.allFinite = result.allFinite && recorder.allFinite;
+    if (!explorer.myGraph) return;
+    result.graphs.push_back(pictureOf(*explorer.myGraph));
+    result.nodes += static_cast<int>(result.graphs.back().nodes.size());
+    result.connections += static_cast<int>(result.graphs.back().connections.size());
 }
 
 void countCells(LabMazeResult& result, const Data& grid, const MazeLayout& maze) {
@@ -156,12 +178,19 @@ GameObject& buildLabMazeScene(World& world, const LabMazeOptions& options) {
     const MazeLayout maze = mazeOf(options);
     GameObject& ground = buildGroundAndWalls(world, maze);
     buildMazeCollector(world, {maze.extent().x + kMapGap, 0.0f, 0.0f});
-    GameObject& drone = buildExplorerDrone(world, options.run.drone, maze.entrance(kMazeFlightHeight));
-    readGainsIfGiven(drone, options.run.gains);
-    auto& recorder = drone.addComponent<navigation::FlightRecorder>();
-    recorder.settle = 0.0;
-    recorder.ground = ground.ref();
-    return drone;
+    GameObject* first = nullptr;
+    float height = kMazeFlightHeight;
+    for (const Vec3 at : maze.entrances(std::max(options.drones, 1), 0.0f)) {
+        GameObject& drone = buildExplorerDrone(world, options.run.drone, {at.x, height, at.z});
+        height += kMazeHeightStep;
+        readGainsIfGiven(drone, options.run.gains);
+        auto& recorder = drone.addComponent<navigation::FlightRecorder>();
+        recorder.settle = 0.0;
+        recorder.ground = ground.ref();
+        if (!first) first = &drone;
+    }
+    OUTPOST_CHECK(first, "a maze without room for a drone at its entrance");
+    return *first;
 }
 
 float mazeCoverage(const Data& grid, const MazeLayout& maze) {
@@ -183,48 +212,63 @@ LabMazeResult exploreMaze(const LabMazeOptions& options) {
 LabMazeResult exploreMazeIn(World& world, const LabMazeOptions& options) {
     LabMazeResult found;
     found.maze = mazeOf(options);
-    const mazeExplorer* explorer = nullptr;
-    Vec3 last;
+    std::vector<mazeExplorer*> explorers;
+    std::vector<Vec3> last;
     LabRunKind<LabMazeResult> exploration{
         .build = [&](World& w) -> GameObject& {
-            GameObject& drone = buildLabMazeScene(w, options);
-            explorer = drone.getComponent<mazeExplorer>();
-            last = drone.transform().position();
-            found.path.push_back(last);
-            return drone;
+            GameObject& first = buildLabMazeScene(w, options);
+            explorers = w.findObjectsOfType<mazeExplorer>();
+            for (const mazeExplorer* e : explorers) {
+                last.push_back(e->transform().position());
+                found.paths.push_back({last.back()});
+            }
+            return first;
         },
         .figures =
-            [&](World& w, const GameObject& drone) {
-                found.path.push_back(last);
-                readMazeFindings(w, drone, found);
+            [&](World& w, const GameObject&) {
+                for (std::size_t k = 0; k < explorers.size(); ++k)
+                    found.paths[k].push_back(last[k]);
+                readMazeFindings(w, found);
                 return std::move(found);
             },
-        .over = [&] { return explorer->FINISHED; },
-        .afterFrame = [&](const GameObject& drone) { keepPath(found, last, drone.transform().position()); },
+        .over =
+            [&] {
+                return std::all_of(explorers.begin(), explorers.end(),
+                                   [](const mazeExplorer* e) { return e->FINISHED; });
+            },
+        .afterFrame =
+            [&](const GameObject&) {
+                for (std::size_t k = 0; k < explorers.size(); ++k)
+                    keepPath(found, found.paths[k], last[k], explorers[k]->transform().position());
+            },
     };
     return runLabIn(world, options.run, exploration);
 }
 
-void readMazeFindings(World& world, const GameObject& drone, LabMazeResult& result) {
-    const auto& explorer = *drone.getComponent<mazeExplorer>();
-    const auto& recorder = *drone.getComponent<navigation::FlightRecorder>();
-    result.wallContacts = recorder.wallContactFrames;
-    result.landed = recorder.landed;
-    result.down = (recorder.landed && recorder.onGround()) || recorder.againstWall();
-    result.finished = explorer.FINISHED && !result.down;
+void readMazeFindings(World& world, LabMazeResult& result) {
+    const std::vector<mazeExplorer*> explorers = world.findObjectsOfType<mazeExplorer>();
+    result.wallContacts = 0;
+    result.landed = false;
+    result.down = false;
+    result.sweeps = 0;
+    result.givenUp = 0;
+    result.nodes = 0;
+    result.connections = 0;
+    result.graphs.clear();
+    result.allFinite = std::isfinite(result.distanceFlown);
+    for (const mazeExplorer* explorer : explorers)
+        addDrone(result, *explorer);
+    result.end = endOf(explorers, result.down);
+    result.finished = result.end == MazeEnd::Finished || result.end == MazeEnd::NothingReachable;
     if (result.finished) result.finishedAt = world.time().time;
-    result.end = endOf(explorer, result.down);
-    result.sweeps = explorer.connectionCounter;
-    result.givenUp = explorer.givenUp;
-    result.allFinite = recorder.allFinite && std::isfinite(result.distanceFlown);
-    if (!explorer.dC || !explorer.dC->data || !explorer.myGraph) return;
-    result.grid = explorer.dC->data;
+    if (explorers.empty() || !explorers.front()->dC || !explorers.front()->dC->data) return;
+    result.grid = explorers.front()->dC->data;
+    result.freeCells = 0;
+    result.blockedCells = 0;
+    result.unobservedCells = 0;
     countCells(result, *result.grid, *result.maze);
     result.coverage = mazeCoverage(*result.grid, *result.maze);
     result.complete = result.coverage >= kCompleteCoverage;
-    result.graph = pictureOf(*explorer.myGraph);
-    result.nodes = static_cast<int>(result.graph.nodes.size());
-    result.connections = static_cast<int>(result.graph.connections.size());
 }
 
 }  // namespace outpost::lab::scenes

@@ -109,4 +109,22 @@ Vec3 MazeLayout::entrance(float y) const {
     return {middle, y, middle};
 }
 
+std::vector<Vec3> MazeLayout::entrances(int count, float y) const {
+    const Vec3 first = entrance(y);
+    const Vec3 margin{kDroneMargin, 0.0f, kDroneMargin};
+    // The entrance cell and the cells beside it, two pitches either way.
+    const int reach = static_cast<int>(std::ceil(2.0f * pitch() / kDroneSpacing));
+    std::vector<Vec3> spots;
+    for (int i = -reach; i <= reach; ++i) {
+        for (int j = -reach; j <= reach; ++j) {
+            const Vec3 at = first + kDroneSpacing * Vec3{static_cast<float>(i), 0.0f, static_cast<float>(j)};
+            if (isFree(at - margin, at + margin)) spots.push_back(at);
+        }
+    }
+    std::stable_sort(spots.begin(), spots.end(),
+                     [first](Vec3 a, Vec3 b) { return Vec3::distance(a, first) < Vec3::distance(b, first); });
+    spots.resize(std::min(spots.size(), static_cast<std::size_t>(std::max(count, 0))));
+    return spots;
+}
+
 }  // namespace outpost::lab::scenes

@@ -15,6 +15,10 @@ class MazeLayout {
 public:
     static constexpr float kWallThickness = 1.0f;  // m
     static constexpr float kWallHeight = 6.0f;     // m
+    // Drones made together stand this far apart (m), their 0.6-unit bodies well clear of each
+    // other as they take off, and this far (m) from every wall.
+    static constexpr float kDroneSpacing = 1.5f;
+    static constexpr float kDroneMargin = 1.0f;
 
     struct Wall {
         engine::Vec3 centre;  // m (world)
@@ -41,6 +45,10 @@ public:
     // The drone's place in the entrance cell at the given height: a quarter unit off its middle
     // in x and z.
     [[nodiscard]] engine::Vec3 entrance(float y) const;
+    // Up to `count` places for drones at the given height: the entrance first, then the spots of
+    // a grid kDroneSpacing wide through it that keep kDroneMargin from every wall, nearest the
+    // entrance first, in its cell and the cells beside it. Fewer when they have no more room.
+    [[nodiscard]] std::vector<engine::Vec3> entrances(int count, float y) const;
 
 private:
     void carve(std::uint32_t seed);

@@ -94,8 +94,9 @@ TEST_F(LabMazeCommand, ExitsFourSayingWhyWhenItFinishesHavingSeenTooLittle) {
     EXPECT_TRUE(summary["finished"].get<bool>());
     EXPECT_FALSE(summary["complete"].get<bool>());
     EXPECT_EQ(summary["reason"].get<std::string>(), "finished");
-    EXPECT_NE(o.err.find("lab maze: the explorer finished having seen 0."), std::string::npos) << o.err;
-    EXPECT_NE(o.err.find("corridors 5.5 units wide are narrower than its node spacing admits"), std::string::npos)
+    EXPECT_NE(o.err.find("lab maze: the exploration finished having seen 0."), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("corridors 5.5 units wide are narrower than the explorer's node spacing admits"),
+              std::string::npos)
         << o.err;
 }
 
@@ -121,6 +122,15 @@ TEST_F(LabMazeCommand, RefusesMazesItCannotBuild) {
         EXPECT_NE(o.err.find("--maze takes WxH:C"), std::string::npos) << o.err;
         EXPECT_NE(o.err.find("corridors C at least 3 units wide"), std::string::npos) << o.err;
     }
+}
+
+TEST_F(LabMazeCommand, RefusesMoreDronesThanTheGridHasTicketsOrTheEntranceHasRoomFor) {
+    const ProcessOutcome many = run({"--drones", "11"});
+    EXPECT_EQ(many.status, apps::kExitRefused) << many.err;
+    const ProcessOutcome cramped = run({"--maze", "1x1:3", "--drones", "2"});
+    EXPECT_EQ(cramped.status, apps::kExitRefused) << cramped.err;
+    EXPECT_NE(cramped.err.find("--drones 2 needs room for as many drones"), std::string::npos) << cramped.err;
+    EXPECT_NE(cramped.err.find("this maze has room for 1"), std::string::npos) << cramped.err;
 }
 
 TEST(MazeSize, ReadsWidthHeightAndCorridor) {

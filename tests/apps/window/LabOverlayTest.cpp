@@ -127,11 +127,11 @@ float cellArea(const std::pair<Vec3, Vec3>& bounds) {
 TEST(LabOverlay, LaysTheMazesGridOnTheFloorUnderItsGraph) {
     World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
     const lab::scenes::LabMazeOptions options;
-    engine::GameObject& drone = lab::scenes::buildLabMazeScene(world, options);
+    lab::scenes::buildLabMazeScene(world, options);
     world.runFor(40.0, 1.0f / 60.0f);
     lab::scenes::LabMazeResult found;
     found.maze = lab::scenes::mazeOf(options);
-    lab::scenes::readMazeFindings(world, drone, found);
+    lab::scenes::readMazeFindings(world, found);
     ASSERT_GT(found.connections, 0);
 
     const SceneShapes scene = overlayOf(world);

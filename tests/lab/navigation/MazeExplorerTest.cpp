@@ -199,12 +199,15 @@ TEST(MazeExplorer, AGoalThatLeftTheFrontierEndsThePathAndWaitsASecond) {
 }
 
 // A frozen explorer whose grid and graph a test lays out by hand before it plans once; the root
-// stands at kStart, and the sectors' edges in x lie at -0.25, 24.725 and 49.7.
+// stands at kStart, out of the frontier, and the sectors' edges in x lie at -0.25, 24.725 and 49.7.
 struct Planning : FrozenExplorer {
     std::vector<std::unique_ptr<Node>> nodes;
     Node& root;
 
-    Planning() : root((world.frames(1, kFrame), *explorer.myGraph->getRoot())) { root.deactivateNode(); }
+    Planning() : root((world.frames(1, kFrame), *explorer.myGraph->getRoot())) {
+        root.deactivateNode();
+        explorer.myGraph->activeNodes.remove(&root);
+    }
     void setCells(Vec3 low, Vec3 high, std::uint8_t value) {
         Data& grid = *collector.data;
         const indx a = grid.v3ToIndx(low);
@@ -268,6 +271,26 @@ TEST(MazeExplorer, APlanFromASectorWithoutNodesFliesToTheNodeInSight) {
     EXPECT_TRUE(p.explorer.path.empty());
 }
 
+// Another drone heads for the spot by the nearest frontier node, so this one takes the other.
+TEST(MazeExplorer, LeavesTheFrontierByAnotherDronesGoalToThatDrone) {
+    Planning p;
+    p.setCells({-15.0f, 0.0f, -3.0f}, {15.0f, 0.0f, 3.0f}, Data::kFree);
+    Node& near = p.add({5.5f, 2.0f, 0.0f}, true);
+    Node& far = p.add({-9.0f, 2.0f, 0.0f}, true);
+    Planning::join(p.root, near);
+    Planning::join(p.root, far);
+    const int other = p.collector.initialize({20.0f, 2.0f, 0.0f});
+    p.collector.claimGoal(other, Vec3{8.0f, 2.0f, 0.0f});
+    p.planFrom(kStart);
+    ASSERT_TRUE(p.explorer.pathInitialized);
+    EXPECT_EQ(p.explorer.finalDestination, &far);
+    EXPECT_EQ(p.collector.dronesGoals[0], far.center);
+    p.collector.claimGoal(other, std::nullopt);
+    p.explorer.pathInitialized = false;
+    p.planFrom(kStart);
+    EXPECT_EQ(p.explorer.finalDestination, &near);
+}
+
 TEST(MazeExplorer, ADroneThatSeesNoNodeMakesNoPlanAndWaits) {
     Planning p;
     Node& goal = p.add({51.5f, 2.0f, 0.0f}, true);
@@ -299,7 +322,6 @@ TEST(MazeExplorer, GivesUpANodeItCannotSettleAfterAMinuteOfSeeingNothingNew) {
 // The one frontier node lies beyond the rays' reach and is joined to nothing the drone sees.
 TEST(MazeExplorer, FinishesAMinuteAfterPlansFromEveryNodeInSightFailed) {
     Planning p;
-    p.explorer.myGraph->activeNodes.remove(&p.root);
     p.add({80.0f, 2.0f, 0.0f}, true);
     p.world.frames(60 * 60, kFrame);
     EXPECT_FALSE(p.explorer.FINISHED);

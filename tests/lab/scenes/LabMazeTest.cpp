@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "lab/navigation/Data.hpp"
+#include "lab/navigation/dataCollector.hpp"
 #include "lab/navigation/mazeExplorer.hpp"
 #include "lab/scenes/LabMaze.hpp"
 #include "lab/scenes/MazeLayout.hpp"
@@ -81,6 +82,24 @@ TEST(MazeLayout, KnowsItsCorridorsFromItsWalls) {
     EXPECT_TRUE(m.isFree({0.5f, 0.0f, 0.5f}, {6.5f, 0.0f, 6.5f}));
     EXPECT_FALSE(m.isFree({0.4f, 0.0f, 1.0f}, {1.0f, 0.0f, 2.0f}));
     EXPECT_FALSE(m.isFree({6.0f, 0.0f, 1.0f}, {6.6f, 0.0f, 2.0f}));
+}
+
+TEST(MazeLayout, PlacesDronesApartAndClearOfTheWallsNearestTheEntranceFirst) {
+    const MazeLayout m(3, 3, 10.0f, 1);
+    const std::vector<engine::Vec3> spots = m.entrances(10, 2.0f);
+    ASSERT_EQ(spots.size(), 10u);
+    EXPECT_EQ(spots.front(), m.entrance(2.0f));
+    const engine::Vec3 margin{MazeLayout::kDroneMargin, 0.0f, MazeLayout::kDroneMargin};
+    for (std::size_t a = 0; a < spots.size(); ++a) {
+        EXPECT_TRUE(m.isFree(spots[a] - margin, spots[a] + margin)) << a;
+        if (a > 0) {
+            EXPECT_GE(engine::Vec3::distance(spots[a], m.entrance(2.0f)),
+                      engine::Vec3::distance(spots[a - 1], m.entrance(2.0f)));
+        }
+        for (std::size_t b = 0; b < a; ++b)
+            EXPECT_GE(engine::Vec3::distance(spots[a], spots[b]), MazeLayout::kDroneSpacing - 1e-4f) << a << " " << b;
+    }
+    EXPECT_EQ(MazeLayout(1, 1, 3.0f, 0).entrances(3, 2.0f).size(), 1u);
 }
 
 struct TargetCase {
@@ -157,19 +176,45 @@ TEST(LabMaze, CountsTheFramesTheDroneTouchesAWallAndSeesItDownOnTheFloor) {
     LabMazeResult r;
     r.maze = options.maze;
     world.frames(600, 1.0f / 60.0f);
-    readMazeFindings(world, drone, r);
+    readMazeFindings(world, r);
     EXPECT_EQ(r.wallContacts, 0);
     EXPECT_FALSE(r.down);
     // The wall's face is 3 units off in +x.
     explorer.setEnabled(false);
     explorer.setSinglePointPosition(drone.transform().position() + engine::Vec3(8.0f, 0.0f, 0.0f));
     world.frames(1200, 1.0f / 60.0f);
-    readMazeFindings(world, drone, r);
+    readMazeFindings(world, r);
     EXPECT_GT(r.wallContacts, 60);
     EXPECT_TRUE(r.landed);
     EXPECT_TRUE(r.down);
     EXPECT_EQ(r.end, MazeEnd::DroneDown);
     EXPECT_FALSE(r.finished);
+}
+
+// Two drones register with the one grid, each with a graph of its own rooted where it started,
+// the second flying higher so that they pass above one another, and the map keeps both paths.
+TEST(LabMaze, TwoDronesShareTheGridAndExploreTheMazeTogether) {
+    testing::TestWorld world(labWorldOptions(1, std::nullopt, false));
+    LabMazeOptions options;
+    options.maze = MazeLayout(3, 3, 10.0f, 1);
+    options.run.seed = 1;
+    options.drones = 2;
+    const LabMazeResult r = exploreMazeIn(world, options);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.wallContacts, 0);
+    const std::vector<navigation::mazeExplorer*> explorers = world.findObjectsOfType<navigation::mazeExplorer>();
+    ASSERT_EQ(explorers.size(), 2u);
+    EXPECT_EQ(explorers[0]->ticket, 0);
+    EXPECT_EQ(explorers[1]->ticket, 1);
+    EXPECT_EQ(explorers[0]->dC->data, explorers[1]->dC->data);
+    EXPECT_NE(explorers[0]->myGraph.get(), explorers[1]->myGraph.get());
+    EXPECT_EQ(explorers[0]->myGraph->getRoot()->center.y, kMazeFlightHeight);
+    EXPECT_EQ(explorers[1]->myGraph->getRoot()->center.y, kMazeFlightHeight + kMazeHeightStep);
+    ASSERT_EQ(r.paths.size(), 2u);
+    ASSERT_EQ(r.graphs.size(), 2u);
+    EXPECT_EQ(r.nodes, static_cast<int>(r.graphs[0].nodes.size() + r.graphs[1].nodes.size()));
+    EXPECT_GT(r.paths[1].size(), 10u);
 }
 
 TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
@@ -184,9 +229,7 @@ TEST(LabMaze, TheSameSeedGivesTheSameExploration) {
     EXPECT_EQ(a.distanceFlown, b.distanceFlown);
     EXPECT_EQ(a.nodes, b.nodes);
     EXPECT_EQ(a.connections, b.connections);
-    ASSERT_EQ(a.path.size(), b.path.size());
-    for (std::size_t k = 0; k < a.path.size(); ++k)
-        ASSERT_EQ(a.path[k], b.path[k]) << k;
+    EXPECT_EQ(a.paths, b.paths);
     EXPECT_EQ(a.grid->dataArray, b.grid->dataArray);
 }
 
