@@ -139,7 +139,7 @@ void mazeExplorer::pathManager() {
     if (!pathInitialized) {
         plan(here);
     } else {
-        travel(dt);
+        travel(here, dt);
     }
 }
 
@@ -292,26 +292,52 @@ void mazeExplorer::watchProgress() {
     initialInterval = kWaitAfterPath;
 }
 
-void mazeExplorer::travel(float dt) {
+// Two rules keep the drone flowing where the path allows. Near a node on the way, from which the
+// drone sees the next node with room on either side, as the point does, the point moves on to it
+// without waiting for the drone to come within a unit: the drone stopped at every node. And when
+// the goal leaves the frontier, which its sweeps settle as it comes near, the drone plans again at
+// once, the point going on from where it is when it has room to: it braked and waited a second.
+void mazeExplorer::travel(Vec3 here, float dt) {
+    if (!path.empty() && Vec3::distance(here, actualDestination->center) < kLostBeyond && roomToPass(here)) {
+        passOn();
+        return;
+    }
     if (isArrived(actualDestination->center)) {
-        reached(*actualDestination);
         if (!path.empty()) {
-            actualNode = actualDestination;
-            actualDestination = path.front();
-            path.pop_front();
+            passOn();
         } else {
+            reached(*actualDestination);
             initialInterval = kWaitAfterPath;
             pathInitialized = false;
         }
         return;
     }
     if (!finalDestination->isActive()) {
-        initialInterval = kWaitAfterPath;
-        pathInitialized = false;
+        replan(here);
         return;
     }
     if (getDistanceFromRoutePoint() >= kLostBeyond) return;
     setSinglePointPosition(Vec3::moveTowards(getSinglePointPosition(), actualDestination->center, kPointSpeed * dt));
+}
+
+bool mazeExplorer::roomToPass(Vec3 here) const {
+    const Vec3 next = path.front()->center;
+    return myGraph->inSight(here, next) && myGraph->roomBetween(here, next) &&
+           myGraph->roomBetween(getSinglePointPosition(), next);
+}
+
+void mazeExplorer::passOn() {
+    reached(*actualDestination);
+    actualNode = actualDestination;
+    actualDestination = path.front();
+    path.pop_front();
+}
+
+void mazeExplorer::replan(Vec3 here) {
+    const Vec3 point = getSinglePointPosition();
+    pathInitialized = false;
+    plan(here);
+    if (pathInitialized && myGraph->roomBetween(point, actualDestination->center)) setSinglePointPosition(point);
 }
 
 void mazeExplorer::finish(const std::string& why, Ending end) {

@@ -81,7 +81,13 @@ private:
     // Searches from start, which becomes actualNode, for finalDestination; false for an empty
     // frontier.
     bool searchFrom(Node& start);
-    void travel(float dt);
+    void travel(engine::Vec3 here, float dt);
+    // Whether the drone sees the path's next node with room, and the point has room to it too.
+    [[nodiscard]] bool roomToPass(engine::Vec3 here) const;
+    // The next node of the path becomes the one flown to.
+    void passOn();
+    // Plans again at once, in flight.
+    void replan(engine::Vec3 here);
     void follow(std::list<Node*> nodes, engine::Vec3 here);
     void onEmptyPlan(engine::Vec3 here);
     // The frontier node nearest by path of those the last search reached, the source aside.

@@ -1,6 +1,7 @@
 // The maze explorer on a frozen drone or a flying one: what one ray records, the first five
-// seconds of waiting, a walled box that is finished at the first plan, and a maze explored to
-// its end.
+// seconds of waiting, a walled box that is finished at the first plan, a maze explored to its
+// end, where plans start, how the point moves on along a path and past other drones' goals, and
+// how a node that cannot be settled, or a frontier out of reach, ends.
 
 #include <gtest/gtest.h>
 
@@ -190,14 +191,6 @@ INSTANTIATE_TEST_SUITE_P(Distances, LostDrone,
                                            LostCase{"Beyond", 7.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MazeExplorer, AGoalThatLeftTheFrontierEndsThePathAndWaitsASecond) {
-    Travelling t({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -1.0f});
-    t.last->active = false;
-    t.explorer.pathManager();
-    EXPECT_FALSE(t.explorer.pathInitialized);
-    EXPECT_EQ(t.explorer.initialInterval, 1.0f);
-}
-
 // A frozen explorer whose grid and graph a test lays out by hand before it plans once; the root
 // stands at kStart, out of the frontier, and the sectors' edges in x lie at -0.25, 24.725 and 49.7.
 struct Planning : FrozenExplorer {
@@ -289,6 +282,57 @@ TEST(MazeExplorer, LeavesTheFrontierByAnotherDronesGoalToThatDrone) {
     p.explorer.pathInitialized = false;
     p.planFrom(kStart);
     EXPECT_EQ(p.explorer.finalDestination, &near);
+}
+
+struct PassCase {
+    const char* name;
+    bool wallOnTheWay;  // a blocked cell on the line from the drone to the path's next node
+    bool passes;
+};
+
+class PassingANode : public ::testing::TestWithParam<PassCase> {};
+
+// The drone is 3 units from the node it flies to, the path's last node round the corner beyond.
+TEST_P(PassingANode, TheDroneTakesTheNextNodeOnceItSeesItWithRoom) {
+    Planning p;
+    p.setCells({-3.0f, 0.0f, -3.0f}, {8.0f, 0.0f, 9.0f}, Data::kFree);
+    if (GetParam().wallOnTheWay) p.setCells({1.5f, 0.0f, 3.0f}, {1.5f, 0.0f, 3.0f}, Data::kBlocked);
+    Node& corner = p.add(kStart + Vec3{3.0f, 0.0f, 0.0f}, false);
+    Node& last = p.add(kStart + Vec3{3.0f, 0.0f, 6.0f}, true);
+    p.explorer.pathInitialized = true;
+    p.explorer.actualDestination = &corner;
+    p.explorer.finalDestination = &last;
+    p.explorer.path = {&last};
+    p.explorer.setSinglePointPosition(kStart + Vec3{2.0f, 0.0f, 0.0f});
+    p.explorer.initialInterval = 0.0f;
+    p.explorer.pathManager();
+    EXPECT_EQ(p.explorer.actualDestination, GetParam().passes ? &last : &corner);
+    EXPECT_EQ(p.explorer.path.empty(), GetParam().passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PassingANode,
+                         ::testing::Values(PassCase{"Clear", false, true}, PassCase{"Walled", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The goal left the frontier as the drone came near: it plans again at once, the point going on.
+TEST(MazeExplorer, AGoalThatLeftTheFrontierIsReplacedAtOnceThePointGoingOn) {
+    Planning p;
+    p.setCells({-15.0f, 0.0f, -3.0f}, {15.0f, 0.0f, 3.0f}, Data::kFree);
+    Node& settled = p.add({5.5f, 2.0f, 0.0f}, false);
+    Node& other = p.add({-9.0f, 2.0f, 0.0f}, true);
+    Planning::join(p.root, settled);
+    Planning::join(p.root, other);
+    const Vec3 point = kStart + Vec3{-2.0f, 0.0f, 0.0f};
+    p.explorer.pathInitialized = true;
+    p.explorer.actualDestination = &settled;
+    p.explorer.finalDestination = &settled;
+    p.explorer.setSinglePointPosition(point);
+    p.explorer.initialInterval = 0.0f;
+    p.explorer.pathManager();
+    ASSERT_TRUE(p.explorer.pathInitialized);
+    EXPECT_EQ(p.explorer.finalDestination, &other);
+    EXPECT_LE(p.explorer.initialInterval, 0.0f);
+    EXPECT_EQ(p.explorer.getSinglePointPosition(), point);
 }
 
 TEST(MazeExplorer, ADroneThatSeesNoNodeMakesNoPlanAndWaits) {

@@ -110,14 +110,18 @@ struct TargetCase {
 
 class Targets : public ::testing::TestWithParam<TargetCase> {};
 
-TEST_P(Targets, TheDroneFinishesWithinTenMinutesSeeingMostOfTheMaze) {
+// Within a minute for each cell along the maze's side, having touched no wall.
+TEST_P(Targets, TheDroneFinishesCompleteWithinAMinuteAMazeCellWithoutTouchingAWall) {
     LabMazeOptions options;
     options.maze = MazeLayout(GetParam().side, GetParam().side, 10.0f, GetParam().seed);
     options.run.seed = GetParam().seed;
     const LabMazeResult r = exploreMaze(options);
     ASSERT_TRUE(r.finished);
-    EXPECT_LE(r.finishedAt, 600.0);
-    EXPECT_GE(r.coverage, 0.95f);
+    EXPECT_EQ(r.end, MazeEnd::Finished);
+    EXPECT_LE(r.finishedAt, 60.0 * GetParam().side);
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.wallContacts, 0);
+    EXPECT_FALSE(r.landed);
     EXPECT_TRUE(r.allFinite);
 }
 
