@@ -280,21 +280,24 @@ void mazeExplorer::watchProgress() {
     if (seenCells_ != cellsAtProgress_) madeProgress();
     if (time().time - progressAt_ < kLivelockSeconds) return;
     madeProgress();
-    if (!reachableGoal_ || !finalDestination->isActive()) {
+    if (!reachableGoal_) {
         finish("no frontier node can be reached from where the drone is", Ending::NothingReachable);
         return;
     }
-    finalDestination->deactivateNode();
-    ++givenUp;
-    log("mazeExplorer: livelock: no new cell seen and no new node reached for " +
-        std::to_string(static_cast<int>(kLivelockSeconds)) + " s; gave up " + nodeText(*finalDestination, *dC->data));
+    if (finalDestination->isActive()) {
+        finalDestination->deactivateNode();
+        ++givenUp;
+        log("mazeExplorer: livelock: no new cell seen and no new node reached for " +
+            std::to_string(static_cast<int>(kLivelockSeconds)) + " s; gave up " +
+            nodeText(*finalDestination, *dC->data));
+    }
     pathInitialized = false;
     initialInterval = kWaitAfterPath;
 }
 
-// Two rules keep the drone flowing where the path allows. Near a node on the way, from which the
-// drone sees the next node with room on either side, as the point does, the point moves on to it
-// without waiting for the drone to come within a unit: the drone stopped at every node. And when
+// Two rules keep the drone flowing where the path allows. Near a node on the way, when the drone
+// sees the next node with room on either side and the point has room to it too, the point moves
+// on to it without waiting for the drone to come within a unit: the drone stopped at every node. And when
 // the goal leaves the frontier, which its sweeps settle as it comes near, the drone plans again at
 // once, the point going on from where it is when it has room to: it braked and waited a second.
 void mazeExplorer::travel(Vec3 here, float dt) {
