@@ -1,6 +1,8 @@
 #include "apps/commands/LabArguments.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -115,9 +117,10 @@ void writeFlightRow(std::ostream& out, const lab::navigation::FlightSample& s) {
 }
 
 bool openTrace(std::string_view command, const std::string& file, std::ofstream& out, std::string_view header) {
+    errno = 0;
     out.open(file, std::ios::binary | std::ios::trunc);
     if (!out) {
-        std::cerr << command << ": cannot write the trace to " << file << "\n";
+        std::cerr << command << ": cannot write the trace to " << file << ": " << std::strerror(errno) << "\n";
         return false;
     }
     out << header << '\n';

@@ -75,15 +75,15 @@ void setFileOptions(const TuningOptions& options, SceneOptions& scene) {
     scene.PathFileToRead = "from";
 }
 
-// Steps the manager's world for a turn, or until done() or a stop is asked for, calling shown()
-// after every frame and putting status() on the status line once a simulated second. False once
-// the run is over, and then endTuning ends it.
+// Steps the manager's world for a turn, or until done(), a stop is asked for or a file could not
+// be written, calling shown() after every frame and putting status() on the status line once a
+// simulated second. False once the run is over, and then endTuning ends it.
 template <class Manager>
 bool stepTurn(engine::World& world, const Manager& manager, const TuningOptions& options, int run,
               RunProgress& progress, const std::function<bool()>& done, const std::function<void()>& shown,
               const std::function<std::string()>& status) {
     for (long frame = 0; frame < lab::scenes::kTurnFrames; ++frame) {
-        if (manager.failed() || done() || StopSignal::requested()) return false;
+        if (manager.failed() || manager.writeFailure() || done() || StopSignal::requested()) return false;
         world.runFrame(lab::scenes::kTuningFrame);
         shown();
         if (world.time().frameCount % kStatusFrames == 0) progress.bar(runPrefix(options, run) + status());
@@ -91,17 +91,25 @@ bool stepTurn(engine::World& world, const Manager& manager, const TuningOptions&
     return true;
 }
 
-// One more frame, in which the manager writes its log. False when the manager refused to start:
-// the few lines it logged, which say why, go to progress.
+// One more frame, in which the manager writes its log. False when the manager refused to start
+// (the few lines it logged, which say why, go to progress) or a file could not be written (said
+// through progress, with its path and the reason).
 template <class Manager>
-bool endTuning(engine::World& world, Manager& manager, const TuningOptions& options, int run, RunProgress& progress) {
+bool endTuning(engine::World& world, Manager& manager, std::string_view command, const TuningOptions& options, int run,
+               RunProgress& progress) {
     if (manager.failed()) {
         for (const engine::LogLine& line : world.log().lines())
             progress.line(runPrefix(options, run) + line.text);
         return false;
     }
-    manager.save = true;
-    world.runFrame(lab::scenes::kTuningFrame);
+    if (!manager.writeFailure()) {
+        manager.save = true;
+        world.runFrame(lab::scenes::kTuningFrame);
+    }
+    if (const std::optional<std::string>& failure = manager.writeFailure()) {
+        progress.line(runPrefix(options, run) + std::string(command) + ": " + *failure + "; the run stopped there");
+        return false;
+    }
     return true;
 }
 
@@ -139,7 +147,7 @@ engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& optio
     };
     while (stepTurn(world, manager, options, run, progress, done, show, status))
         co_await engine::endOfTurn();
-    if (!endTuning(world, manager, options, run, progress)) co_return std::nullopt;
+    if (!endTuning(world, manager, Search::kCommand.name, options, run, progress)) co_return std::nullopt;
     TuningRun result;
     result.seed = seed;
     for (std::size_t k = 0; wanted == 0 || k < wanted; ++k) {

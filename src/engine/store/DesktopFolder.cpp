@@ -70,10 +70,17 @@ fs::path DesktopFolder::resolve(const std::optional<fs::path>& explicitDir, cons
 }
 
 std::optional<fs::path> DesktopFolder::pathFor(std::string_view labName) const {
-    auto refuse = [&](std::string_view why) -> std::optional<fs::path> {
-        log_.error("desktop folder: refused the laboratory file name \"" + std::string(labName) +
-                   "\": " + std::string(why));
+    Result<fs::path> file = fileOf(labName);
+    if (!file) {
+        log_.error("desktop folder: " + file.error());
         return std::nullopt;
+    }
+    return std::move(*file);
+}
+
+Result<fs::path> DesktopFolder::fileOf(std::string_view labName) const {
+    auto refuse = [&](std::string_view why) -> Failure {
+        return fail("refused the laboratory file name \"" + std::string(labName) + "\": " + std::string(why));
     };
     if (root_.empty()) return refuse("no desktop folder is set");
     if (labName.empty()) return refuse("it is empty");
@@ -125,21 +132,25 @@ std::optional<std::string> DesktopFolder::read(std::string_view labName) const {
     return content;
 }
 
-bool DesktopFolder::write(std::string_view labName, std::string_view content) const {
-    auto file = pathFor(labName);
-    if (!file) return false;
+Result<> DesktopFolder::write(std::string_view labName, std::string_view content) const {
+    Result<> written = replace(labName, content);
+    if (!written) log_.error("desktop folder: " + written.error());
+    return written;
+}
+
+Result<> DesktopFolder::replace(std::string_view labName, std::string_view content) const {
+    const Result<fs::path> file = fileOf(labName);
+    if (!file) return fail(file.error());
     std::error_code ec;
     fs::create_directories(file->parent_path(), ec);
     if (ec) {
-        log_.error("desktop folder: could not create the folder " + file->parent_path().string() + " (" + ec.message() +
-                   ")");
-        return false;
+        return fail("cannot write " + file->string() + ": could not create the folder " + file->parent_path().string() +
+                    " (" + ec.message() + ")");
     }
-    if (const Result<> replaced = AtomicFile::replace(*file, content); !replaced) {
-        log_.error("desktop folder: could not write " + file->string() + ": " + replaced.error());
-        return false;
+    if (Result<> replaced = AtomicFile::replace(*file, content); !replaced) {
+        return fail("cannot write " + file->string() + ": " + replaced.error());
     }
-    return true;
+    return {};
 }
 
 }  // namespace outpost::engine

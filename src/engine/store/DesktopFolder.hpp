@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Result.hpp"
 #include "engine/store/DataFolder.hpp"
 
 namespace outpost::engine {
@@ -32,11 +33,14 @@ public:
     [[nodiscard]] bool exists(std::string_view labName) const;
     // The whole file, or nullopt when there is none (or it cannot be read: logged).
     [[nodiscard]] std::optional<std::string> read(std::string_view labName) const;
-    // Creates missing sub-folders and replaces the file atomically; logs and answers false
-    // on failure, leaving any old file as it was.
-    bool write(std::string_view labName, std::string_view content) const;
+    // Creates missing sub-folders and replaces the file atomically. A failure is logged and
+    // answered with the file and the system's reason, and leaves any old file as it was.
+    Result<> write(std::string_view labName, std::string_view content) const;
 
 private:
+    [[nodiscard]] Result<std::filesystem::path> fileOf(std::string_view labName) const;
+    [[nodiscard]] Result<> replace(std::string_view labName, std::string_view content) const;
+
     std::filesystem::path root_;
     Log& log_;
 };

@@ -32,10 +32,10 @@ void GAmanager::start() {
 }
 
 void GAmanager::update() {
+    if (writeFailure()) return;
     if (save) {
         save = false;
-        // A file that cannot be written is logged by the desktop folder; the rows stay for the next save.
-        if (ds) static_cast<void>(ds->saveOnFile());
+        if (ds && !kept(ds->saveOnFile())) return;
     }
     runStep();
 }
@@ -211,14 +211,14 @@ void GAmanager::storeSons(std::span<const float> ks) {
 }
 
 void GAmanager::SaveStats(std::span<const float> keys, float fitness) {
-    if (!autoSave) return;
+    if (!autoSave || writeFailure()) return;
     const std::string name = inFolder("Stat" + std::to_string(indxSaving) + ".gen " + std::to_string(actGeneration) +
                                       ".fit #" + engine::formatFloat(fitness) + "#");
     dataSaver snapshot(world().desktop(), name, attributes);
     std::vector<float> row{fitness};
     row.insert(row.end(), keys.begin(), keys.end());
     snapshot.addLine(row);
-    if (snapshot.saveOnFile() && (!bestSavedFitness_ || fitness > *bestSavedFitness_)) {
+    if (kept(snapshot.saveOnFile()) && (!bestSavedFitness_ || fitness > *bestSavedFitness_)) {
         bestSavedFitness_ = fitness;
         bestFile_ = name + ".csv";
     }

@@ -8,6 +8,11 @@ namespace outpost::lab::tuning {
 
 void OptimizationManager::activeDrone(OptimizationBehaviour& opt) { opt.setEnabled(true); }
 
+bool OptimizationManager::kept(const engine::Result<>& written) {
+    if (!written && !writeFailure_) writeFailure_ = written.error();
+    return written.has_value();
+}
+
 OptimizationBehaviour* OptimizationManager::createIndividual(const engine::Template& drone, engine::Vec3 position) {
     if (!drone) {
         reportMissing("drone template");

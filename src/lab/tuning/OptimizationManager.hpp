@@ -1,7 +1,12 @@
 #pragma once
 // The contract of an optimiser's manager: it breeds individuals from a drone template, flies
-// them at once as children of its own object, and is told how each one ended.
+// them at once as children of its own object, and is told how each one ended. It stops at the
+// first of its files that cannot be written.
 
+#include <optional>
+#include <string>
+
+#include "engine/core/Result.hpp"
 #include "engine/core/Vec3.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
@@ -18,13 +23,23 @@ public:
     // Its first-frame and per-frame work begins only once enabled.
     void activeDrone(OptimizationBehaviour& opt);
 
+    // The first laboratory file that could not be written, with its path and the system's
+    // reason; the manager stopped there and writes nothing more.
+    [[nodiscard]] const std::optional<std::string>& writeFailure() const { return writeFailure_; }
+
 protected:
+    // False, with the failure kept, when the file was not written.
+    bool kept(const engine::Result<>& written);
+
     // A copy of the drone template at position, unrotated, with its individual enabled, this
     // manager as its father, and made a child of this manager's object; the caller gives it its
     // gains before its first frame. Built at the top of the scene and then moved under this
     // object, so the template's own markers beside the drone are not counted as drones. Null
     // (logged) when the template carries no individual; the copy is then removed.
     OptimizationBehaviour* createIndividual(const engine::Template& drone, engine::Vec3 position);
+
+private:
+    std::optional<std::string> writeFailure_;
 };
 
 }  // namespace outpost::lab::tuning

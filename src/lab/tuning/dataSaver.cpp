@@ -24,7 +24,7 @@ void dataSaver::addLine(std::span<const float> valLine) {
     ++counter;
 }
 
-bool dataSaver::saveOnFile() const {
+engine::Result<> dataSaver::saveOnFile() const {
     std::string text;
     for (const std::string& name : attributes) {
         text += name;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.hpp"
+
 namespace outpost::engine {
 class DesktopFolder;
 }  // namespace outpost::engine
@@ -27,9 +29,9 @@ public:
     // Copies the row into index counter, one value per attribute: extra values are cut off,
     // missing ones read 0. Rows are kept as they come, so there is no limit on their number.
     void addLine(std::span<const float> valLine);
-    // Writes every row added so far, replacing any file of that name; false (logged by the
-    // desktop folder) when the file could not be written.
-    [[nodiscard]] bool saveOnFile() const;
+    // Writes every row added so far, replacing any file of that name; a file that could not
+    // be written is logged by the desktop folder and answered with the path and the reason.
+    engine::Result<> saveOnFile() const;
 
 private:
     const engine::DesktopFolder* desktop_;

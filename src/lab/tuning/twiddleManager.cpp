@@ -44,11 +44,10 @@ void twiddleManager::start() {
 }
 
 void twiddleManager::update() {
-    if (failed_) return;
+    if (failed_ || writeFailure()) return;
     if (save) {
         save = false;
-        // A file that cannot be written is logged by the desktop folder; the rows stay for the next save.
-        static_cast<void>(ds->saveOnFile());
+        if (!kept(ds->saveOnFile())) return;
     }
     if (readFile) {
         readSeedFile();
@@ -237,7 +236,7 @@ void twiddleManager::SaveStats(std::span<const float> stats, std::span<const flo
     dataSaver snapshot(world().desktop(), name, std::move(columns));
     snapshot.addLine(stats);
     snapshot.addLine(pc);
-    if (snapshot.saveOnFile()) lastSnapshotFile_ = name + ".csv";
+    if (kept(snapshot.saveOnFile())) lastSnapshotFile_ = name + ".csv";
     ++indxSaving;
 }
 

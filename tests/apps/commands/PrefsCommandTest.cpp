@@ -14,6 +14,7 @@
 
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
+#include "support/Unprivileged.hpp"
 
 namespace {
 
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 
 using Outcome = outpost::testing::ProcessOutcome;
 
-// Whether a user who owns none of them may pass through every folder from / to folder.
-bool othersMayEnter(const fs::path& folder) {
-    for (fs::path at = fs::absolute(folder); !at.empty(); at = at.parent_path()) {
-        if ((fs::status(at).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
-        if (at == at.root_path()) break;
-    }
-    return true;
-}
+using outpost::testing::othersMayEnter;
 
 class Prefs : public outpost::testing::ScratchFolderTest {
 protected:
@@ -49,29 +43,18 @@ protected:
     Outcome run(const std::string& command, std::vector<std::string> args, bool withData, bool asNobody,
                 const std::string& input = "") {
         std::vector<std::string> argv;
-        if (asNobody) argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        if (asNobody) argv = outpost::testing::asNobody();
         // env(1) sets the variable for the child alone, so the test's own environment stays as it is.
-        argv.insert(argv.end(), {"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(),
-                                 asNobody ? reachableBinary().string() : OUTPOST_BINARY, command});
+        argv.insert(
+            argv.end(),
+            {"/usr/bin/env", "OUTPOST_DATA=" + (root / "env-data").string(),
+             asNobody ? outpost::testing::reachableCopy(OUTPOST_BINARY, root).string() : OUTPOST_BINARY, command});
         argv.insert(argv.end(), args.begin(), args.end());
         if (withData) {
             argv.push_back("--data");
             argv.push_back(data.string());
         }
         return outpost::testing::runProcess(argv, root, input);
-    }
-
-    // The program where any user can run it: the clone may lie under a folder only its owner
-    // may enter (as mktemp -d makes them), so a copy goes into the scratch folder.
-    fs::path reachableBinary() {
-        const fs::path copy = root / "bin" / "outpost";
-        if (!fs::exists(copy)) {
-            fs::create_directories(copy.parent_path());
-            fs::copy_file(OUTPOST_BINARY, copy);
-            fs::permissions(copy.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                    fs::perms::others_read | fs::perms::others_exec);
-        }
-        return copy;
     }
 
     fs::path data;

@@ -89,7 +89,7 @@ TEST_F(ReaderTest, ReadsWhatTheSaverWroteWhateverTheProcessLocale) {
     dataSaver saver(*desktop, R"(runs\Stat0.fit #0.5#)", {"Attr1", "Attr2"});
     saver.addLine(std::vector<float>{0.7635331f, -0.5f});
     saver.addLine(std::vector<float>{6.129676e-05f, 1.5f});
-    const bool written = saver.saveOnFile();
+    const bool written = saver.saveOnFile().has_value();
     const auto rows = dataReader::readFile(*desktop, R"(runs\Stat0.fit #0.5#)", log);
     std::setlocale(LC_ALL, saved.c_str());
     ASSERT_TRUE(written);
