@@ -34,7 +34,7 @@ struct Subject {
 
 // The flight scene after two simulated seconds, its drone hovering, seen from beside it.
 Subject hoveringFlight() {
-    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, {}, false)), {}};
+    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, false)), {}};
     engine::GameObject& drone = lab::scenes::buildLabFlightScene(*s.world, {});
     s.world->runFor(2.0);
     const Vec3 at = drone.transform().position();
@@ -44,7 +44,7 @@ Subject hoveringFlight() {
 
 // The circuit scene twenty seconds into the flight, seen from high above the circuit's side.
 Subject circuitFlight() {
-    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, {}, false)), {}};
+    Subject s{std::make_unique<engine::World>(lab::scenes::labWorldOptions(0, false)), {}};
     lab::scenes::buildLabCircuitScene(*s.world, {});
     s.world->runFor(20.0);
     s.view = render::View::lookingAt({-40.0f, 30.0f, -40.0f}, {0.0f, 5.0f, 0.0f});

@@ -46,14 +46,16 @@ struct FlightCommand {
     std::string (*json)(const Result&);
 };
 
-// Flies the flight the arguments ask for, or answers kExitRefused when there is none (the reason
-// already said); the summary goes to standard output and the window, and the status says whether
-// the flight flew with every number finite and its picture, if asked for, was written.
+// Flies the flight the arguments ask for, or answers kExitRefused when there is none and
+// kExitFailed when its gains file holds no gains (the reason already said); the summary goes to
+// standard output and the window, and the status says whether the flight flew with every number
+// finite and its picture, if asked for, was written.
 template <class Options, class Result>
 int runFlightCommand(const FlightCommand<Options, Result>& command, const FlightCommandArguments& arguments,
                      std::optional<Options> flight) {
     if (!flight) return kExitRefused;
     const FlightArguments& asked = arguments.flight;
+    if (!readGains(command.name, asked.gains, flight->run)) return kExitFailed;
     const auto text = [&command, &asked](const Result& r) {
         return asked.json ? command.json(r) : command.summary(r, asked.settle);
     };

@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/cli/DecimalInteger.hpp"
+#include "apps/commands/LabGainsFile.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/NumberText.hpp"
 
@@ -82,8 +83,12 @@ void addFlightArguments(CLI::App& command, FlightArguments& arguments, std::stri
     addSeedOption(command, arguments.seed, "Seed of the shared random generator");
     command.add_option("--config", arguments.config, "TOML file whose [drone] table overrides the drone settings")
         ->type_name("FILE");
-    command.add_option("--gains", arguments.gains, "Lab file of 24 gains to fly with instead of the default gains")
-        ->type_name("FILE.csv");
+    command
+        .add_option("--gains", arguments.gains,
+                    "Lab file of 24 gains to fly with instead of the default gains: a snapshot of either search, or "
+                    "the best genes of a run")
+        ->type_name("FILE.csv")
+        ->check(CLI::ExistingFile);
     addTraceOption(command, arguments.trace, std::string(traces));
     addJsonFlag(command, arguments.json);
     command.callback([&arguments, settle, run = std::move(run), &exitCode] {
@@ -96,6 +101,17 @@ std::optional<lab::scenes::DroneConfig> droneSettings(const std::string& configF
     if (configFile.empty()) return lab::scenes::DroneConfig{};
     engine::Log log(true);
     return lab::scenes::loadDroneConfig(configFile, lab::scenes::DroneConfig{}, log);
+}
+
+bool readGains(std::string_view command, const std::string& file, lab::scenes::LabRunOptions& run) {
+    if (file.empty()) return true;
+    engine::Result<LabGainsFile> gains = LabGainsFile::read(file);
+    if (!gains) {
+        std::cerr << command << ": cannot fly with the gains of " << file << ": " << gains.error() << "\n";
+        return false;
+    }
+    run.gains = std::move(gains->genes);
+    return true;
 }
 
 void applyRunArguments(const RunArguments& arguments, lab::scenes::LabRunOptions& run) {

@@ -72,8 +72,8 @@ std::optional<lab::scenes::DroneConfig> droneSettings(const std::string& configF
 void applyRunArguments(const RunArguments& arguments, lab::scenes::LabRunOptions& run);
 
 // Copies the arguments every flight takes into its options (the drone settings of --config, the
-// times, the seed, the gains file) and echoes its world's log; false, with the reason on standard
-// error, when the drone settings cannot be used.
+// times, the seed) and echoes its world's log; false, with the reason on standard error, when the
+// drone settings cannot be used.
 template <class FlightOptions>
 bool applyFlightArguments(const FlightArguments& arguments, FlightOptions& flight) {
     std::optional<lab::scenes::DroneConfig> drone = droneSettings(arguments.config);
@@ -81,9 +81,12 @@ bool applyFlightArguments(const FlightArguments& arguments, FlightOptions& fligh
     applyRunArguments(arguments, flight.run);
     flight.run.drone = *drone;
     flight.settle = arguments.settle;
-    if (!arguments.gains.empty()) flight.run.gains = arguments.gains;
     return true;
 }
+
+// The gains of --gains, when it names a file, for the run to fly with; false, with what is wrong
+// with the file on standard error, when it holds no gains the laboratory wrote.
+bool readGains(std::string_view command, const std::string& file, lab::scenes::LabRunOptions& run);
 
 // The columns every flight's trace starts with: time, position, heading, the four rotor
 // commands and the point held, each after a comma but the first.

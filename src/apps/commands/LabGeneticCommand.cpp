@@ -11,6 +11,10 @@ namespace outpost::apps {
 
 namespace {
 
+std::vector<float> firstSpreads(std::span<const float> genes) {
+    return lab::scenes::firstGenerationSpreads(lab::scenes::GeneticSceneOptions{}, genes);
+}
+
 // A run ends once the last wanted generation's elite is saved, two frames after its summary.
 struct GeneticSearch {
     static constexpr TuningCommand kCommand{
@@ -20,6 +24,11 @@ struct GeneticSearch {
         .words = {"generation", "generations", "best", "lifetime"},
         .limitOption = "--generations",
         .plotTitle = "Genetic algorithm: fitness by generation",
+        .seedSecondRow = "spreads",
+        .defaultSecondRow =
+            "the spreads of a first generation around the default gains, twice alpha of each gene "
+            "either way",
+        .firstSecondRow = firstSpreads,
     };
     using Scene = lab::scenes::GeneticSceneOptions;
     using Manager = lab::tuning::GAmanager;

@@ -16,10 +16,12 @@
 #include "apps/cli/RunProgress.hpp"
 #include "apps/cli/StopSignal.hpp"
 #include "apps/commands/LabArguments.hpp"
+#include "apps/commands/LabGainsFile.hpp"
 #include "engine/core/NumberText.hpp"
 #include "engine/jobs/ParallelRuns.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/DesktopFolder.hpp"
+#include "lab/tuning/GainVector.hpp"
 #include "plot/LinePlot.hpp"
 
 namespace outpost::apps {
@@ -33,16 +35,35 @@ fs::path runFolder(const fs::path& desktop, const TuningOptions& options, int ru
     return options.runs == 1 ? desktop : desktop / ("run-" + std::to_string(run));
 }
 
-// The seed file goes into the run's own folder as from.csv, so that the folder holds what the
-// run started from; false (said on standard error) when it cannot be copied there.
-bool placeSeedFile(std::string_view command, const TuningOptions& options, const fs::path& folder) {
-    const fs::path target = folder / options.folder / "from.csv";
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (!ec) fs::copy_file(options.from, target, fs::copy_options::overwrite_existing, ec);
-    if (!ec) return true;
-    std::cerr << command << ": cannot copy the seed file " << options.from << " to " << target.string() << ": "
-              << ec.message() << "\n";
+// The gains of --from, with the search's own spreads or steps when the file has none (said on
+// standard error); nullopt, with what is wrong with the file on standard error, when it holds no
+// gains the laboratory wrote.
+std::optional<LabGainsFile> readSeedFile(const TuningCommand& tuning, const TuningOptions& options) {
+    engine::Result<LabGainsFile> seed = LabGainsFile::read(options.from);
+    if (!seed) {
+        std::cerr << tuning.name << ": cannot seed the search from " << options.from << ": " << seed.error() << "\n";
+        return std::nullopt;
+    }
+    if (!seed->second) {
+        seed->second = tuning.firstSecondRow(seed->genes);
+        std::cerr << tuning.name << ": " << options.from << " is " << seed->shape << ", without "
+                  << tuning.seedSecondRow << ": the search starts from its genes with " << tuning.defaultSecondRow
+                  << "\n";
+    }
+    return std::move(*seed);
+}
+
+// The seed goes into the run's own folder as from.csv, the genes and their spreads or steps, so
+// that the folder holds what the run started from in the form the search reads; false (said on
+// standard error) when it cannot be written there.
+bool placeSeedFile(std::string_view command, const TuningOptions& options, const LabGainsFile& seed,
+                   const fs::path& folder) {
+    engine::Log log;
+    const engine::DesktopFolder desktop(folder, log);
+    const std::string name = options.folder.empty() ? "from" : options.folder + "\\from";
+    const engine::Result<> written = lab::tuning::saveGainRows(desktop, name, seed.genes, *seed.second);
+    if (written) return true;
+    std::cerr << command << ": cannot place the seed file: " << written.error() << "\n";
     return false;
 }
 
@@ -80,9 +101,11 @@ int runTuning(const TuningCommand& tuning, const TuningRunner& runner, const Tun
     const fs::path desktop = options.desktop.empty() ? engine::DesktopFolder::resolve(
                                                            std::nullopt, engine::DataFolder::resolve(std::nullopt))
                                                      : fs::path(options.desktop);
-    for (int run = 0; run < options.runs; ++run) {
-        if (!options.from.empty() && !placeSeedFile(tuning.name, options, runFolder(desktop, options, run))) {
-            return kExitFailed;
+    if (!options.from.empty()) {
+        const std::optional<LabGainsFile> seed = readSeedFile(tuning, options);
+        if (!seed) return kExitFailed;
+        for (int run = 0; run < options.runs; ++run) {
+            if (!placeSeedFile(tuning.name, options, *seed, runFolder(desktop, options, run))) return kExitFailed;
         }
     }
     RunProgress progress;
@@ -136,9 +159,11 @@ void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string fo
     command.add_flag("--autosave", options.autosave, "Write snapshot files of the best gains as they are found");
     command
         .add_option("--from", options.from,
-                    "Lab file whose two rows seed the search, genes then spreads; copied into the run's folder as "
-                    "<folder>/from.csv")
-        ->type_name("FILE.csv");
+                    "Lab file of genes that seed the search, with their " + std::string(tuning.seedSecondRow) +
+                        " below them or without (a genetic snapshot): a snapshot of either search, or the best "
+                        "genes of a run; placed in the run's folder as <folder>/from.csv")
+        ->type_name("FILE.csv")
+        ->check(CLI::ExistingFile);
     addJsonFlag(command, options.json);
     command
         .add_option("--plot", options.plot,

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/cli/RunProgress.hpp"
 #include "apps/cli/StopSignal.hpp"
@@ -48,7 +50,8 @@ struct TuningOptions {
 using TuningRunner = std::function<engine::TurnedRun<std::optional<TuningRun>>(
     const TuningOptions& options, std::uint32_t seed, std::filesystem::path folder, int run, RunProgress& progress)>;
 
-// What a tuning command is called and how it words its runs.
+// What a tuning command is called, how it words its runs, and how it seeds a search from genes
+// that come without their spreads or steps.
 struct TuningCommand {
     std::string_view name;        // "lab genetic"
     std::string_view subcommand;  // "genetic"
@@ -56,6 +59,11 @@ struct TuningCommand {
     TuningWords words;
     std::string_view limitOption;  // "--generations"
     std::string_view plotTitle;
+    // What the second row of a seed file is to the search ("spreads"), and what the search takes
+    // when there is none.
+    std::string_view seedSecondRow;
+    std::string_view defaultSecondRow;
+    std::vector<float> (*firstSecondRow)(std::span<const float> genes);
 };
 
 // Adds the command to lab with the tuning options, the snapshots' folder defaulting to folder;
@@ -66,7 +74,7 @@ void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string fo
 std::string runPrefix(const TuningOptions& options, int run);
 
 // The scene's files as the options ask for them: the snapshots' folder and whether they are
-// written, and the seed file that the command copied into the folder as from.csv.
+// written, and the seed file that the command placed in the folder as from.csv.
 template <class SceneOptions>
 void setFileOptions(const TuningOptions& options, SceneOptions& scene) {
     scene.folder = options.folder;

@@ -21,6 +21,9 @@ struct TwiddleSearch {
         .words = {"experiment", "experiments", "overall fitness", "experiment time"},
         .limitOption = "--trials",
         .plotTitle = "Twiddle search: overall fitness by experiment",
+        .seedSecondRow = "steps",
+        .defaultSecondRow = "the default steps, a tenth of each gene",
+        .firstSecondRow = lab::scenes::firstSteps,
     };
     using Scene = lab::scenes::TwiddleSceneOptions;
     using Manager = lab::tuning::twiddleManager;

@@ -60,6 +60,13 @@ std::vector<Vec3> individualCircuitOffsets(const GeneticSceneOptions& options) {
                                     options.startBelowFirstMarker);
 }
 
+std::vector<float> firstGenerationSpreads(const GeneticSceneOptions& options, std::span<const float> genes) {
+    std::vector<float> spreads;
+    for (std::size_t i = 0; i < genes.size() && i < options.valsAlphas.size(); ++i)
+        spreads.push_back(tuning::geneticBehaviour::firstSpread(genes[i], options.valsAlphas[i]));
+    return spreads;
+}
+
 tuning::GAmanager& buildGeneticScene(World& world, const GeneticSceneOptions& options) {
     World::BuildScope scope(world);
     buildLabGround(world);

@@ -2,6 +2,7 @@
 // The genetic algorithm's scene: a ground, and the manager whose drones each fly their own
 // copy of a circuit. Every value the algorithm leaves to its scene is set here, with defaults.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct GeneticSceneOptions {
 // The markers as offsets from where an individual puts its circuit copy, so that the first
 // lands startBelowFirstMarker above the drone.
 std::vector<engine::Vec3> individualCircuitOffsets(const GeneticSceneOptions& options);
+
+// The changes of a seed file that has a first generation spread these genes as it spreads the
+// default gains: twice each gene's alpha of it, either way.
+std::vector<float> firstGenerationSpreads(const GeneticSceneOptions& options, std::span<const float> genes);
 
 // Builds the scene in world: the ground, and the object "GAmanager" with its manager, which
 // makes the first generation on its first frame.

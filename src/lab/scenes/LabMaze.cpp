@@ -205,7 +205,7 @@ float mazeCoverage(const Data& grid, const MazeLayout& maze) {
 }
 
 LabMazeResult exploreMaze(const LabMazeOptions& options) {
-    World world(labWorldOptions(options.run.seed, options.run.gains, options.run.echoLog));
+    World world(labWorldOptions(options.run.seed, options.run.echoLog));
     return exploreMazeIn(world, options);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.hpp"
-#include "lab/tuning/configReader.hpp"
+#include "lab/scenes/GivenGains.hpp"
 
 namespace outpost::lab::scenes {
 
@@ -27,7 +27,7 @@ std::optional<double> runLabFrames(World& world, GameObject& drone, const LabRun
     const auto began = std::chrono::steady_clock::now();
     seen();
     if (frames > 0) world.runFrame(run.frameSeconds);
-    if (const auto* reader = drone.getComponent<tuning::configReader>(); reader && !reader->applied()) {
+    if (const auto* given = drone.getComponent<GivenGains>(); given && !given->applied()) {
         return std::nullopt;
     }
     flown();

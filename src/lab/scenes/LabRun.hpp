@@ -6,9 +6,9 @@
 // keeps of its drone after each frame.
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/World.hpp"
 #include "lab/navigation/FlightRecorder.hpp"
@@ -22,8 +22,8 @@ struct LabRunOptions {
     double seconds = 0.0;               // simulated s; each kind of run gives its own
     std::uint32_t seed = 0;             // of the world's shared random generator
     float frameSeconds = 1.0f / 60.0f;  // real seconds a frame
-    // A gain vector file the drone flies with instead of the default gains.
-    std::optional<std::filesystem::path> gains{};
+    // A gain vector the drone flies with instead of the default gains.
+    std::optional<std::vector<float>> gains{};
     bool echoLog = false;
     FlightSnapshot snapshot{};
     FlightWatch watch{};
@@ -70,7 +70,7 @@ Result runLabIn(engine::World& world, const LabRunOptions& run, const LabRunKind
 // The same in a world of the run's own.
 template <class Result>
 Result runLab(const LabRunOptions& run, const LabRunKind<Result>& kind) {
-    engine::World world(labWorldOptions(run.seed, run.gains, run.echoLog));
+    engine::World world(labWorldOptions(run.seed, run.echoLog));
     return runLabIn(world, run, kind);
 }
 

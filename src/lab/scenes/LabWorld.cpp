@@ -3,18 +3,15 @@
 #include <chrono>
 
 #include "engine/physics/BoxCollider.hpp"
-#include "lab/scenes/GainsFile.hpp"
+#include "lab/scenes/GivenGains.hpp"
 
 namespace outpost::lab::scenes {
 
 using engine::GameObject;
 using engine::World;
 
-engine::WorldOptions labWorldOptions(std::uint32_t seed, const std::optional<std::filesystem::path>& gains,
-                                     bool echoLog) {
-    engine::WorldOptions options{.seed = seed, .echoLog = echoLog};
-    if (gains) options.desktopFolder = GainsFile::at(*gains).desktop;
-    return options;
+engine::WorldOptions labWorldOptions(std::uint32_t seed, bool echoLog) {
+    return engine::WorldOptions{.seed = seed, .echoLog = echoLog};
 }
 
 GameObject& buildLabGround(World& world) {
@@ -24,8 +21,8 @@ GameObject& buildLabGround(World& world) {
     return ground;
 }
 
-void readGainsIfGiven(GameObject& drone, const std::optional<std::filesystem::path>& gains) {
-    if (gains) readGainsFrom(drone, GainsFile::at(*gains));
+void readGainsIfGiven(GameObject& drone, const std::optional<std::vector<float>>& gains) {
+    if (gains) drone.addComponent<GivenGains>().gains = *gains;
 }
 
 void FlightObservers::operator()(World& world, const GameObject& drone, float frameSeconds) {

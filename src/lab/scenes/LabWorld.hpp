@@ -1,24 +1,23 @@
 #pragma once
-// What the laboratory's flight scenes share: a world whose desktop folder holds the gains file
-// when one is given, the ground, and what looks at a flight between its frames.
+// What the laboratory's flight scenes share: their world, the ground, the gains a drone may be
+// given, and what looks at a flight between its frames.
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/World.hpp"
 
 namespace outpost::lab::scenes {
 
-engine::WorldOptions labWorldOptions(std::uint32_t seed, const std::optional<std::filesystem::path>& gains,
-                                     bool echoLog);
+engine::WorldOptions labWorldOptions(std::uint32_t seed, bool echoLog);
 
 engine::GameObject& buildLabGround(engine::World& world);
 
-// With a gains file, the drone flies only with the gains it reads from it on its first frame.
-void readGainsIfGiven(engine::GameObject& drone, const std::optional<std::filesystem::path>& gains);
+// With a gain vector, the drone flies only with it, applied on its first frame.
+void readGainsIfGiven(engine::GameObject& drone, const std::optional<std::vector<float>>& gains);
 
 // Told the simulated time once a simulated second, so a long flight can show how far it is.
 using FlightProgress = std::function<void(double simulatedSeconds)>;

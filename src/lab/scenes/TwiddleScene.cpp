@@ -45,15 +45,15 @@ engine::Template individualTemplate(const TwiddleSceneOptions& options) {
     };
 }
 
-std::vector<float> firstSteps(const std::vector<float>& genes) {
+}  // namespace
+
+std::vector<float> firstSteps(std::span<const float> genes) {
     std::vector<float> steps;
     steps.reserve(genes.size());
     for (const float gene : genes)
         steps.push_back(TwiddleSceneOptions::kStepShare * std::abs(gene));
     return steps;
 }
-
-}  // namespace
 
 std::vector<std::vector<Vec3>> twiddleCircuits() {
     return {defaultCircuitMarkers(), climbingCircuitMarkers(), tightCircuitMarkers()};

@@ -3,6 +3,7 @@
 // each of its circuits at once. Every value the search leaves to its scene is set here, with
 // defaults.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct TwiddleSceneOptions {
     bool readFile = false;
     std::string PathFileToRead;
 };
+
+// The first steps of a search from these genes: kStepShare of each gene's size.
+std::vector<float> firstSteps(std::span<const float> genes);
 
 // Builds the scene in world: the ground, and the object "twiddleManager" with its manager,
 // which starts its first experiment on its first frame.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/NumberText.hpp"
 #include "engine/core/Random.hpp"
@@ -27,8 +28,8 @@ void GAmanager::start() {
     sons.reserve(static_cast<std::size_t>(transform().childCount()));
     fitnesses.reserve(sons.capacity());
     attributes = {"fitness"};
-    for (std::size_t i = 0; i < kGainCount; ++i)
-        attributes.push_back("Attr" + std::to_string(i + 2));
+    for (std::string& column : geneColumns(kGainCount, 2))
+        attributes.push_back(std::move(column));
 }
 
 void GAmanager::update() {

@@ -7,6 +7,7 @@
 #include "lab/flight/PID.hpp"
 #include "lab/flight/droneMovementController.hpp"
 #include "lab/flight/droneSettings.hpp"
+#include "lab/tuning/dataSaver.hpp"
 
 namespace outpost::lab::tuning {
 
@@ -63,6 +64,22 @@ std::vector<float> defaultGains() {
             0.0f,
             s::constHorizontalIdealVelocity(),
             s::constHorizontalIdealAcceler()};
+}
+
+std::vector<std::string> geneColumns(std::size_t count, int first) {
+    std::vector<std::string> columns;
+    columns.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        columns.push_back("Attr" + std::to_string(first + static_cast<int>(i)));
+    return columns;
+}
+
+engine::Result<> saveGainRows(const engine::DesktopFolder& desktop, std::string name, std::span<const float> genes,
+                              std::span<const float> second) {
+    dataSaver rows(desktop, std::move(name), geneColumns(genes.size(), 1));
+    rows.addLine(genes);
+    rows.addLine(second);
+    return rows.saveOnFile();
 }
 
 }  // namespace outpost::lab::tuning

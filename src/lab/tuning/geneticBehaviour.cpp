@@ -49,7 +49,7 @@ void geneticBehaviour::setInitialKs(const engine::Template& waypoint) {
     if (fixedValues) {
         myVals.resize(valsAlphas.size(), 0.0f);
         for (std::size_t i = 0; i < myVals.size(); ++i) {
-            const float c = std::abs(myVals[i] * valsAlphas[i] * 2.0f);
+            const float c = firstSpread(myVals[i], valsAlphas[i]);
             myVals[i] += random().range(-c, c);
         }
     } else {

@@ -3,6 +3,7 @@
 // lifetime along its own circuit copy, reports its fitness to its manager when old or told to
 // unless the kill rules end it first, and breeds by BLX-alpha crossover and mutation of its genes.
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void setInitialKs(const engine::Template& waypoint) override;
     // The first generation from a seed file: vals, each moved by at most its change.
     void setInitialKs(const engine::Template& waypoint, std::span<const float> vals, std::span<const float> changes);
+    // How far either way a first generation around myVals moves a gene: twice its alpha of it.
+    static float firstSpread(float gene, float alpha) { return std::abs(gene * alpha * 2.0f); }
 
     std::vector<float> cross(std::span<const float> otherKs);
     void mutate();

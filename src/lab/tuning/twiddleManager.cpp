@@ -230,13 +230,7 @@ std::string twiddleManager::comparison(std::string_view before, std::string_view
 
 void twiddleManager::SaveStats(std::span<const float> stats, std::span<const float> pc) {
     const std::string name = folder + "\\Stat" + formatInt(indxSaving) + ".fit #" + formatFloat(bestFitness) + "#";
-    std::vector<std::string> columns;
-    for (std::size_t i = 1; i <= stats.size(); ++i)
-        columns.push_back("Attr" + formatInt(static_cast<long long>(i)));
-    dataSaver snapshot(world().desktop(), name, std::move(columns));
-    snapshot.addLine(stats);
-    snapshot.addLine(pc);
-    if (kept(snapshot.saveOnFile())) lastSnapshotFile_ = name + ".csv";
+    if (kept(saveGainRows(world().desktop(), name, stats, pc))) lastSnapshotFile_ = name + ".csv";
     ++indxSaving;
 }
 

@@ -158,14 +158,14 @@ TEST_F(LabCircuitCommand, AThousandMarkersAndMoreAreFollowedInTheirOrder) {
 // Both laboratory flights take --gains the same way.
 const char* const kFlights[] = {"circuit", "fly"};
 
-TEST_F(LabCircuitCommand, AGainsFileThatIsNotThereStopsTheFlightWithTheReadersLine) {
+TEST_F(LabCircuitCommand, AGainsFileThatIsNotThereIsRefusedBeforeTheFlight) {
     const fs::path gains = root / "runs" / "best.csv";
     for (const char* flight : kFlights) {
         SCOPED_TRACE(flight);
         const ProcessOutcome o =
             runProcess({OUTPOST_BINARY, "lab", flight, "--seconds", "5", "--gains", gains.string(), "--json"}, root);
-        EXPECT_EQ(o.status, 1);
-        EXPECT_NE(o.err.find("Check the filename, runs\\best- not found"), std::string::npos) << o.err;
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find("--gains: File does not exist: " + gains.string()), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "");
     }
 }

@@ -102,10 +102,10 @@ TEST_F(LabTuningCommand, WithoutASeedOneIsDrawnAndPrinted) {
 
 TEST_F(LabTuningCommand, ASeedFileThatCannotSeedAGenerationIsRefused) {
     std::ofstream(root / "short.csv") << "Attr1, Attr2, \n0.5, 0.5, \n0.1, 0.1, \n";
-    for (const fs::path& from : {root / "missing.csv", root / "short.csv"}) {
+    for (const auto& [from, status] : {std::pair{root / "missing.csv", 2}, std::pair{root / "short.csv", 1}}) {
         SCOPED_TRACE(from);
         const ProcessOutcome o = run(root / "desk", {"--generations", "1", "--seed", "1", "--from", from.string()});
-        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.status, status);
         EXPECT_EQ(o.out, "");
         EXPECT_FALSE(o.err.empty());
     }

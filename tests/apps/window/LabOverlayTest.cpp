@@ -57,7 +57,7 @@ const std::vector<Vec3> kTriangle{{0.0f, 6.0f, 0.0f}, {20.0f, 6.0f, 0.0f}, {10.0
 class LabOverlayOfAFlight : public ::testing::TestWithParam<FlightCase> {};
 
 TEST_P(LabOverlayOfAFlight, AddsTheRotorsThePointsTheMarkersAndTheRouteThroughThem) {
-    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
+    World world(lab::scenes::labWorldOptions(0, false));
     GetParam().build(world);
     world.runFrame(1.0f / 60.0f);
     const SceneShapes scene = overlayOf(world);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every rotor's disc lies on the level body's top face, right above its rotor.
 TEST(LabOverlay, PutsTheRotorsOnTheBodysTopFace) {
-    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
+    World world(lab::scenes::labWorldOptions(0, false));
     const lab::scenes::LabFlightOptions options;
     lab::scenes::buildLabFlightScene(world, options);
     const SceneShapes scene = overlayOf(world);
@@ -125,7 +125,7 @@ float cellArea(const std::pair<Vec3, Vec3>& bounds) {
 // The grid's known cells are drawn as flat boxes covering exactly their area, each kind in its
 // colour, and the graph as one sphere per node and one line per connection.
 TEST(LabOverlay, LaysTheMazesGridOnTheFloorUnderItsGraph) {
-    World world(lab::scenes::labWorldOptions(0, std::nullopt, false));
+    World world(lab::scenes::labWorldOptions(0, false));
     const lab::scenes::LabMazeOptions options;
     lab::scenes::buildLabMazeScene(world, options);
     world.runFor(40.0, 1.0f / 60.0f);

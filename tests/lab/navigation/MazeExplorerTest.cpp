@@ -113,7 +113,7 @@ TEST(MazeExplorer, WaitsFiveSecondsHoldingAPointAQuarterUnitInMinusXAtItsStartHe
 }
 
 TEST(MazeExplorer, AWalledBoxGivesOneNodeAndFinishesAtTheFirstPlan) {
-    testing::TestWorld world(scenes::labWorldOptions(0, std::nullopt, false));
+    testing::TestWorld world(scenes::labWorldOptions(0, false));
     scenes::LabMazeOptions options;
     options.maze = scenes::MazeLayout(1, 1, 6.0f, 0);
     const scenes::LabMazeResult r = scenes::exploreMazeIn(world, options);
@@ -126,7 +126,7 @@ TEST(MazeExplorer, AWalledBoxGivesOneNodeAndFinishesAtTheFirstPlan) {
 }
 
 TEST(MazeExplorer, ExploresASmallMazeToItsEndAndThenHoldsStill) {
-    testing::TestWorld world(scenes::labWorldOptions(1, std::nullopt, false));
+    testing::TestWorld world(scenes::labWorldOptions(1, false));
     scenes::LabMazeOptions options;
     options.maze = scenes::MazeLayout(2, 2, 10.0f, 1);
     const scenes::LabMazeResult r = scenes::exploreMazeIn(world, options);

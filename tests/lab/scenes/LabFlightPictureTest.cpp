@@ -34,7 +34,7 @@ TEST(LabFlightPicture, TheHoveringDroneShowsWhereItsProjectionFallsAndTheSkyElse
     const auto renderer = render::OffscreenRenderer::create(kWidth, kHeight);
     if (!renderer) GTEST_SKIP() << "no offscreen OpenGL context on this machine: " << renderer.error();
 
-    testing::TestWorld world(labWorldOptions(0, {}, false));
+    testing::TestWorld world(labWorldOptions(0, false));
     engine::GameObject& drone = buildLabFlightScene(world, {});
     world.frames(120);
     // From below, so that the frame holds only the drone and the sky; the scene has no light,

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(SmallMazes, Targets, ::testing::ValuesIn(targetCases())
 // On this maze a drone that only retries comes to rest beside an active node whose square keeps
 // unobserved cells, every plan from there is that node itself, and it never finishes.
 TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
-    testing::TestWorld world(labWorldOptions(16, std::nullopt, false));
+    testing::TestWorld world(labWorldOptions(16, false));
     LabMazeOptions options;
     options.maze = MazeLayout(4, 4, 12.0f, 16);
     options.run.seed = 16;
