@@ -44,10 +44,10 @@ struct GeneticSearch {
     }
     static int current(const Manager& manager) { return manager.actGeneration; }
     static std::optional<float> bestSoFar(const Manager& manager) { return manager.bestFitness(); }
-    static void best(const Manager& manager, TuningRun& run) {
+    static void best(Manager& manager, TuningRun& run) {
         run.bestFitness = manager.bestFitness();
         run.bestGenes = manager.bestGenes();
-        run.bestFile = manager.bestFile();
+        run.bestFile = manager.saveBestGenes();
     }
 };
 

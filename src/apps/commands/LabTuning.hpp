@@ -132,7 +132,8 @@ std::string statusText(double simulated, const TuningWords& words, int current, 
 // - step(manager, k), step k (from 0) once it has ended, nullopt before;
 // - done(manager, ended, wanted), whether the run is over with ended steps of the wanted (0: all);
 // - current(manager), the step under way, and bestSoFar(manager), the best fitness so far;
-// - best(manager, run), the run's best fitness, genes and file, its steps given.
+// - best(manager, run), the run's best fitness and genes, once the manager has written them to
+//   their file, its steps given.
 template <class Search>
 engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& options, std::uint32_t seed,
                                                       std::filesystem::path folder, int run, RunProgress& progress) {
@@ -164,6 +165,10 @@ engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& optio
         result.steps.push_back(*step);
     }
     Search::best(manager, result);
+    if (const std::optional<std::string>& failure = manager.writeFailure()) {
+        progress.line(runPrefix(options, run) + std::string(Search::kCommand.name) + ": " + *failure);
+        co_return std::nullopt;
+    }
     co_return result;
 }
 

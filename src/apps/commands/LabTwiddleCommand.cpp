@@ -18,7 +18,7 @@ struct TwiddleSearch {
         .name = "lab twiddle",
         .subcommand = "twiddle",
         .description = "Tune the drone's 24 gains one at a time with the twiddle search, one drone a circuit, headless",
-        .words = {"experiment", "experiments", "overall fitness", "experiment time"},
+        .words = {"experiment", "experiments", "overall fitness", "experiment time", true},
         .limitOption = "--trials",
         .plotTitle = "Twiddle search: overall fitness by experiment",
         .seedSecondRow = "steps",
@@ -41,10 +41,11 @@ struct TwiddleSearch {
     }
     static int current(const Manager& manager) { return manager.actualGeneration; }
     static std::optional<float> bestSoFar(const Manager& manager) { return manager.bestFitness; }
-    static void best(const Manager& manager, TuningRun& run) {
+    static void best(Manager& manager, TuningRun& run) {
         if (!run.steps.empty()) run.bestFitness = manager.bestFitness;
         run.bestGenes = manager.bestGenes();
-        run.bestFile = manager.lastSnapshotFile();
+        run.bestFile = manager.saveBestGenes();
+        if (manager.finished()) run.endedBy = manager.endedBecause();
     }
 };
 

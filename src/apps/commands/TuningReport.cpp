@@ -54,11 +54,14 @@ nlohmann::json tuningJson(const TuningRun& run, const TuningWords& words) {
     nlohmann::json genes = nlohmann::json::array();
     for (const float g : run.bestGenes)
         genes.push_back(jsonNumber(g));
-    return {{"seed", run.seed},
-            {std::string(words.steps), steps},
-            {"best_fitness", number(run.bestFitness)},
-            {"best_genes", genes},
-            {"best_file", run.bestFile.empty() ? nlohmann::json(nullptr) : nlohmann::json(run.bestFile)}};
+    nlohmann::json summary = {
+        {"seed", run.seed},
+        {std::string(words.steps), steps},
+        {"best_fitness", number(run.bestFitness)},
+        {"best_genes", genes},
+        {"best_file", run.bestFile.empty() ? nlohmann::json(nullptr) : nlohmann::json(run.bestFile)}};
+    if (words.endsByItself) summary["ended_by_itself"] = run.endedBy ? nlohmann::json(*run.endedBy) : nullptr;
+    return summary;
 }
 
 nlohmann::json tuningJson(const std::vector<TuningRun>& runs, const TuningWords& words) {
@@ -85,8 +88,8 @@ void printTuning(std::ostream& out, const std::vector<TuningRun>& runs, const Tu
                 out << ' ' << formatFloat(g);
             out << "\n";
         }
-        out << "in: " << (run.bestFile.empty() ? "no file (snapshots are written with --autosave)" : run.bestFile)
-            << "\n";
+        out << "in: " << (run.bestFile.empty() ? "no file (no best genes)" : run.bestFile) << "\n";
+        if (run.endedBy) out << "the search ended by itself: " << *run.endedBy << "\n";
     }
     if (runs.size() < 2) return;
     out << "run  seed  best fitness\n";

@@ -25,18 +25,21 @@ struct TuningStep {
 struct TuningRun {
     std::uint32_t seed = 0;  // the run's
     std::vector<TuningStep> steps;
-    std::optional<float> bestFitness;  // as the optimiser measures it
-    std::vector<float> bestGenes;      // a gain vector
-    std::string bestFile;              // the snapshot holding the best genes, in the run's desktop folder
+    std::optional<float> bestFitness;    // as the optimiser measures it
+    std::vector<float> bestGenes;        // a gain vector
+    std::string bestFile;                // the file of the best genes, a name in the run's desktop folder
+    std::optional<std::string> endedBy;  // why the search ended by itself, when it did
 };
 
 // The words of one kind of run: "generation" and "generations", or "experiment" and
-// "experiments", what its best fitness is, and what its seconds are.
+// "experiments", what its best fitness is, what its seconds are, and whether its search may end
+// by itself, which its summary then says.
 struct TuningWords {
     std::string_view step;
     std::string_view steps;
     std::string_view best;
     std::string_view seconds;
+    bool endsByItself = false;
 };
 
 nlohmann::json tuningJson(const TuningRun& run, const TuningWords& words);

@@ -199,6 +199,7 @@ void GAmanager::storeDataAboutIndividualLife(geneticBehaviour* ge) {
     if (!bestFitness_ || f > *bestFitness_) {
         bestFitness_ = f;
         bestGenes_ = ge->myVals;
+        bestAlphas_ = ge->valsAlphas;
     }
 }
 
@@ -219,12 +220,18 @@ void GAmanager::SaveStats(std::span<const float> keys, float fitness) {
     std::vector<float> row{fitness};
     row.insert(row.end(), keys.begin(), keys.end());
     snapshot.addLine(row);
-    if (kept(snapshot.saveOnFile()) && (!bestSavedFitness_ || fitness > *bestSavedFitness_)) {
-        bestSavedFitness_ = fitness;
-        bestFile_ = name + ".csv";
-    }
+    kept(snapshot.saveOnFile());
     ++indxSaving;
 }
+
+std::vector<float> GAmanager::bestSpreads() const {
+    std::vector<float> spreads;
+    for (std::size_t i = 0; i < bestGenes_.size() && i < bestAlphas_.size(); ++i)
+        spreads.push_back(geneticBehaviour::firstSpread(bestGenes_[i], bestAlphas_[i]));
+    return spreads;
+}
+
+std::string GAmanager::saveBestGenes() { return OptimizationManager::saveBestGenes(folder, bestGenes_, bestSpreads()); }
 
 bool GAmanager::generatePopulationFromStoredGenes(int howMany) {
     for (;; --howMany) {

@@ -110,11 +110,14 @@ public:
     // nothing was built and the cycle never starts.
     [[nodiscard]] bool failed() const { return failed_; }
     [[nodiscard]] const std::vector<GenerationSummary>& generations() const { return generations_; }
-    // The best report so far, its genes, and the snapshot file written for it (a name in the
-    // desktop folder, ".csv" included; empty while none was written).
+    // The best report so far and its genes, with the changes a seed file of them holds so that
+    // a first generation spreads them as it spreads the default gains.
     [[nodiscard]] std::optional<float> bestFitness() const { return bestFitness_; }
     [[nodiscard]] const std::vector<float>& bestGenes() const { return bestGenes_; }
-    [[nodiscard]] const std::string& bestFile() const { return bestFile_; }
+    [[nodiscard]] std::vector<float> bestSpreads() const;
+    // At the run's end: the best genes and their spreads in the snapshots' folder, the file's
+    // name in the desktop folder with ".csv"; empty when nobody reported or it was not written.
+    std::string saveBestGenes();
 
 private:
     // The seed file's genes and changes, or nullopt (logged) when it cannot seed a generation.
@@ -146,8 +149,7 @@ private:
     std::vector<GenerationSummary> generations_;
     std::optional<float> bestFitness_;
     std::vector<float> bestGenes_;
-    std::optional<float> bestSavedFitness_;
-    std::string bestFile_;
+    std::vector<float> bestAlphas_;
 };
 
 }  // namespace outpost::lab::tuning

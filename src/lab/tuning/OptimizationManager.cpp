@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "lab/tuning/GainVector.hpp"
 #include "lab/tuning/OptimizationBehaviour.hpp"
 
 namespace outpost::lab::tuning {
@@ -11,6 +12,13 @@ void OptimizationManager::activeDrone(OptimizationBehaviour& opt) { opt.setEnabl
 bool OptimizationManager::kept(const engine::Result<>& written) {
     if (!written && !writeFailure_) writeFailure_ = written.error();
     return written.has_value();
+}
+
+std::string OptimizationManager::saveBestGenes(const std::string& folder, std::span<const float> genes,
+                                               std::span<const float> second) {
+    if (genes.empty() || writeFailure_) return "";
+    const std::string name = folder.empty() ? "best-genes" : folder + "\\best-genes";
+    return kept(saveGainRows(world().desktop(), name, genes, second)) ? name + ".csv" : "";
 }
 
 OptimizationBehaviour* OptimizationManager::createIndividual(const engine::Template& drone, engine::Vec3 position) {

@@ -4,6 +4,7 @@
 // first of its files that cannot be written.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/Result.hpp"
@@ -30,6 +31,10 @@ public:
 protected:
     // False, with the failure kept, when the file was not written.
     bool kept(const engine::Result<>& written);
+    // Writes the run's best genes, and below them the spreads or steps that seed a search from
+    // them, to folder\best-genes (the desktop folder's own without a folder): the name of the
+    // file with ".csv", or empty when there are no genes yet or the file was not written (kept).
+    std::string saveBestGenes(const std::string& folder, std::span<const float> genes, std::span<const float> second);
 
     // A copy of the drone template at position, unrotated, with its individual enabled, this
     // manager as its father, and made a child of this manager's object; the caller gives it its

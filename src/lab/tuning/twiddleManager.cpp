@@ -139,14 +139,20 @@ bool twiddleManager::twiddle() {
     float total = 0.0f;
     for (const float change : potencialChanges)
         total += std::abs(change);
-    if (total < threshold) return true;
+    if (total < threshold) {
+        endedBecause_ = "the sum of its steps, " + formatFloat(total) + ", is below " + formatFloat(threshold);
+        return true;
+    }
     const int n = static_cast<int>(myVals.size());
     if (autoSave && iPC % n == 0 && twiddleStep == 0) {
         SaveStats(myVals, potencialChanges);
         log("Saved Individual on file " + formatInt(iPC));
     }
     iPC %= n;
-    if (!findGeneToTry()) return true;
+    if (!findGeneToTry()) {
+        endedBecause_ = "every gene's step is below " + formatFloat(minimumValueToCorrect) + ", the least it tries";
+        return true;
+    }
     act();
     return false;
 }
@@ -230,8 +236,12 @@ std::string twiddleManager::comparison(std::string_view before, std::string_view
 
 void twiddleManager::SaveStats(std::span<const float> stats, std::span<const float> pc) {
     const std::string name = folder + "\\Stat" + formatInt(indxSaving) + ".fit #" + formatFloat(bestFitness) + "#";
-    if (kept(saveGainRows(world().desktop(), name, stats, pc))) lastSnapshotFile_ = name + ".csv";
+    kept(saveGainRows(world().desktop(), name, stats, pc));
     ++indxSaving;
+}
+
+std::string twiddleManager::saveBestGenes() {
+    return OptimizationManager::saveBestGenes(folder, bestGenes_, potencialChanges);
 }
 
 }  // namespace outpost::lab::tuning

@@ -75,13 +75,15 @@ public:
     // For a summary of the run, read-only. The scene or the seed file gave nothing to search
     // with (logged): no experiment is started.
     [[nodiscard]] bool failed() const { return failed_; }
-    // The search has ended: every step is negligible.
+    // The search has ended by itself, and why: every step is negligible.
     [[nodiscard]] bool finished() const { return finished_; }
+    [[nodiscard]] const std::string& endedBecause() const { return endedBecause_; }
     [[nodiscard]] const std::vector<ExperimentSummary>& experimentSummaries() const { return summaries_; }
     // The genes whose experiment gave bestFitness (myVals holds the trial's while one runs).
     [[nodiscard]] const std::vector<float>& bestGenes() const { return bestGenes_; }
-    // The last snapshot written, a name in the desktop folder with ".csv"; empty while none was.
-    [[nodiscard]] const std::string& lastSnapshotFile() const { return lastSnapshotFile_; }
+    // At the run's end: the best genes and the steps in force in the snapshots' folder, the file's
+    // name in the desktop folder with ".csv"; empty when no experiment ended or it was not written.
+    std::string saveBestGenes();
 
 private:
     // Whether the gains and their steps can be searched: 24 finite values each.
@@ -100,7 +102,7 @@ private:
     bool finished_ = false;
     std::vector<ExperimentSummary> summaries_;
     std::vector<float> bestGenes_;
-    std::string lastSnapshotFile_;
+    std::string endedBecause_;
 };
 
 }  // namespace outpost::lab::tuning

@@ -151,8 +151,8 @@ protected:
         folder_ = nullptr;
     }
 
-    // The only file of the snapshots' folder whose name starts so.
-    static fs::path snapshot(const char* search, const std::string& start) {
+    // The file of the snapshots' folder whose name starts so.
+    static fs::path fileIn(const char* search, const std::string& start) {
         for (const auto& entry : fs::directory_iterator(folder_->path / "desk" / search))
             if (entry.path().filename().string().rfind(start, 0) == 0) return entry.path();
         return {};
@@ -183,8 +183,9 @@ protected:
     static inline ScratchFolder* folder_ = nullptr;
 };
 
-TEST_F(LabGainsFileCommands, EverySnapshotIsTakenByEveryCommandThatTakesGains) {
-    for (const fs::path& gains : {snapshot("genetic", "Stat4.gen 1.fit #"), snapshot("twiddle", "Stat0.fit #")}) {
+TEST_F(LabGainsFileCommands, EverySnapshotAndBestGenesFileIsTakenByEveryCommandThatTakesGains) {
+    for (const fs::path& gains : {fileIn("genetic", "Stat4.gen 1.fit #"), fileIn("twiddle", "Stat0.fit #"),
+                                  fileIn("genetic", "best-genes.csv"), fileIn("twiddle", "best-genes.csv")}) {
         ASSERT_FALSE(gains.empty());
         for (const std::vector<std::string>& command : commandsWith(gains)) {
             SCOPED_TRACE(command[0] + " " + gains.string());
@@ -194,8 +195,25 @@ TEST_F(LabGainsFileCommands, EverySnapshotIsTakenByEveryCommandThatTakesGains) {
     }
 }
 
+TEST_F(LabGainsFileCommands, ARunsBestGenesSeedASearchWithTheirOwnSpreadsOrSteps) {
+    for (const auto& [search, limit] : {std::pair{"genetic", "--generations"}, std::pair{"twiddle", "--trials"}}) {
+        SCOPED_TRACE(search);
+        const fs::path gains = fileIn(search, "best-genes.csv");
+        const fs::path desk = folder_->path / "from-best" / search;
+        const ProcessOutcome o =
+            run({search, limit, "1", "--seed", "1", "--desktop", desk.string(), "--from", gains.string()});
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err.find(" without "), std::string::npos) << o.err;
+        const engine::Result<apps::LabGainsFile> best = apps::LabGainsFile::read(gains);
+        const engine::Result<apps::LabGainsFile> placed = apps::LabGainsFile::read(desk / search / "from.csv");
+        ASSERT_TRUE(best && placed);
+        EXPECT_EQ(placed->genes, best->genes);
+        EXPECT_EQ(placed->second, best->second);
+    }
+}
+
 TEST_F(LabGainsFileCommands, GenesWithoutSpreadsSeedWithTheSearchsOwnAndSayIt) {
-    const fs::path gains = snapshot("genetic", "Stat4.gen 1.fit #");
+    const fs::path gains = fileIn("genetic", "Stat4.gen 1.fit #");
     const engine::Result<apps::LabGainsFile> read = apps::LabGainsFile::read(gains);
     ASSERT_TRUE(read) << read.error();
     const std::vector<float> spreads = lab::scenes::firstGenerationSpreads({}, read->genes);

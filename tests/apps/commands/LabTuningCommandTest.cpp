@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/commands/LabGainsFile.hpp"
 #include "support/ChildProcess.hpp"
 #include "support/ScratchFolderTest.hpp"
 
@@ -40,6 +41,20 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
         files[fs::relative(entry.path(), folder).string()] = bytes.str();
     }
     return files;
+}
+
+// The run's best genes file holds the summary's genes, then a second row of as many spreads or
+// steps, in a form --gains and --from read.
+void expectBestGenesIn(const std::map<std::string, std::string>& files, const std::string& name,
+                       const nlohmann::json& genes) {
+    ASSERT_TRUE(files.count(name)) << name;
+    const engine::Result<apps::LabGainsFile> best = apps::LabGainsFile::parse(files.at(name));
+    ASSERT_TRUE(best) << best.error();
+    ASSERT_EQ(genes.size(), best->genes.size());
+    for (std::size_t i = 0; i < genes.size(); ++i)
+        EXPECT_EQ(genes[i].get<float>(), best->genes[i]) << i;
+    ASSERT_TRUE(best->second);
+    EXPECT_EQ(best->second->size(), 24u);
 }
 
 class LabTuningCommand : public ScratchFolderTest {
@@ -63,12 +78,13 @@ TEST_F(LabTuningCommand, OneGenerationWritesItsLogAndEliteAndSummarisesThemAsJso
     EXPECT_EQ(summary["best_fitness"], generation["best"]);
     EXPECT_EQ(summary["best_genes"].size(), 24u);
     const std::map<std::string, std::string> files = filesBelow(root / "desk");
-    const std::string best = summary["best_file"].get<std::string>();
-    EXPECT_EQ(best.rfind("genetic\\Stat4.gen 1.fit #", 0), 0u) << best;
-    std::string bestPath = best;
-    std::replace(bestPath.begin(), bestPath.end(), '\\', '/');
-    ASSERT_TRUE(files.count(bestPath)) << bestPath;
-    EXPECT_EQ(files.at(bestPath).substr(0, 22), "fitness, Attr2, Attr3,");
+    EXPECT_EQ(summary["best_file"], "genetic\\best-genes.csv");
+    expectBestGenesIn(files, "genetic/best-genes.csv", summary["best_genes"]);
+    const auto elite = std::find_if(files.begin(), files.end(), [](const auto& file) {
+        return file.first.rfind("genetic/Stat4.gen 1.fit #", 0) == 0;
+    });
+    ASSERT_NE(elite, files.end());
+    EXPECT_EQ(elite->second.substr(0, 22), "fitness, Attr2, Attr3,");
     ASSERT_TRUE(files.count("geneticData.csv"));
     std::istringstream log(files.at("geneticData.csv"));
     std::string line;
@@ -122,7 +138,37 @@ TEST_F(LabTuningCommand, TwiddleRunsItsTrialsAndWritesItsTrendAndSnapshot) {
     ASSERT_TRUE(files.count("TwiddleTrend.csv"));
     EXPECT_EQ(files.at("TwiddleTrend.csv").substr(0, 17), "overallFitness, \n");
     EXPECT_EQ(std::count(files.at("TwiddleTrend.csv").begin(), files.at("TwiddleTrend.csv").end(), '\n'), 4);
-    EXPECT_EQ(summary["best_file"].get<std::string>().rfind("twiddle\\Stat0.fit #", 0), 0u);
+    EXPECT_EQ(summary["best_file"], "twiddle\\best-genes.csv");
+    expectBestGenesIn(files, "twiddle/best-genes.csv", summary["best_genes"]);
+    EXPECT_EQ(summary["ended_by_itself"], nullptr);
+}
+
+TEST_F(LabTuningCommand, TwiddleSaysWhenItsSearchEndsByItselfAndWhy) {
+    const std::pair<std::string, std::string> ends[] = {
+        {"0", "the sum of its steps, 0, is below 1E-07"},
+        {"5E-07", "every gene's step is below 1E-06, the least it tries"},
+    };
+    for (const auto& [step, why] : ends) {
+        SCOPED_TRACE(step);
+        std::string seed;
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 1; i <= 24; ++i)
+                seed += (row == 0 ? "Attr" + std::to_string(i) : row == 1 ? std::string("0.5") : step) + ", ";
+            seed += "\n";
+        }
+        std::ofstream(root / "tiny.csv") << seed;
+        for (const bool json : {false, true}) {
+            std::vector<std::string> arguments{"--trials", "5", "--seed", "1", "--from", (root / "tiny.csv").string()};
+            if (json) arguments.push_back("--json");
+            const ProcessOutcome o = run(root / "desk", arguments, "twiddle");
+            ASSERT_EQ(o.status, 0) << o.err;
+            if (json) {
+                EXPECT_EQ(nlohmann::json::parse(o.out)["ended_by_itself"], why);
+            } else {
+                EXPECT_NE(o.out.find("the search ended by itself: " + why + "\n"), std::string::npos) << o.out;
+            }
+        }
+    }
 }
 
 TEST_F(LabTuningCommand, TheSameSeedTwiceGivesTheSameFilesAndSummary) {

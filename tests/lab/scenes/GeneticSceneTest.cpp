@@ -117,7 +117,8 @@ TEST_F(GeneticScene, OneGenerationLivesReportsIsBredAndSavedAndTheNextIsBorn) {
     EXPECT_EQ(g.best, sorted.back().fitness);
     EXPECT_EQ(m.bestFitness(), sorted.back().fitness);
     EXPECT_EQ(m.bestGenes(), sorted.back().genes);
-    EXPECT_EQ(m.bestFile(), "genetic\\Stat4.gen 1.fit #" + engine::formatFloat(sorted.back().fitness) + "#.csv");
+    EXPECT_EQ(m.bestSpreads(), firstGenerationSpreads(GeneticSceneOptions{}, sorted.back().genes))
+        << "a first generation from them spreads them as it spreads the default gains";
 
     // The next generation: thirty from the front of the birth list, five above the layout.
     EXPECT_EQ(m.actGeneration, 2);

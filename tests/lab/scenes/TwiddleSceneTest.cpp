@@ -147,7 +147,6 @@ TEST_F(TwiddleSceneTest, OnePassTriesEveryGeneAndLeavesItsSnapshotsAndTrend) {
     EXPECT_EQ(text("twiddle/Stat0.fit #" + first + "#.csv"), snapshot(tuning::defaultGains(), firstSteps()));
     const std::string best = engine::formatFloat(m.bestFitness);
     EXPECT_EQ(text("twiddle/Stat1.fit #" + best + "#.csv"), snapshot(m.bestGenes(), m.potencialChanges));
-    EXPECT_EQ(m.lastSnapshotFile(), "twiddle\\Stat1.fit #" + best + "#.csv");
 
     // Every gene with a step was tried once, and the next pass has begun on gene 0.
     EXPECT_EQ(linesStartingWith("twiddle started on indx "), 24);
@@ -184,8 +183,8 @@ struct RunRecord {
     std::string trend;
     std::vector<float> genes;
     std::vector<float> steps;
-    std::string snapshot;
-    std::string snapshotText;
+    std::string bestFile;
+    std::string bestText;
     bool operator==(const RunRecord&) const = default;
 };
 
@@ -196,17 +195,16 @@ TEST_F(TwiddleSceneTest, TheSameSeedRunsTheSameSearchBitForBit) {
         runUntil([&] { return finished(m) == 8; });
         m.save = true;
         world->frames(1);
-        std::string snapshotPath = m.lastSnapshotFile();
-        std::replace(snapshotPath.begin(), snapshotPath.end(), '\\', '/');
-        RunRecord record{
-            {}, text("TwiddleTrend.csv"), m.myVals, m.potencialChanges, m.lastSnapshotFile(), text(snapshotPath)};
+        const std::string bestFile = m.saveBestGenes();
+        RunRecord record{{},       text("TwiddleTrend.csv"),      m.myVals, m.potencialChanges,
+                         bestFile, text("twiddle/best-genes.csv")};
         for (const engine::LogLine& line : world->log().lines())
             record.log.push_back(line.text);
         runs.push_back(std::move(record));
         std::filesystem::remove_all(root / "twiddle");
     }
     EXPECT_EQ(runs[0], runs[1]);
-    EXPECT_FALSE(runs[0].snapshotText.empty());
+    EXPECT_FALSE(runs[0].bestText.empty());
 }
 
 }  // namespace

@@ -137,17 +137,15 @@ TEST_F(GAmanagerTest, TheEliteIsReinjectedFromTheFifthBestToTheBestAndSavedInTha
         row += "0.45, ";
     }
     EXPECT_EQ(run->file("genetic/Stat4.gen 3.fit #0.9#.csv"), header + "\n" + row + "\n");
-    EXPECT_EQ(m.bestFile(), "genetic\\Stat4.gen 3.fit #0.9#.csv");
 }
 
 TEST_F(GAmanagerTest, WithoutAFolderTheSnapshotsGoStraightIntoTheDesktopFolder) {
     scenes::GeneticSceneOptions options;
     options.folder.clear();
-    GAmanager& m = started(options).manager;
+    started(options);
     report(1, 0.5f, 0.25f);
     runSteps(0, 3);
     EXPECT_TRUE(std::filesystem::exists(root / "Stat0.gen 1.fit #0.5#.csv"));
-    EXPECT_EQ(m.bestFile(), "Stat0.gen 1.fit #0.5#.csv");
 }
 
 TEST_F(GAmanagerTest, TwoReportersAreBothEliteAndBreedOnlyWithEachOther) {

@@ -450,7 +450,6 @@ TEST_F(TwiddleManagerTest, ASnapshotHoldsTheGenesThenTheStepsUnderTheBestFitness
         expected += "6.129676E-05, ";
     expected += "\n";
     EXPECT_EQ(text("runs/Stat2.fit #0.6#.csv"), expected);
-    EXPECT_EQ(m.lastSnapshotFile(), "runs\\Stat2.fit #0.6#.csv");
     EXPECT_EQ(m.indxSaving, 3);
 }
 
