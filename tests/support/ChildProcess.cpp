@@ -1,5 +1,6 @@
 #include "support/ChildProcess.hpp"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -38,6 +39,36 @@ ProcessOutcome runProcess(const std::vector<std::string>& argv, const std::files
     int status = 0;
     waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(scratch / "stdout"), slurp(scratch / "stderr")};
+}
+
+BackgroundProcess::BackgroundProcess(const std::vector<std::string>& argv, const std::filesystem::path& scratch)
+    : pid_(-1), scratch_(scratch) {
+    std::ofstream(scratch / "stdin");
+    pid_ = fork();
+    if (pid_ == 0) runChild(argv, scratch);
+}
+
+BackgroundProcess::~BackgroundProcess() {
+    if (pid_ > 0) static_cast<void>(stop(SIGKILL));
+}
+
+std::string BackgroundProcess::errSoFar() const { return slurp(scratch_ / "stderr"); }
+
+ProcessOutcome BackgroundProcess::stop(int signal) {
+    kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(scratch_ / "stdout"), slurp(scratch_ / "stderr")};
+}
+
+std::map<std::string, std::string> filesBelow(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            files[std::filesystem::relative(entry.path(), folder).string()] = slurp(entry.path());
+    }
+    return files;
 }
 
 }  // namespace outpost::testing

@@ -39,6 +39,10 @@ struct GeneticSearch {
         const Manager::GenerationSummary& g = manager.generations()[k];
         return TuningStep{g.best, g.mean, g.killed, g.reported, g.lifetime};
     }
+    static std::optional<std::size_t> boundary(const Manager& manager) {
+        if (!manager.betweenGenerations()) return std::nullopt;
+        return static_cast<std::size_t>(manager.actGeneration);
+    }
     static bool done(const Manager& manager, std::size_t ended, std::size_t wanted) {
         return wanted > 0 && ended >= wanted && manager.step > 2;
     }

@@ -19,6 +19,7 @@
 #include "apps/commands/LabGainsFile.hpp"
 #include "engine/core/NumberText.hpp"
 #include "engine/jobs/ParallelRuns.hpp"
+#include "engine/store/AtomicFile.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/DesktopFolder.hpp"
 #include "lab/tuning/GainVector.hpp"
@@ -29,11 +30,6 @@ namespace outpost::apps {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where run i keeps its files: the desktop folder itself for a single run.
-fs::path runFolder(const fs::path& desktop, const TuningOptions& options, int run) {
-    return options.runs == 1 ? desktop : desktop / ("run-" + std::to_string(run));
-}
 
 // The gains of --from, with the search's own spreads or steps when the file has none (said on
 // standard error); nullopt, with what is wrong with the file on standard error, when it holds no
@@ -95,27 +91,72 @@ bool plotTuning(const TuningCommand& tuning, const TuningOptions& options, const
     return false;
 }
 
-int runTuning(const TuningCommand& tuning, const TuningRunner& runner, const TuningOptions& options) {
-    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-    if (!options.seed) std::cerr << tuning.name << ": seed " << seed << " (give --seed " << seed << " to repeat)\n";
-    const fs::path desktop = options.desktop.empty() ? engine::DesktopFolder::resolve(
-                                                           std::nullopt, engine::DataFolder::resolve(std::nullopt))
-                                                     : fs::path(options.desktop);
+// A run killed while it replaced one of its files leaves the file whole beside a temporary: gone
+// before the run goes on, so that its folder ends as it would have without the kill.
+void clearAbandonedWrites(const TuningOptions& options, const fs::path& folder) {
+    for (const fs::path& place : {folder, folder / options.folder}) {
+        engine::AtomicFile::removeAbandoned(place, "csv");
+        engine::AtomicFile::removeAbandoned(place, "checkpoint");
+    }
+}
+
+// Every run's checkpoint before its first frame, the last run's first: --resume looks for the
+// first run's, which is then there only once all are.
+bool keepFirstCheckpoints(const TuningCommand& tuning, const TuningOptions& options, const fs::path& desktop) {
+    for (int run = options.runs - 1; run >= 0; --run) {
+        lab::tuning::CheckpointWriter out;
+        TuningCheckpoint::writeHead(out, tuning, options, run, 0);
+        const fs::path file = TuningCheckpoint::fileOf(runFolder(desktop, options.runs, run), tuning);
+        if (const engine::Result<> written = TuningCheckpoint::write(file, out); !written) {
+            std::cerr << tuning.name << ": " << written.error() << "; the run did not start\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The desktop folder, the seed, the seed file and the checkpoints of a new run, said on standard
+// error where the command line leaves them out; kExitOk, or the status to exit with.
+int startTuning(const TuningCommand& tuning, TuningOptions& options, fs::path& desktop) {
+    if (!options.seed) {
+        options.seed = std::random_device{}();
+        std::cerr << tuning.name << ": seed " << *options.seed << " (give --seed " << *options.seed << " to repeat)\n";
+    }
+    desktop = options.desktop.empty()
+                  ? engine::DesktopFolder::resolve(std::nullopt, engine::DataFolder::resolve(std::nullopt))
+                  : fs::path(options.desktop);
     if (!options.from.empty()) {
         const std::optional<LabGainsFile> seed = readSeedFile(tuning, options);
         if (!seed) return kExitFailed;
         for (int run = 0; run < options.runs; ++run) {
-            if (!placeSeedFile(tuning.name, options, *seed, runFolder(desktop, options, run))) return kExitFailed;
+            if (!placeSeedFile(tuning.name, options, *seed, runFolder(desktop, options.runs, run))) return kExitFailed;
         }
     }
+    return keepFirstCheckpoints(tuning, options, desktop) ? kExitOk : kExitFailed;
+}
+
+int runTuning(const TuningCommand& tuning, const TuningSearch& search, TuningOptions options) {
+    fs::path desktop = options.resume;
+    std::vector<std::optional<TuningCheckpoint::Resumption>> resumed;
+    const int status = options.resume.empty() ? startTuning(tuning, options, desktop)
+                                              : TuningCheckpoint::resume(tuning, options, search.readable, resumed);
+    if (status != kExitOk) return status;
+    resumed.resize(static_cast<std::size_t>(options.runs));
+    for (int run = 0; run < options.runs; ++run)
+        clearAbandonedWrites(options, runFolder(desktop, options.runs, run));
     RunProgress progress;
     const StopSignal stop;
     const std::vector<std::optional<TuningRun>> runs =
         engine::runParallel<std::optional<TuningRun>>(options.runs, options.jobs, [&](int run) {
-            return runner(options, seed + static_cast<std::uint32_t>(run), runFolder(desktop, options, run), run,
-                          progress);
+            return search.run(options, *options.seed + static_cast<std::uint32_t>(run),
+                              runFolder(desktop, options.runs, run), run, progress,
+                              std::move(resumed[static_cast<std::size_t>(run)]));
         });
     progress.finish();
+    if (StopSignal::requested()) {
+        std::cerr << tuning.name << ": stopped; go on from the last checkpoint with: outpost " << tuning.name
+                  << " --resume " << desktop.string() << "\n";
+    }
     std::vector<TuningRun> finished;
     for (const auto& run : runs) {
         if (!run) return kExitFailed;
@@ -140,44 +181,65 @@ std::string statusText(double simulated, const TuningWords& words, int current, 
            std::to_string(current) + ", best " + (best ? engine::formatFloat(*best) : "none");
 }
 
-void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningRunner run, int& exitCode) {
+void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningSearch search,
+                      int& exitCode) {
     auto shared = std::make_shared<TuningOptions>();
     TuningOptions& options = *shared;
     options.folder = std::move(folder);
     options.jobs = engine::defaultJobs();
     CLI::App& command = *lab.add_subcommand(std::string(tuning.subcommand), std::string(tuning.description));
+    // The options a run is made of, which --resume takes from its checkpoint.
+    std::vector<CLI::Option*> runOptions;
+    runOptions.push_back(
+        command
+            .add_option(std::string(tuning.limitOption), options.limit,
+                        "How many " + std::string(tuning.words.steps) + " to run (default: until interrupted)")
+            ->transform(DecimalInteger())
+            ->check(CLI::Range(1, 100000000)));
+    runOptions.push_back(command.add_option("--seed", options.seed, "Seed of the run (default: drawn and printed)")
+                             ->transform(DecimalInteger()));
+    CLI::Option* desktop =
+        command.add_option("--desktop", options.desktop, "Folder for the laboratory's files (default: the desktop)")
+            ->type_name("DIR");
     command
-        .add_option(std::string(tuning.limitOption), options.limit,
-                    "How many " + std::string(tuning.words.steps) + " to run (default: until interrupted)")
-        ->transform(DecimalInteger())
-        ->check(CLI::Range(1, 100000000));
-    command.add_option("--seed", options.seed, "Seed of the run (default: drawn and printed)")
-        ->transform(DecimalInteger());
-    command.add_option("--desktop", options.desktop, "Folder for the laboratory's files (default: the desktop)")
-        ->type_name("DIR");
-    command.add_option("--folder", options.folder, "Sub-folder of the snapshot files")->capture_default_str();
-    command.add_flag("--autosave", options.autosave, "Write snapshot files of the best gains as they are found");
-    command
-        .add_option("--from", options.from,
-                    "Lab file of genes that seed the search, with their " + std::string(tuning.seedSecondRow) +
-                        " below them or without (a genetic snapshot): a snapshot of either search, or the best "
-                        "genes of a run; placed in the run's folder as <folder>/from.csv")
-        ->type_name("FILE.csv")
-        ->check(CLI::ExistingFile);
+        .add_option("--resume", options.resume,
+                    "Folder of a run that was stopped, or of its runs: each goes on from its checkpoint there (" +
+                        std::string(tuning.subcommand) +
+                        ".checkpoint) and ends as it would have without the stop; the options of the run "
+                        "are taken from the checkpoint, and those given must be the same")
+        ->type_name("DIR")
+        ->excludes(desktop);
+    runOptions.push_back(
+        command.add_option("--folder", options.folder, "Sub-folder of the snapshot files")->capture_default_str());
+    runOptions.push_back(
+        command.add_flag("--autosave", options.autosave, "Write snapshot files of the best gains as they are found"));
+    runOptions.push_back(
+        command
+            .add_option("--from", options.from,
+                        "Lab file of genes that seed the search, with their " + std::string(tuning.seedSecondRow) +
+                            " below them or without (a genetic snapshot): a snapshot of either search, or the best "
+                            "genes of a run; placed in the run's folder as <folder>/from.csv")
+            ->type_name("FILE.csv")
+            ->check(CLI::ExistingFile));
     addJsonFlag(command, options.json);
     command
         .add_option("--plot", options.plot,
                     "PNG file with the fitness of every " + std::string(tuning.words.step) + ", a curve per run")
         ->type_name("FILE.png");
-    command.add_option("--runs", options.runs, "Independent runs, with seeds seed, seed+1, ..., in folders run-<i>")
-        ->transform(DecimalInteger())
-        ->check(CLI::Range(1, 10000))
-        ->capture_default_str();
+    runOptions.push_back(
+        command
+            .add_option("--runs", options.runs, "Independent runs, with seeds seed, seed+1, ..., in folders run-<i>")
+            ->transform(DecimalInteger())
+            ->check(CLI::Range(1, 10000))
+            ->capture_default_str());
     command.add_option("--jobs", options.jobs, "Runs at a time, on as many threads, taking turns (default: the cores)")
         ->transform(DecimalInteger())
         ->check(CLI::Range(1, 4096));
-    command.callback([tuning, run = std::move(run), shared = std::move(shared), &exitCode] {
-        exitCode = runTuning(tuning, run, *shared);
+    command.callback([tuning, search = std::move(search), shared = std::move(shared), runOptions, &exitCode] {
+        for (const CLI::Option* option : runOptions) {
+            if (option->count() > 0) shared->given.push_back(option->get_name());
+        }
+        exitCode = runTuning(tuning, search, *shared);
     });
 }
 

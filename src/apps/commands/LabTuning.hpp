@@ -1,8 +1,9 @@
 #pragma once
 // What the laboratory's tuning commands share: their options, the seed drawn when none is given,
-// the desktop folder and its run-<i> sub-folders, the seed file copied into each, the runs on
-// parallel threads under a stop signal, each stepping its search's manager and showing its steps,
-// and the summary, table or JSON, and plot. A command describes only its search.
+// the desktop folder and its run-<i> sub-folders, the seed file placed in each, the runs on
+// parallel threads under a stop signal, each stepping its search's manager, showing its steps and
+// keeping its checkpoint, or going on from one, and the summary, table or JSON, and plot. A
+// command describes only its search.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,8 @@
 
 #include "apps/cli/RunProgress.hpp"
 #include "apps/cli/StopSignal.hpp"
+#include "apps/commands/TuningCheckpoint.hpp"
+#include "apps/commands/TuningOptions.hpp"
 #include "apps/commands/TuningReport.hpp"
 #include "engine/jobs/TurnedRun.hpp"
 #include "engine/scene/World.hpp"
@@ -31,44 +34,23 @@ namespace outpost::apps {
 // few times a wall second at most, and a run goes through hundreds of simulated seconds in one.
 inline constexpr long kStatusFrames = 60;
 
-struct TuningOptions {
-    int limit = 0;                      // generations or experiments; 0: until interrupted
-    std::optional<std::uint32_t> seed;  // of the first run; drawn when left out
-    std::string desktop;
-    std::string folder;
-    bool autosave = false;
-    std::string from;
-    bool json = false;
-    std::string plot;
-    int runs = 1;  // independent runs
-    int jobs = 1;  // runs at a time, one thread each
-};
-
 // One run, a turn at a time, in a world of its own seeded with seed and with folder as its
-// desktop folder; the seed file, if any, is folder\<options.folder>\from.csv. nullopt when it
-// refused to start (it said why through progress).
+// desktop folder, or going on from resumed; the seed file, if any, is folder\<options.folder>\from.csv.
+// nullopt when it refused to start or could not write a file (it said why through progress).
 using TuningRunner = std::function<engine::TurnedRun<std::optional<TuningRun>>(
-    const TuningOptions& options, std::uint32_t seed, std::filesystem::path folder, int run, RunProgress& progress)>;
+    const TuningOptions& options, std::uint32_t seed, std::filesystem::path folder, int run, RunProgress& progress,
+    std::optional<TuningCheckpoint::Resumption> resumed)>;
 
-// What a tuning command is called, how it words its runs, and how it seeds a search from genes
-// that come without their spreads or steps.
-struct TuningCommand {
-    std::string_view name;        // "lab genetic"
-    std::string_view subcommand;  // "genetic"
-    std::string_view description;
-    TuningWords words;
-    std::string_view limitOption;  // "--generations"
-    std::string_view plotTitle;
-    // What the second row of a seed file is to the search ("spreads"), and what the search takes
-    // when there is none.
-    std::string_view seedSecondRow;
-    std::string_view defaultSecondRow;
-    std::vector<float> (*firstSecondRow)(std::span<const float> genes);
+// A search to the command line: its runs, and whether a checkpoint reads into one.
+struct TuningSearch {
+    TuningRunner run;
+    TuningCheckpoint::Readable readable;
 };
 
 // Adds the command to lab with the tuning options, the snapshots' folder defaulting to folder;
 // once the line is parsed the runs go and exitCode gets their status.
-void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningRunner run, int& exitCode);
+void addTuningCommand(CLI::App& lab, const TuningCommand& tuning, std::string folder, TuningSearch search,
+                      int& exitCode);
 
 // "run 2 " before a run's lines when there are several runs.
 std::string runPrefix(const TuningOptions& options, int run);
@@ -124,31 +106,72 @@ bool endTuning(engine::World& world, Manager& manager, std::string_view command,
 // The status line of a run: its simulated seconds, the step under way and the best fitness so far.
 std::string statusText(double simulated, const TuningWords& words, int current, std::optional<float> best);
 
+// The world and the manager as the checkpoint, read past its head, left them; a failure says where
+// it does not read whole.
+template <class Manager>
+engine::Result<> resumeFrom(lab::tuning::CheckpointReader& in, engine::World& world, Manager& manager) {
+    in.world(world);
+    manager.resume(in);
+    return in.finish();
+}
+
 // One run of a search, a turn at a time, until done or a stop is asked for; then the manager
-// writes its log. Search describes the search to its command:
+// writes its log. At every boundary between its steps it replaces its checkpoint; resumed from one
+// taken at a boundary, it goes on from there. Search describes the search to its command:
 // - kCommand, its TuningCommand;
 // - Scene, the options of its scene, and build(world, scene), which builds it and answers its
-//   manager;
+//   manager, whose writeCheckpoint and resume keep its state;
 // - step(manager, k), step k (from 0) once it has ended, nullopt before;
+// - boundary(manager), the steps ended when the manager stands between two, nullopt else;
 // - done(manager, ended, wanted), whether the run is over with ended steps of the wanted (0: all);
 // - current(manager), the step under way, and bestSoFar(manager), the best fitness so far;
 // - best(manager, run), the run's best fitness and genes, once the manager has written them to
 //   their file, its steps given.
 template <class Search>
 engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& options, std::uint32_t seed,
-                                                      std::filesystem::path folder, int run, RunProgress& progress) {
+                                                      std::filesystem::path folder, int run, RunProgress& progress,
+                                                      std::optional<TuningCheckpoint::Resumption> resumed) {
+    const TuningCommand& tuning = Search::kCommand;
+    const std::string prefix = runPrefix(options, run) + std::string(tuning.name) + ": ";
     engine::World world(engine::WorldOptions{.seed = seed, .echoLog = false, .desktopFolder = folder});
     typename Search::Scene scene;
     setFileOptions(options, scene);
     auto& manager = Search::build(world, scene);
-    const TuningWords& words = Search::kCommand.words;
+    const std::filesystem::path checkpoint = TuningCheckpoint::fileOf(folder, tuning);
+    std::size_t boundary = 0;
+    bool checkpointKept = true;
+    const auto keep = [&] {
+        lab::tuning::CheckpointWriter out;
+        TuningCheckpoint::writeHead(out, tuning, options, run, boundary);
+        out.world(world);
+        manager.writeCheckpoint(out);
+        const engine::Result<> written = TuningCheckpoint::write(checkpoint, out);
+        if (!written) progress.line(prefix + written.error() + "; the run stopped there");
+        checkpointKept = written.has_value();
+    };
+    if (resumed && resumed->boundary > 0) {
+        if (const engine::Result<> read = resumeFrom(resumed->in, world, manager); !read) {
+            progress.line(prefix + "cannot resume from " + resumed->file.string() + ": it is damaged: " + read.error());
+            co_return std::nullopt;
+        }
+        boundary = resumed->boundary;
+        progress.line(prefix + "resumed from " + resumed->file.string() + " after " + std::string(tuning.words.step) +
+                      " " + std::to_string(boundary));
+    }
+    const TuningWords& words = tuning.words;
     const auto wanted = static_cast<std::size_t>(options.limit);
     std::size_t shown = 0;
-    const auto done = [&] { return Search::done(manager, shown, wanted); };
+    while (Search::step(manager, shown))
+        ++shown;
+    const auto done = [&] { return !checkpointKept || Search::done(manager, shown, wanted); };
     const auto show = [&] {
         while (const std::optional<TuningStep> step = Search::step(manager, shown)) {
             progress.line(runPrefix(options, run) + stepLine(*step, static_cast<int>(shown) + 1, words));
             ++shown;
+        }
+        if (const std::optional<std::size_t> at = Search::boundary(manager); at && *at > boundary) {
+            boundary = *at;
+            keep();
         }
     };
     const auto status = [&] {
@@ -156,7 +179,7 @@ engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& optio
     };
     while (stepTurn(world, manager, options, run, progress, done, show, status))
         co_await engine::endOfTurn();
-    if (!endTuning(world, manager, Search::kCommand.name, options, run, progress)) co_return std::nullopt;
+    if (!checkpointKept || !endTuning(world, manager, tuning.name, options, run, progress)) co_return std::nullopt;
     TuningRun result;
     result.seed = seed;
     for (std::size_t k = 0; wanted == 0 || k < wanted; ++k) {
@@ -166,16 +189,29 @@ engine::TurnedRun<std::optional<TuningRun>> runSearch(const TuningOptions& optio
     }
     Search::best(manager, result);
     if (const std::optional<std::string>& failure = manager.writeFailure()) {
-        progress.line(runPrefix(options, run) + std::string(Search::kCommand.name) + ": " + *failure);
+        progress.line(prefix + *failure);
         co_return std::nullopt;
     }
     co_return result;
 }
 
+// Whether the checkpoint reads whole into a run of Search with these options, which is then
+// thrown away: the run that goes on from it reads it again.
+template <class Search>
+engine::Result<> readable(const TuningOptions& options, const TuningCheckpoint::Resumption& resumed) {
+    lab::tuning::CheckpointReader in = resumed.in;
+    if (resumed.boundary == 0) return in.finish();
+    engine::World world;
+    typename Search::Scene scene;
+    setFileOptions(options, scene);
+    return resumeFrom(in, world, Search::build(world, scene));
+}
+
 // Adds the command Search describes (as runSearch asks) to lab.
 template <class Search>
 void addTuningCommand(CLI::App& lab, int& exitCode) {
-    addTuningCommand(lab, Search::kCommand, typename Search::Scene{}.folder, runSearch<Search>, exitCode);
+    addTuningCommand(lab, Search::kCommand, typename Search::Scene{}.folder,
+                     TuningSearch{runSearch<Search>, readable<Search>}, exitCode);
 }
 
 }  // namespace outpost::apps

@@ -36,6 +36,10 @@ struct TwiddleSearch {
         if (!e.overallFitness) return std::nullopt;
         return TuningStep{e.overallFitness, std::nullopt, e.killed, e.reported, e.seconds};
     }
+    static std::optional<std::size_t> boundary(const Manager& manager) {
+        if (!manager.betweenExperiments()) return std::nullopt;
+        return manager.experimentSummaries().size();
+    }
     static bool done(const Manager& manager, std::size_t ended, std::size_t wanted) {
         return manager.finished() || (wanted > 0 && ended >= wanted);
     }

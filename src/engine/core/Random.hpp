@@ -32,6 +32,10 @@ public:
     // Uniform in [min, maxExclusive); min when maxExclusive <= min.
     int range(int min, int maxExclusive);
 
+    // The whole state, so that a generator set to it draws on as the one it came from.
+    [[nodiscard]] std::array<std::uint32_t, 4> state() const { return state_; }
+    void setState(const std::array<std::uint32_t, 4>& state) { state_ = state; }
+
 private:
     std::array<std::uint32_t, 4> state_{};
 };

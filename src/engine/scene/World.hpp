@@ -111,6 +111,10 @@ public:
     void post(std::function<void()> work);
 
     [[nodiscard]] Time& time() { return time_; }
+    // The scaled seconds not yet stepped by physics. With the clock and the generator, what a
+    // world rebuilt between frames needs to go on as the one it stands for would have.
+    [[nodiscard]] double fixedAccumulator() const { return fixedAccumulator_; }
+    void setFixedAccumulator(double seconds) { fixedAccumulator_ = seconds; }
     [[nodiscard]] Random& random() { return random_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] const Log& log() const { return log_; }

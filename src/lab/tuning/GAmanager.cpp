@@ -9,6 +9,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/World.hpp"
+#include "lab/tuning/CheckpointReader.hpp"
+#include "lab/tuning/CheckpointWriter.hpp"
 #include "lab/tuning/GainVector.hpp"
 #include "lab/tuning/GeneticSettings.hpp"
 #include "lab/tuning/geneticBehaviour.hpp"
@@ -18,6 +20,7 @@ namespace outpost::lab::tuning {
 using engine::Vec3;
 
 void GAmanager::start() {
+    if (resumed_) return;
     step = -2;
     storeInitialPos = nextPosition;
     // The world's generator was seeded once from the run's seed: no reseeding, so a run
@@ -27,9 +30,42 @@ void GAmanager::start() {
     timeStepLevel = GeneticSettings::timelimit();
     sons.reserve(static_cast<std::size_t>(transform().childCount()));
     fitnesses.reserve(sons.capacity());
+    setAttributes();
+}
+
+void GAmanager::setAttributes() {
     attributes = {"fitness"};
     for (std::string& column : geneColumns(kGainCount, 2))
         attributes.push_back(std::move(column));
+}
+
+bool GAmanager::betweenGenerations() const {
+    return step == 5 && nOfSonsAlive == 0 && transform().childCount() == 0 && !failed_ && !writeFailure();
+}
+
+// Between generations the reporters, sorted and selected, have done their work: what is bred
+// from them is in the birth list, and the next generation's reports start afresh.
+template <class Archive>
+void GAmanager::checkpoint(Archive& a) {
+    a("layout", storeInitialPos, nextPosition);
+    a.each("birth_list", ksList, [&](std::vector<float>& genes) { a("genes", genes); });
+    a("cycle", hasReachedMaximum, indxSaving, nOfSonsAlive, timeStepLevel, actualLevel, actGeneration, step, afresh_);
+    a("seed", seed_);
+    a.each("generations", generations_, [&](GenerationSummary& g) {
+        a("generation", g.generation, g.lifetime, g.born, g.reported, g.killed, g.best, g.mean);
+    });
+    a("best", bestFitness_, bestGenes_, bestAlphas_);
+    ds->checkpoint(a);
+}
+
+void GAmanager::writeCheckpoint(CheckpointWriter& out) { checkpoint(out); }
+
+void GAmanager::resume(CheckpointReader& in) {
+    initializePopulationVector();
+    initializeds();
+    setAttributes();
+    checkpoint(in);
+    resumed_ = true;
 }
 
 void GAmanager::update() {

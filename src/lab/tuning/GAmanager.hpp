@@ -24,6 +24,8 @@ class GameObject;
 
 namespace outpost::lab::tuning {
 
+class CheckpointReader;
+class CheckpointWriter;
 class geneticBehaviour;
 
 class GAmanager : public OptimizationManager {
@@ -119,6 +121,13 @@ public:
     // name in the desktop folder with ".csv"; empty when nobody reported or it was not written.
     std::string saveBestGenes();
 
+    // The cycle stands between two generations: the last one's drones are gone and the next one
+    // is about to be born from the birth list. All it then holds goes into a checkpoint, and a
+    // manager that resumes from one, before its first frame, goes on as this one would.
+    [[nodiscard]] bool betweenGenerations() const;
+    void writeCheckpoint(CheckpointWriter& out);
+    void resume(CheckpointReader& in);
+
 private:
     // The seed file's genes and changes, or nullopt (logged) when it cannot seed a generation.
     std::optional<dataReader::Rows> readSeedFile();
@@ -140,6 +149,9 @@ private:
     void levelUp();
     void finishGeneration();
     void summarise();
+    void setAttributes();
+    template <class Archive>
+    void checkpoint(Archive& a);
 
     std::optional<dataReader::Rows> seed_;
     bool failed_ = false;
@@ -150,6 +162,7 @@ private:
     std::optional<float> bestFitness_;
     std::vector<float> bestGenes_;
     std::vector<float> bestAlphas_;
+    bool resumed_ = false;
 };
 
 }  // namespace outpost::lab::tuning

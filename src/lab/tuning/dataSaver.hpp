@@ -33,6 +33,12 @@ public:
     // be written is logged by the desktop folder and answered with the path and the reason.
     engine::Result<> saveOnFile() const;
 
+    // Names the rows added so far to a checkpoint's writer or reader.
+    template <class Archive>
+    void checkpoint(Archive& a) {
+        a("rows", counter, rowsKept_, values_);
+    }
+
 private:
     const engine::DesktopFolder* desktop_;
     std::size_t rowsKept_ = 0;

@@ -7,6 +7,8 @@
 
 #include "engine/core/NumberText.hpp"
 #include "engine/scene/World.hpp"
+#include "lab/tuning/CheckpointReader.hpp"
+#include "lab/tuning/CheckpointWriter.hpp"
 #include "lab/tuning/GainVector.hpp"
 #include "lab/tuning/OptimizationBehaviour.hpp"
 #include "lab/tuning/dataReader.hpp"
@@ -30,6 +32,7 @@ constexpr float kFailureFactor = 0.9f;
 }  // namespace
 
 void twiddleManager::start() {
+    if (resumed_) return;
     twiddleSettings::timelimit() = startingTime;
     twiddleSettings::step() = step;
     twiddleSettings::maxTime() = maxExpTime;
@@ -238,6 +241,32 @@ void twiddleManager::SaveStats(std::span<const float> stats, std::span<const flo
     const std::string name = folder + "\\Stat" + formatInt(indxSaving) + ".fit #" + formatFloat(bestFitness) + "#";
     kept(saveGainRows(world().desktop(), name, stats, pc));
     ++indxSaving;
+}
+
+bool twiddleManager::betweenExperiments() const {
+    return resObtained && expCounter == 0 && transform().childCount() == 0 && !failed_ && !writeFailure();
+}
+
+template <class Archive>
+void twiddleManager::checkpoint(Archive& a) {
+    a("search", actualGeneration, actualTime, twiddleStep, iPC, expCounter, resObtained, tmpFitness, bestFitness,
+      indxSaving, readFile);
+    a("genes", myVals);
+    a("steps", potencialChanges);
+    a("best_genes", bestGenes_);
+    a.each("experiments", summaries_, [&](ExperimentSummary& e) {
+        a("experiment", e.experiment, e.gene, e.seconds, e.reported, e.killed, e.overallFitness);
+    });
+    a("ended", finished_, endedBecause_);
+    ds->checkpoint(a);
+}
+
+void twiddleManager::writeCheckpoint(CheckpointWriter& out) { checkpoint(out); }
+
+void twiddleManager::resume(CheckpointReader& in) {
+    ds.emplace(world().desktop(), "TwiddleTrend", std::vector<std::string>{"overallFitness"});
+    checkpoint(in);
+    resumed_ = true;
 }
 
 std::string twiddleManager::saveBestGenes() {

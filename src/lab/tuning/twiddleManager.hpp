@@ -17,6 +17,9 @@
 
 namespace outpost::lab::tuning {
 
+class CheckpointReader;
+class CheckpointWriter;
+
 class twiddleManager : public OptimizationManager {
 public:
     // One experiment: the gene under trial (-1 for a measure of the vector as it is), its
@@ -85,6 +88,13 @@ public:
     // name in the desktop folder with ".csv"; empty when no experiment ended or it was not written.
     std::string saveBestGenes();
 
+    // An experiment's result has come in and its drones are gone; the next trial starts on the
+    // next frame. All the search then holds goes into a checkpoint, and a manager that resumes
+    // from one, before its first frame, goes on as this one would.
+    [[nodiscard]] bool betweenExperiments() const;
+    void writeCheckpoint(CheckpointWriter& out);
+    void resume(CheckpointReader& in);
+
 private:
     // Whether the gains and their steps can be searched: 24 finite values each.
     [[nodiscard]] bool searchable(std::span<const float> genes, std::span<const float> steps, std::string_view from);
@@ -97,12 +107,15 @@ private:
     void newBest();
     void nextGene(float stepFactor, bool fromRetry);
     [[nodiscard]] std::string comparison(std::string_view before, std::string_view after) const;
+    template <class Archive>
+    void checkpoint(Archive& a);
 
     bool failed_ = false;
     bool finished_ = false;
     std::vector<ExperimentSummary> summaries_;
     std::vector<float> bestGenes_;
     std::string endedBecause_;
+    bool resumed_ = false;
 };
 
 }  // namespace outpost::lab::tuning

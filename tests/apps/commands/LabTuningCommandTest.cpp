@@ -14,11 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "apps/commands/LabGainsFile.hpp"
@@ -29,19 +24,6 @@ namespace outpost::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every file below a folder, by its path inside it, with its bytes.
-std::map<std::string, std::string> filesBelow(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        files[fs::relative(entry.path(), folder).string()] = bytes.str();
-    }
-    return files;
-}
 
 // The run's best genes file holds the summary's genes, then a second row of as many spreads or
 // steps, in a form --gains and --from read.
@@ -103,9 +85,12 @@ TEST_F(LabTuningCommand, ARunAmongParallelRunsWritesTheFilesItWritesAlone) {
     ASSERT_EQ(together.status, 0) << together.err;
     const ProcessOutcome alone = run(root / "alone", {"--generations", "1", "--seed", "12", "--autosave"});
     ASSERT_EQ(alone.status, 0) << alone.err;
-    const auto files = filesBelow(root / "alone");
+    // The checkpoints differ in what they say of the command line: its seed and its runs.
+    auto files = filesBelow(root / "alone");
+    auto among = filesBelow(root / "together" / "run-2");
+    EXPECT_EQ(files.erase("genetic.checkpoint") + among.erase("genetic.checkpoint"), 2u);
     EXPECT_FALSE(files.empty());
-    EXPECT_EQ(filesBelow(root / "together" / "run-2"), files);
+    EXPECT_EQ(among, files);
     EXPECT_NE(together.out.find("best fitness over the runs: mean "), std::string::npos) << together.out;
 }
 
@@ -199,22 +184,6 @@ TEST_F(LabTuningCommand, PlotsTheFitnessOfEveryRun) {
     EXPECT_EQ(unwritable.status, 1);
 }
 
-// Started in the background with its output in files, so that it can be interrupted.
-pid_t spawn(const std::vector<std::string>& argv, const fs::path& out, const fs::path& err) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &files, nullptr, args.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
-}
-
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream bytes;
@@ -223,18 +192,18 @@ std::string contents(const fs::path& file) {
 }
 
 TEST_F(LabTuningCommand, AnInterruptSavesTheLogAndEndsWithTheSummary) {
-    const pid_t pid = spawn({OUTPOST_BINARY, "lab", "genetic", "--desktop", (root / "desk").string(), "--seed", "1"},
-                            root / "out", root / "err");
-    ASSERT_GT(pid, 0);
+    BackgroundProcess process({OUTPOST_BINARY, "lab", "genetic", "--desktop", (root / "desk").string(), "--seed", "1"},
+                              root);
     // The run has no end of its own: it is stopped once its first generation is done.
-    for (int wait = 0; wait < 600 && contents(root / "err").find("generation 1: ") == std::string::npos; ++wait)
+    for (int wait = 0; wait < 600 && process.errSoFar().find("generation 1: ") == std::string::npos; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    kill(pid, SIGINT);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(contents(root / "out").find("best fitness: "), std::string::npos);
+    const ProcessOutcome o = process.stop(SIGINT);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("best fitness: "), std::string::npos);
+    EXPECT_NE(
+        o.err.find("go on from the last checkpoint with: outpost lab genetic --resume " + (root / "desk").string()),
+        std::string::npos)
+        << o.err;
     EXPECT_EQ(contents(root / "desk" / "geneticData.csv").rfind("lifetime, fitness, \n", 0), 0u);
 }
 

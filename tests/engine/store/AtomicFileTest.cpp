@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "StoreTestSupport.hpp"
@@ -45,6 +48,25 @@ TEST(AtomicFile, AParentThatIsAFileFailsAndCreatesNothing) {
     EXPECT_FALSE(replaced.error().empty());
     EXPECT_EQ(testing::readFile(dir / "plain"), "old");
     EXPECT_EQ(dir.fileNames(), std::vector<std::string>{"plain"});
+}
+
+TEST(AtomicFile, TemporariesAbandonedByKilledWritesGoAndOthersStay) {
+    TempDir dir;
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string alive = std::to_string(getppid());
+    const std::string mine = std::to_string(getpid());
+    for (const std::string& name :
+         std::vector<std::string>{"data.csv", ".data.csv.tmp-" + gone + "-17", ".data.csv.tmp-" + mine + "-3",
+                                  ".data.csv.tmp-" + alive + "-4", ".notes.txt.tmp-" + gone + "-5",
+                                  ".data.csv.tmp-" + gone, ".data.csv.tmp-x-6", "data.csv.tmp-" + gone + "-7"})
+        testing::writeFile(dir / name, "x");
+    AtomicFile::removeAbandoned(dir.path(), "csv");
+    EXPECT_EQ(dir.fileNames(),
+              (std::vector<std::string>{".data.csv.tmp-" + alive + "-4", ".data.csv.tmp-" + gone, ".data.csv.tmp-x-6",
+                                        ".notes.txt.tmp-" + gone + "-5", "data.csv", "data.csv.tmp-" + gone + "-7"}));
 }
 
 }  // namespace
