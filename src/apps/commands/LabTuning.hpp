@@ -111,7 +111,7 @@ std::string statusText(double simulated, const TuningWords& words, int current, 
 template <class Manager>
 engine::Result<> resumeFrom(lab::tuning::CheckpointReader& in, engine::World& world, Manager& manager) {
     in.world(world);
-    manager.resume(in);
+    if (engine::Result<> resumed = manager.resume(in); !resumed) return resumed;
     return in.finish();
 }
 

@@ -60,12 +60,17 @@ void GAmanager::checkpoint(Archive& a) {
 
 void GAmanager::writeCheckpoint(CheckpointWriter& out) { checkpoint(out); }
 
-void GAmanager::resume(CheckpointReader& in) {
+engine::Result<> GAmanager::resume(CheckpointReader& in) {
     initializePopulationVector();
     initializeds();
     setAttributes();
     checkpoint(in);
+    if (engine::Result<> read = in.status(); !read) return read;
+    if (step != 5 || nOfSonsAlive != 0 || actGeneration < 1 || !ds->whole()) {
+        return engine::fail("it holds no state the cycle stops in between generations");
+    }
     resumed_ = true;
+    return {};
 }
 
 void GAmanager::update() {

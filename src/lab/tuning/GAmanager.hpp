@@ -126,7 +126,8 @@ public:
     // manager that resumes from one, before its first frame, goes on as this one would.
     [[nodiscard]] bool betweenGenerations() const;
     void writeCheckpoint(CheckpointWriter& out);
-    void resume(CheckpointReader& in);
+    // A failure says why the checkpoint holds no state the cycle stops in between generations.
+    engine::Result<> resume(CheckpointReader& in);
 
 private:
     // The seed file's genes and changes, or nullopt (logged) when it cannot seed a generation.

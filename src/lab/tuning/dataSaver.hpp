@@ -33,6 +33,8 @@ public:
     // be written is logged by the desktop folder and answered with the path and the reason.
     engine::Result<> saveOnFile() const;
 
+    // Every row added holds one value per attribute, as a checkpoint read back must.
+    [[nodiscard]] bool whole() const { return values_.size() == rowsKept_ * attributes.size() && counter >= 0; }
     // Names the rows added so far to a checkpoint's writer or reader.
     template <class Archive>
     void checkpoint(Archive& a) {

@@ -263,10 +263,16 @@ void twiddleManager::checkpoint(Archive& a) {
 
 void twiddleManager::writeCheckpoint(CheckpointWriter& out) { checkpoint(out); }
 
-void twiddleManager::resume(CheckpointReader& in) {
+engine::Result<> twiddleManager::resume(CheckpointReader& in) {
     ds.emplace(world().desktop(), "TwiddleTrend", std::vector<std::string>{"overallFitness"});
     checkpoint(in);
+    if (engine::Result<> read = in.status(); !read) return read;
+    const bool between = myVals.size() == kGainCount && potencialChanges.size() == kGainCount && iPC >= 0 &&
+                         iPC < static_cast<int>(kGainCount) && twiddleStep >= -2 && twiddleStep <= 2 &&
+                         expCounter == 0 && resObtained && ds->whole();
+    if (!between) return engine::fail("it holds no state the search stops in between experiments");
     resumed_ = true;
+    return {};
 }
 
 std::string twiddleManager::saveBestGenes() {

@@ -93,7 +93,8 @@ public:
     // from one, before its first frame, goes on as this one would.
     [[nodiscard]] bool betweenExperiments() const;
     void writeCheckpoint(CheckpointWriter& out);
-    void resume(CheckpointReader& in);
+    // A failure says why the checkpoint holds no state the search stops in between experiments.
+    engine::Result<> resume(CheckpointReader& in);
 
 private:
     // Whether the gains and their steps can be searched: 24 finite values each.

@@ -182,6 +182,17 @@ TEST_F(LabTuningResume, ACheckpointThatCannotBeTrustedIsRefusedSayingWhyAndNothi
                   const std::size_t rows = t.find("\nrows ");
                   return resealed(t.erase(rows, t.find('\n', rows + 1) - rows));
               })},
+        {"a state no run stops in, under a checksum made anew",
+         {},
+         1,
+         "it is damaged: it holds no state the cycle stops in between generations",
+         edit(checkpoint,
+              [](std::string t) {
+                  // The drones born in the next generation: none yet, between two.
+                  const std::size_t cycle = t.find("\ncycle ");
+                  const std::size_t born = t.find(' ', t.find(' ', t.find(' ', cycle + 1) + 1) + 1) + 1;
+                  return resealed(t.replace(born, 1, "7"));
+              })},
         {"another run's checkpoint",
          {},
          1,

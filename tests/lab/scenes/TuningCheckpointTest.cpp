@@ -52,7 +52,7 @@ void expectTheResumedWorldToGoOnAlike(const std::function<Manager&(engine::World
     engine::Result<tuning::CheckpointReader> in = tuning::CheckpointReader::parse(taken);
     ASSERT_TRUE(in) << in.error();
     in->world(resumed);
-    r.resume(*in);
+    ASSERT_TRUE(r.resume(*in));
     ASSERT_TRUE(in->finish()) << in->finish().error();
     for (int next = first + 1; next <= first + 2; ++next) {
         SCOPED_TRACE(next);
