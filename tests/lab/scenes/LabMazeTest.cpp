@@ -158,7 +158,7 @@ TEST(LabMaze, TheDroneLeavesANodeItCannotSettleAndFinishes) {
 // while it waits and flies back to it, again and again, every plan a success and none seeing
 // anything new, until the progress watch gives the node up.
 TEST(LabMaze, APlanCycleThatSeesNothingNewIsALivelockAndEnds) {
-    testing::TestWorld world(labWorldOptions(2, std::nullopt, false));
+    testing::TestWorld world(labWorldOptions(2, false));
     LabMazeOptions options;
     options.maze = MazeLayout(2, 2, 8.0f, 2);
     options.run.seed = 2;
@@ -172,7 +172,7 @@ TEST(LabMaze, APlanCycleThatSeesNothingNewIsALivelockAndEnds) {
 }
 
 TEST(LabMaze, CountsTheFramesTheDroneTouchesAWallAndSeesItDownOnTheFloor) {
-    testing::TestWorld world(labWorldOptions(1, std::nullopt, false));
+    testing::TestWorld world(labWorldOptions(1, false));
     LabMazeOptions options;
     options.maze = MazeLayout(1, 1, 6.0f, 0);
     engine::GameObject& drone = buildLabMazeScene(world, options);
@@ -198,7 +198,7 @@ TEST(LabMaze, CountsTheFramesTheDroneTouchesAWallAndSeesItDownOnTheFloor) {
 // Two drones register with the one grid, each with a graph of its own rooted where it started,
 // the second flying higher so that they pass above one another, and the map keeps both paths.
 TEST(LabMaze, TwoDronesShareTheGridAndExploreTheMazeTogether) {
-    testing::TestWorld world(labWorldOptions(1, std::nullopt, false));
+    testing::TestWorld world(labWorldOptions(1, false));
     LabMazeOptions options;
     options.maze = MazeLayout(3, 3, 10.0f, 1);
     options.run.seed = 1;
