@@ -1,6 +1,8 @@
 // Replacing a file never leaves a half-written file or a stray temporary.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,9 +66,15 @@ TEST(AtomicFile, TemporariesAbandonedByKilledWritesGoAndOthersStay) {
                                   ".data.csv.tmp-" + gone, ".data.csv.tmp-x-6", "data.csv.tmp-" + gone + "-7"})
         testing::writeFile(dir / name, "x");
     AtomicFile::removeAbandoned(dir.path(), "csv");
-    EXPECT_EQ(dir.fileNames(),
-              (std::vector<std::string>{".data.csv.tmp-" + alive + "-4", ".data.csv.tmp-" + gone, ".data.csv.tmp-x-6",
-                                        ".notes.txt.tmp-" + gone + "-5", "data.csv", "data.csv.tmp-" + gone + "-7"}));
+    std::vector<std::string> left = {".data.csv.tmp-" + alive + "-4",
+                                     ".data.csv.tmp-" + gone,
+                                     ".data.csv.tmp-x-6",
+                                     ".notes.txt.tmp-" + gone + "-5",
+                                     "data.csv",
+                                     "data.csv.tmp-" + gone + "-7"};
+    // In the folder's order, which the process numbers' digits decide.
+    std::ranges::sort(left);
+    EXPECT_EQ(dir.fileNames(), left);
 }
 
 }  // namespace
