@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SdlEvents.hpp"
 #include "apps/bots/Bot.hpp"
 #include "apps/window/PlayWindow.hpp"
 #include "engine/scene/SceneObjects.hpp"
@@ -37,6 +38,8 @@ using testing::TestWorld;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+using testing::pushPointer;
+
 class PlayWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,23 +54,6 @@ protected:
             return nullptr;
         }
         return std::move(*window);
-    }
-
-    static void push(SDL_Event e) { SDL_PushEvent(&e); }
-
-    static void pushPointer(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-            e.motion.xrel = 10;
-        } else {
-            e.button.button = button;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        push(e);
     }
 
     // The centre of the object's widget, in the window's pixels, once a drawn frame has laid

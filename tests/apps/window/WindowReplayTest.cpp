@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SdlEvents.hpp"
 #include "apps/play/SessionRecord.hpp"
 #include "apps/window/PlayWindow.hpp"
 #include "engine/scene/SceneObjects.hpp"
@@ -35,30 +36,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kLevel = 2;
 constexpr std::uint32_t kSeed = 5;
 
-void push(SDL_Event e) { SDL_PushEvent(&e); }
-
-void pushKey(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    push(e);
-}
-
-void pushPointer(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-        e.motion.xrel = 12;
-    } else {
-        e.button.button = button;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    push(e);
-}
+using testing::pushKey;
+using testing::pushPointer;
 
 std::unique_ptr<TestWorld> newWorld() {
     auto world = std::make_unique<TestWorld>(engine::WorldOptions{.seed = kSeed});
