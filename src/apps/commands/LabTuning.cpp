@@ -118,6 +118,11 @@ bool keepFirstCheckpoints(const TuningCommand& tuning, const TuningOptions& opti
 // The desktop folder, the seed, the seed file and the checkpoints of a new run, said on standard
 // error where the command line leaves them out; kExitOk, or the status to exit with.
 int startTuning(const TuningCommand& tuning, TuningOptions& options, fs::path& desktop) {
+    if (const engine::Result<> plain = engine::DesktopFolder::checkFolderName(options.folder); !plain) {
+        std::cerr << tuning.name << ": --folder \"" << options.folder << "\" is refused: " << plain.error()
+                  << "; it takes a plain relative name\n";
+        return kExitRefused;
+    }
     if (!options.seed) {
         options.seed = std::random_device{}();
         std::cerr << tuning.name << ": seed " << *options.seed << " (give --seed " << *options.seed << " to repeat)\n";

@@ -1,5 +1,6 @@
 #include "engine/store/DesktopFolder.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -76,6 +77,22 @@ std::optional<fs::path> DesktopFolder::pathFor(std::string_view labName) const {
         return std::nullopt;
     }
     return std::move(*file);
+}
+
+Result<> DesktopFolder::checkFolderName(std::string_view name) {
+    if (name.empty()) return fail("it is empty");
+    if (name.front() == '\\' || name.front() == '/') return fail("it is an absolute path");
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
+            return fail("it holds a character a file name cannot hold on every platform");
+    }
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return fail("it contains \"..\" and would leave the desktop folder");
+        start = end + 1;
+    }
+    return {};
 }
 
 Result<fs::path> DesktopFolder::fileOf(std::string_view labName) const {

@@ -30,6 +30,11 @@ public:
     // error when the name is refused.
     [[nodiscard]] std::optional<std::filesystem::path> pathFor(std::string_view labName) const;
 
+    // A sub-folder's name as a user gives it (--folder): relative, with no ".." and nothing a
+    // file system of the supported platforms cannot hold (NUL and control characters, <>:"|?*),
+    // so every file below it stays in the desktop folder; else why not.
+    static Result<> checkFolderName(std::string_view name);
+
     [[nodiscard]] bool exists(std::string_view labName) const;
     // The whole file, or nullopt when there is none (or it cannot be read: logged).
     [[nodiscard]] std::optional<std::string> read(std::string_view labName) const;

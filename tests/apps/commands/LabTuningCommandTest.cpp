@@ -112,6 +112,19 @@ TEST_F(LabTuningCommand, ASeedFileThatCannotSeedAGenerationIsRefused) {
     }
 }
 
+TEST_F(LabTuningCommand, AFolderThatWouldLeaveTheDesktopIsRefusedBeforeAnythingIsWritten) {
+    std::ofstream(root / "seed.csv") << "fitness";
+    for (const char* folder : {"../../x", "/abs/x", "a\\..\\b", "C:x", "a<b", ""}) {
+        SCOPED_TRACE(folder);
+        const ProcessOutcome o = run(root / "desk", {"--generations", "1", "--seed", "1", "--folder", folder,
+                                                     "--autosave", "--from", (root / "seed.csv").string()});
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find("--folder"), std::string::npos) << o.err;
+        EXPECT_FALSE(fs::exists(root / "desk"));
+        EXPECT_FALSE(fs::exists(root / "x"));
+    }
+}
+
 TEST_F(LabTuningCommand, TwiddleRunsItsTrialsAndWritesItsTrendAndSnapshot) {
     const ProcessOutcome o = run(root / "desk", {"--trials", "3", "--seed", "2", "--autosave", "--json"}, "twiddle");
     ASSERT_EQ(o.status, 0) << o.err;
