@@ -1,5 +1,7 @@
 #include "render/DesktopWindow.hpp"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -150,6 +152,13 @@ struct DesktopWindow::Impl {
     }
 
     engine::Result<> openContext(std::string_view title, int width, int height) {
+        // Where no display is named, SDL would probe Wayland's, whose library writes an error about
+        // XDG_RUNTIME_DIR on the terminal; a driver the user names is tried as asked.
+        if (!std::getenv("SDL_VIDEODRIVER")) {
+            if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+                return engine::fail("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+            if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
             return engine::fail(std::string("no display: ") + SDL_GetError());
         // Without a display SDL falls back on drivers that show nothing to anyone.

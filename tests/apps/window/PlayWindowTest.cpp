@@ -210,6 +210,27 @@ TEST_F(PlayWindowCommand, WithoutADisplayItSaysWhyAndFails) {
         << run.err;
 }
 
+TEST_F(PlayWindowCommand, WithNoDisplayNamedItSaysSoWithoutProbingOne) {
+    const std::vector<std::string> argv{"/usr/bin/env",
+                                        "-u",
+                                        "DISPLAY",
+                                        "-u",
+                                        "WAYLAND_DISPLAY",
+                                        "-u",
+                                        "SDL_VIDEODRIVER",
+                                        "-u",
+                                        "XDG_RUNTIME_DIR",
+                                        OUTPOST_BINARY,
+                                        "play",
+                                        "--window",
+                                        "--data",
+                                        (root / "data").string()};
+    const auto run = testing::runProcess(argv, root);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no display: neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("XDG_RUNTIME_DIR"), std::string::npos) << run.err;
+}
+
 TEST_F(PlayWindowCommand, TheBotPlaysOnlyALevelInTheWindow) {
     const auto run = play({"--bot"});
     EXPECT_EQ(run.status, 2);
