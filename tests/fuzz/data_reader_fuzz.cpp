@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "FuzzScratch.hpp"
+#include "apps/play/TemporaryFolder.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/DesktopFolder.hpp"
 #include "lab/tuning/dataReader.hpp"
@@ -21,13 +21,13 @@ namespace fs = std::filesystem;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const outpost::fuzz::FuzzScratch scratch;
-    static const bool made = std::filesystem::create_directories(scratch.root() / "runs");
+    static const outpost::apps::TemporaryFolder scratch{"outpost-fuzz"};
+    static const bool made = std::filesystem::create_directories(scratch.path() / "runs");
     static_cast<void>(made);
     static outpost::engine::Log log;
-    static const outpost::engine::DesktopFolder desktop(scratch.root(), log);
+    static const outpost::engine::DesktopFolder desktop(scratch.path(), log);
     {
-        std::ofstream out(scratch.root() / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
+        std::ofstream out(scratch.path() / "runs" / "Stat0.csv", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const auto rows = outpost::lab::tuning::dataReader::readFile(desktop, R"(runs\Stat0)", log);

@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FuzzScratch.hpp"
 #include "apps/driver/Driver.hpp"
 #include "apps/play/PlaySession.hpp"
+#include "apps/play/TemporaryFolder.hpp"
 
 namespace {
 
@@ -24,13 +24,13 @@ namespace fs = std::filesystem;
 struct Harness {
     Harness() {
         outpost::apps::PlayOptions options;
-        options.dataDir = scratch.root().string();
+        options.dataDir = scratch.path().string();
         session = std::make_unique<outpost::apps::PlaySession>(options);
         if (!session->ready() || !session->startLevel(1)) std::abort();
         driver = std::make_unique<outpost::apps::Driver>(*session, in, out);
     }
     // First, so the session's files are closed before their folder goes.
-    outpost::fuzz::FuzzScratch scratch;
+    outpost::apps::TemporaryFolder scratch{"outpost-fuzz"};
     std::istringstream in;
     std::ostringstream out;
     std::unique_ptr<outpost::apps::PlaySession> session;

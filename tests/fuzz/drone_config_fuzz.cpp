@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "FuzzScratch.hpp"
+#include "apps/play/TemporaryFolder.hpp"
 #include "engine/core/Log.hpp"
 #include "lab/scenes/DroneConfig.hpp"
 
@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& configFile() {
-    static const outpost::fuzz::FuzzScratch scratch;
-    static const fs::path file = scratch.root() / "drone.toml";
+    static const outpost::apps::TemporaryFolder scratch{"outpost-fuzz"};
+    static const fs::path file = scratch.path() / "drone.toml";
     return file;
 }
 

@@ -45,13 +45,6 @@ std::vector<std::string> optionNames(const CLI::App& app) {
     return names;
 }
 
-const CLI::Option* optionNamed(const CLI::App& app, const std::string& name) {
-    for (const CLI::Option* option : app.get_options()) {
-        if (option->nonpositional() && option->check_name(name)) return option;
-    }
-    return nullptr;
-}
-
 const CLI::App* subcommandNamed(const CLI::App& app, const std::string& name) {
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
         if (sub->check_name(name)) return sub;
@@ -105,7 +98,7 @@ engine::Result<> checkWords(const CLI::App& app, const std::vector<std::string>&
             word.size() > 1 && word[0] == '-' && !(std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
         if (option) {
             const std::string name = word.substr(0, word.find('='));
-            const CLI::Option* option = optionNamed(*at, name);
+            const CLI::Option* option = at->get_option_no_throw(name);
             if (!option) return engine::fail(unknown(*at, "option", name, optionNames(*at)));
             // An option's value is the next word unless it came after '='.
             if (name == word && option->get_items_expected_max() > 0) ++i;
@@ -130,9 +123,7 @@ std::string conversionText(const CLI::App& app, const std::string& parserText) {
     const CLI::App* at = &app;
     while (!at->get_subcommands().empty())
         at = at->get_subcommands().front();
-    const CLI::Option* option = nullptr;
-    for (const CLI::Option* candidate : at->get_options())
-        if (candidate->get_name() == name || candidate->check_name(name)) option = candidate;
+    const CLI::Option* option = at->get_option_no_throw(name);
     const std::string type = option ? option->get_type_name() : "";
     const std::string path = commandPath(*at);
     return (path.empty() ? "" : path + ": ") + name + " expects " + kindOf(type) + ", not '" + value + "'";

@@ -52,6 +52,24 @@ bool isDriveLetter(std::string_view part) {
            ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
 }
 
+// The parts of a name between its separators (either slash), or why they would lead out of the
+// folder they are taken below.
+Result<std::vector<std::string_view>> partsWithin(std::string_view name) {
+    if (name.front() == '\\' || name.front() == '/')
+        return fail("it is an absolute path and would leave the desktop folder");
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
+        parts.push_back(name.substr(start, end - start));
+        start = end + 1;
+    }
+    if (isDriveLetter(parts.front())) return fail("it starts with a drive letter and would leave the desktop folder");
+    for (std::string_view part : parts) {
+        if (part == "..") return fail("it contains \"..\" and would leave the desktop folder");
+    }
+    return parts;
+}
+
 }  // namespace
 
 fs::path DesktopFolder::resolve(const std::optional<fs::path>& explicitDir, const DataFolder& data,
@@ -81,17 +99,11 @@ std::optional<fs::path> DesktopFolder::pathFor(std::string_view labName) const {
 
 Result<> DesktopFolder::checkFolderName(std::string_view name) {
     if (name.empty()) return fail("it is empty");
-    if (name.front() == '\\' || name.front() == '/') return fail("it is an absolute path");
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
             return fail("it holds a character a file name cannot hold on every platform");
     }
-    for (std::size_t start = 0; start <= name.size();) {
-        const std::size_t end = std::min(name.find_first_of("\\/", start), name.size());
-        if (name.substr(start, end - start) == "..")
-            return fail("it contains \"..\" and would leave the desktop folder");
-        start = end + 1;
-    }
+    if (const auto parts = partsWithin(name); !parts) return fail(parts.error());
     return {};
 }
 
@@ -102,28 +114,14 @@ Result<fs::path> DesktopFolder::fileOf(std::string_view labName) const {
     if (root_.empty()) return refuse("no desktop folder is set");
     if (labName.empty()) return refuse("it is empty");
     if (labName.find('\0') != std::string_view::npos) return refuse("it contains a NUL character");
-    if (labName.front() == '\\' || labName.front() == '/') {
-        return refuse("it is an absolute path and would leave the desktop folder");
-    }
-
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = labName.find_first_of("\\/", start);
-        parts.push_back(labName.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    if (isDriveLetter(parts.front())) return refuse("it starts with a drive letter and would leave the desktop folder");
-    for (std::string_view part : parts) {
-        if (part == "..") return refuse("it contains \"..\" and would leave the desktop folder");
-    }
-    std::string_view fileName = parts.back();
+    const Result<std::vector<std::string_view>> parts = partsWithin(labName);
+    if (!parts) return refuse(parts.error());
+    std::string_view fileName = parts->back();
     if (fileName.empty() || fileName == ".") return refuse("it has no file name");
 
     fs::path result = root_;
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        if (!parts[i].empty() && parts[i] != ".") result /= fs::path(parts[i]);
+    for (std::size_t i = 0; i + 1 < parts->size(); ++i) {
+        if (!(*parts)[i].empty() && (*parts)[i] != ".") result /= fs::path((*parts)[i]);
     }
     result /= fs::path(std::string(fileName) + ".csv");
     return result;
